@@ -1,0 +1,325 @@
+// The binary interface between the module and its host: result codes, the C prototypes of every
+// host service and of the services the module exports, and the records that cross the boundary.
+// Both sides include this header; a foreign host binds from the documented layouts alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+using res = uint32_t;
+
+// ---------------------------------------------------------------------------------------------
+// Result codes
+// ---------------------------------------------------------------------------------------------
+constexpr res RES_OK = 0;
+constexpr res RES_FAIL = 0x22100001;
+constexpr res RES_BAD_OBJECT = 0x22100002;
+constexpr res RES_BAD_ARG = 0x22100003;
+constexpr res RES_NO_MEMORY = 0x22100004;
+constexpr res RES_NO_ROOM = 0x22100007;
+constexpr res RES_READ_FAULT = 0x2210000C;
+constexpr res RES_WRITE_FAULT = 0x2210000D;
+constexpr res RES_UNEXPECTED_END = 0x22100019;
+constexpr res RES_INPUT_TOO_SHORT = 0x2210001C;
+constexpr res RES_ALREADY_INITIALIZED = 0x2210001E;
+constexpr res RES_BAD_STRING = 0x22100020;
+constexpr res RES_SIZE_TOO_BIG = 0x2210003D;
+constexpr res RES_TOO_LONG = 0x22100043;
+constexpr res RES_CONVERT_FAILED = 0x2210004C;
+constexpr res RES_BAD_SEEK = 0x2210004D;
+constexpr res RES_BAD_QUERY = 0x22100061;
+constexpr res RES_NOT_SUPPORTED = 0x22101302;
+
+// ---------------------------------------------------------------------------------------------
+// Records shared with the host's file-system framework
+// ---------------------------------------------------------------------------------------------
+
+// File and stream objects begin with this 48-byte header. The host writes bytes 0-39 in
+// FsFileInit / FsStreamInit; bytes 40-47 belong to the module (subtype word at 40).
+constexpr uint32_t FS_FILE_MAGIC = 116;
+struct FsFileHeader {
+    uint32_t magic;          // 116
+    uint8_t hostPart[36];    // host's own use (operation table, name, ...)
+    uint32_t subtype;        // module's subtype word
+    uint32_t reserved;       // module's, zero
+};
+static_assert(sizeof(FsFileHeader) == 48);
+static_assert(offsetof(FsFileHeader, subtype) == 40);
+
+// Volumes begin with a 40-byte header followed by the host's volume part (bytes 40-151).
+// FsVolumeInit writes bytes 0-31; bytes 32-39 belong to the module (type word, zero word).
+constexpr uint32_t FS_VOLUME_MAGIC = 246;
+constexpr uint32_t FS_VOLUME_MAGIC_OLD = 118;
+constexpr size_t FS_VOLUME_PART_OFFSET = 40;
+constexpr size_t FS_VOLUME_PART_SIZE = 112;
+struct FsVolumeHeader {
+    uint32_t magic;          // 246 (or 118 in the older layout)
+    uint8_t hostPart[28];    // host's own use
+    uint32_t typeWord;       // module's type word
+    uint32_t zeroWord;       // module's, zero
+};
+static_assert(sizeof(FsVolumeHeader) == 40);
+static_assert(offsetof(FsVolumeHeader, typeWord) == 32);
+
+// A file's data as the volume's framework sees it.
+struct DataDescriptor {
+    void* data;
+    uint64_t length;
+};
+static_assert(sizeof(DataDescriptor) == 16);
+static_assert(offsetof(DataDescriptor, length) == 8);
+
+// One scan request as the host hands it over.
+struct AmsiRequest {
+    uint64_t unused0;
+    uint64_t requestValue1;
+    const uint16_t* appName;
+    const uint16_t* contentName;
+    const void* contentAddress;
+    uint64_t contentSize;
+    uint64_t requestValue6;
+};
+static_assert(sizeof(AmsiRequest) == 56);
+static_assert(offsetof(AmsiRequest, appName) == 16);
+static_assert(offsetof(AmsiRequest, contentName) == 24);
+static_assert(offsetof(AmsiRequest, contentAddress) == 32);
+static_assert(offsetof(AmsiRequest, contentSize) == 40);
+static_assert(offsetof(AmsiRequest, requestValue6) == 48);
+
+// The normalized script's record, read back with AmsiVolumeGetScriptRecord.
+constexpr uint32_t AMSI_SCRIPT_RECORD_MAGIC = 2565;
+struct AmsiScriptRecord {
+    uint32_t magic;
+    uint32_t zero;
+    uint64_t requestValue1;
+    uint16_t* appName;
+    uint16_t* contentName;
+    char* text;
+    uint64_t textLength;
+    uint64_t requestValue6;
+    uint8_t reserved[32];
+};
+static_assert(sizeof(AmsiScriptRecord) == 88);
+static_assert(offsetof(AmsiScriptRecord, text) == 32);
+static_assert(offsetof(AmsiScriptRecord, textLength) == 40);
+static_assert(offsetof(AmsiScriptRecord, requestValue6) == 48);
+
+// The host's file handle passed to the statistics query.
+constexpr uint32_t HOST_HANDLE_MAGIC = 195;
+constexpr uint32_t HOST_HANDLE_CHECK = 1044;
+constexpr size_t HOST_HANDLE_CHECK_OFFSET = 3016;
+constexpr size_t HOST_HANDLE_VOLUME_OFFSET = 3032;
+constexpr size_t HOST_HANDLE_SIZE = 3040;
+
+// Binding table entries.
+struct ServiceEntry {   // ExportSpec
+    uint64_t id;
+    const void* function;
+};
+struct ImportEntry {    // ImportSpec
+    uint64_t id;
+    void* slot;         // address of the module variable the host writes the service into
+    uint64_t reserved;
+};
+struct PluginEntry {    // ExPluginSpec / ImPluginSpec
+    uint64_t id;
+    const void* control;
+};
+static_assert(sizeof(ServiceEntry) == 16);
+static_assert(sizeof(ImportEntry) == 24);
+static_assert(sizeof(PluginEntry) == 16);
+
+constexpr size_t MODULE_DESCRIPTOR_WORDS = 9;
+
+// ---------------------------------------------------------------------------------------------
+// Host service prototypes
+// ---------------------------------------------------------------------------------------------
+extern "C" {
+using ProviderOpenFn = res (*)(void* context, const uint16_t* name, uint32_t openFlags, void** outFile);
+
+using MemAllocFn = void* (*)(uint64_t size);
+using MemFreeFn = void (*)(void* block);
+using MemSetFn = void* (*)(void* dest, int32_t byte, uint64_t count);
+using MemCopyFn = void* (*)(void* dest, const void* src, uint64_t count);
+using MemMoveFn = void* (*)(void* dest, const void* src, uint64_t count);
+using PoolCreateFn = res (*)(uint32_t blockSize, uint32_t flags, void** outPool);
+using PoolDestroyFn = void (*)(void* pool);
+using PoolAllocFn = void* (*)(void* pool, uint32_t size);
+using StrCopyFn = char* (*)(char* dest, const char* src);
+using StrNCopyFn = char* (*)(char* dest, const char* src, uint32_t destSize);
+using StrCmpFn = int32_t (*)(const char* a, const char* b);
+using StrLenFn = uint32_t (*)(const char* s);
+using StrToIntFn = int32_t (*)(const char* digits);
+using WideStrLenFn = int32_t (*)(const uint16_t* s);
+using WideStrNICmpFn = int32_t (*)(const uint16_t* a, const uint16_t* b, uint32_t count);
+using WideStrNCopyFn = uint16_t* (*)(uint16_t* dest, const uint16_t* src, uint32_t count);
+using WideToMultiFn = int32_t (*)(char* dest, const uint16_t* src, uint32_t destSize);
+using LockCreateFn = res (*)(void** outHandle);
+using LockEnterFn = res (*)(void* handle);
+using LockLeaveFn = res (*)(void* handle);
+using LockDestroyFn = res (*)(void* handle);
+using LogPrintfFn = void (*)(uint32_t level, const char* format, ...);
+using ListCreateFn = res (*)(void** outList);
+using ListAppendFn = res (*)(void* list, void* element);
+using ListRemoveFn = res (*)(void* list, uint32_t index);
+using ListCountFn = res (*)(void* list, uint32_t* outCount);
+using ListGetFn = res (*)(void* list, uint32_t index, void** outElement);
+using ListDestroyFn = void (*)(void* list, uint32_t flags);
+using PropOpenFn = res (*)(void* object, uint32_t tag);
+using PropSetFn = res (*)(void* object, const char* name, const void* value, uint32_t byteLength);
+using PropCloseFn = res (*)(void* object);
+using ConfigQueryFn = uint32_t (*)(uint32_t group, uint32_t item);
+using FsVolumeInitFn = res (*)(void* volume, const void* const* volumeOps, const void* const* handleOps);
+using FsVolumeSetNameFn = res (*)(void* volumePart, const uint16_t* name);
+using FsVolumeAddFileFn = res (*)(void* volumePart, const uint16_t* name, uint32_t kind, int64_t size,
+                                  DataDescriptor* data, uint32_t flags);
+using FsVolumeFindFileFn = res (*)(void* volumePart, const uint16_t* name, uint32_t, uint32_t,
+                                   DataDescriptor** out);
+using FsVolumeDelegateFn = res (*)(void* volumePart, void* argument, void** out);
+using FsHandleDelegateFn = res (*)(void* a1, void* a2, void* a3);
+using FsVolumeClearFn = res (*)(void* volumePart);
+using FsVolumeFreeFn = res (*)(void* volume);
+using FsObjectFreeFn = res (*)(void* object);
+using FsFileInitFn = res (*)(void* file, const uint16_t* name, const void* const* ops);
+using FsStreamInitFn = res (*)(void* file, const uint16_t* name, const void* const* ops);
+using FsFileReleaseFn = res (*)(void* file);
+using FsProviderRegisterFn = res (*)(void* owner, uint32_t, ProviderOpenFn callback, uint32_t, uint32_t,
+                                     void* context, uint32_t kind, uint32_t code, void* extra);
+using FsStreamSeekFn = res (*)(void* stream, int64_t offset, uint32_t origin, int64_t* outPosition);
+using FsStreamWriteFn = res (*)(void* stream, const void* data, uint32_t length, uint32_t* outCount);
+// Services that are requested and bound but never called: no prototype is fixed for them.
+using BoundOnlyFn = res (*)();
+
+// ---------------------------------------------------------------------------------------------
+// Module service prototypes (ExportSpec)
+// ---------------------------------------------------------------------------------------------
+using MemFsOpenFn = res (*)(const uint16_t* name, void* data, uint32_t dataLength, uint32_t capacity,
+                            uint32_t reportedSize, uint32_t openFlags, void** outFile);
+using MemFsCreateFn = res (*)(const uint16_t* name, uint32_t unused, void** outFile);
+using MemFsRegisterBufferFn = res (*)(void* owner, void* data, uint32_t dataLength, uint32_t capacity,
+                                      uint32_t reportedSize, void* extra);
+using MemFsGetUsageFn = res (*)(uint32_t* out);
+using MemFileCreateFn = res (*)(const uint16_t* name, uint32_t openFlags, void** outFile);
+using MemFileCopyToFn = res (*)(void* memFile, void* stream);
+using AmsiVolumeOpenFn = res (*)(const AmsiRequest* request, const uint16_t* fileName, void** outVolume);
+using AmsiVolumeOpenExFn = res (*)(const AmsiRequest* request, const uint16_t* fileName, void* scanObject,
+                                   void** outVolume);
+using AmsiVolumeGetRequestFn = res (*)(void* volume, const AmsiRequest** out);
+using AmsiVolumeGetScriptRecordFn = res (*)(void* volume, AmsiScriptRecord** out);
+using NormalizerParseFn = res (*)(const void* input, uint32_t byteLength, void** outContext);
+using NormalizerGenerateFn = res (*)(void* context, uint32_t outStats[9], char** outText, uint32_t* outLength);
+using NormalizerFreeFn = res (*)(void* context);
+
+using PluginControlFn = res (*)(void* context, uint32_t message);
+using TableExportFn = res (*)(const void** out);
+using MMInitializeFn = res (*)(void** out);
+using EntryStubFn = res (*)(void*, void*, void*, void*);
+
+// Operation tables registered with the framework (slot prototypes).
+using StreamReadFn = res (*)(void* file, void* buffer, int32_t length, uint32_t* outCount);
+using StreamWriteFn = res (*)(void* file, const void* buffer, int32_t length, uint32_t* outCount);
+using StreamCloseFn = res (*)(void* file);
+using StreamSeekFn = res (*)(void* file, int64_t offset, uint32_t origin, int64_t* outPosition);
+using StreamTellFn = res (*)(void* file, int64_t* out);
+using StreamGetSizeFn = res (*)(void* file, int64_t* out);
+using StreamSetSizeFn = res (*)(void* file, int64_t size);
+using BufReadFn = res (*)(void* file, void* buffer, uint32_t length, uint32_t* outCount);
+using BufWriteFn = res (*)(void* file, const void* buffer, uint32_t length, uint32_t* outPosition);
+using BufSeekFn = res (*)(void* file, int32_t offset, uint32_t origin, uint32_t* outPosition);
+using BufTellFn = res (*)(void* file, uint32_t* out);
+using BufGetSizeFn = res (*)(void* file, uint32_t* out);
+using BufSetSizeFn = res (*)(void* file, int32_t size);
+using BufCloseFn = res (*)(void* file);
+using VolCloseFn = res (*)(void* volume);
+using VolOpenFileFn = res (*)(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile);
+using VolCloseFileFn = res (*)(void* volume, void* file);
+using VolQueryFn = res (*)(void* volume, void* argument, void* unused, void** out);
+using VolCallFn = res (*)(void* volume, void* a1, void* a2, void* a3);
+using HandleQueryInfoFn = res (*)(void* handle, uint32_t query, uint32_t* out);
+}
+
+constexpr size_t STREAM_OPS_SLOTS = 13;
+constexpr size_t BUFFER_FILE_OPS_SLOTS = 7;
+constexpr size_t VOLUME_OPS_SLOTS = 22;
+constexpr size_t HANDLE_OPS_SLOTS = 6;
+
+// Service IDs of the ExportSpec.
+constexpr uint32_t SVC_MEMFS_OPEN = 40090;
+constexpr uint32_t SVC_MEMFS_CREATE = 40091;
+constexpr uint32_t SVC_MEMFS_REGISTER_BUFFER = 40094;
+constexpr uint32_t SVC_AMSI_VOLUME_OPEN = 40154;
+constexpr uint32_t SVC_AMSI_VOLUME_OPEN_EX = 40178;
+constexpr uint32_t SVC_AMSI_VOLUME_GET_REQUEST = 40155;
+constexpr uint32_t SVC_AMSI_VOLUME_GET_SCRIPT_RECORD = 40179;
+constexpr uint32_t SVC_NORMALIZER_PARSE = 40180;
+constexpr uint32_t SVC_NORMALIZER_GENERATE = 40181;
+constexpr uint32_t SVC_NORMALIZER_FREE = 40182;
+constexpr uint32_t SVC_MEMFS_GET_USAGE = 40103;
+constexpr uint32_t SVC_MEMFILE_CREATE = 40104;
+constexpr uint32_t SVC_MEMFILE_COPY_TO = 40107;
+
+constexpr uint32_t PLUGIN_MSG_START = 200;
+constexpr uint32_t PLUGIN_MSG_STOP = 201;
+
+// The host services the module requests, in ImportSpec order: X(id, name, prototype).
+// Bound-only services carry BoundOnlyFn and a name of the form Bound<ID>.
+#define AMSIMOD_IMPORTS(X)                                   \
+    X(40032, Bound40032, BoundOnlyFn)                        \
+    X(40168, FsVolumeInit, FsVolumeInitFn)                   \
+    X(40033, FsObjectFree, FsObjectFreeFn)                   \
+    X(40169, FsVolumeFree, FsVolumeFreeFn)                   \
+    X(40034, Bound40034, BoundOnlyFn)                        \
+    X(40035, Bound40035, BoundOnlyFn)                        \
+    X(40068, FsVolumeDelegate, FsVolumeDelegateFn)           \
+    X(40036, FsHandleDelegate, FsHandleDelegateFn)           \
+    X(40037, FsFileInit, FsFileInitFn)                       \
+    X(40143, FsStreamInit, FsStreamInitFn)                   \
+    X(40038, FsFileRelease, FsFileReleaseFn)                 \
+    X(40025, Bound40025, BoundOnlyFn)                        \
+    X(40144, FsStreamSeek, FsStreamSeekFn)                   \
+    X(40024, FsStreamWrite, FsStreamWriteFn)                 \
+    X(40064, FsVolumeFindFile, FsVolumeFindFileFn)           \
+    X(10300, MemAlloc, MemAllocFn)                           \
+    X(10301, MemFree, MemFreeFn)                             \
+    X(10618, MemSet, MemSetFn)                               \
+    X(10619, MemCopy, MemCopyFn)                             \
+    X(10620, MemMove, MemMoveFn)                             \
+    X(10800, WideStrNICmp, WideStrNICmpFn)                   \
+    X(10602, StrCopy, StrCopyFn)                             \
+    X(10604, StrNCopy, StrNCopyFn)                           \
+    X(10612, StrLen, StrLenFn)                               \
+    X(10812, WideStrLen, WideStrLenFn)                       \
+    X(10603, Bound10603, BoundOnlyFn)                        \
+    X(10803, WideStrNCopy, WideStrNCopyFn)                   \
+    X(10607, StrCmp, StrCmpFn)                               \
+    X(10807, Bound10807, BoundOnlyFn)                        \
+    X(10701, WideToMulti, WideToMultiFn)                     \
+    X(11700, StrToInt, StrToIntFn)                           \
+    X(10850, Bound10850, BoundOnlyFn)                        \
+    X(10500, PoolCreate, PoolCreateFn)                       \
+    X(10501, PoolDestroy, PoolDestroyFn)                     \
+    X(10507, PoolAlloc, PoolAllocFn)                         \
+    X(10508, Bound10508, BoundOnlyFn)                        \
+    X(13200, ListCreate, ListCreateFn)                       \
+    X(13204, Bound13204, BoundOnlyFn)                        \
+    X(13201, ListAppend, ListAppendFn)                       \
+    X(13206, ListGet, ListGetFn)                             \
+    X(13205, ListCount, ListCountFn)                         \
+    X(13203, ListRemove, ListRemoveFn)                       \
+    X(13209, ListDestroy, ListDestroyFn)                     \
+    X(11800, LogPrintf, LogPrintfFn)                         \
+    X(11438, PropOpen, PropOpenFn)                           \
+    X(11439, PropClose, PropCloseFn)                         \
+    X(11440, PropSet, PropSetFn)                             \
+    X(210200, ConfigQuery, ConfigQueryFn)                    \
+    X(40058, FsProviderRegister, FsProviderRegisterFn)       \
+    X(40060, FsVolumeSetName, FsVolumeSetNameFn)             \
+    X(40063, FsVolumeAddFile, FsVolumeAddFileFn)             \
+    X(40061, FsVolumeClear, FsVolumeClearFn)                 \
+    X(10900, LockCreate, LockCreateFn)                       \
+    X(10903, LockDestroy, LockDestroyFn)                     \
+    X(10901, LockEnter, LockEnterFn)                         \
+    X(10902, LockLeave, LockLeaveFn)
+
+constexpr size_t IMPORT_COUNT = 56;
+constexpr size_t EXPORT_COUNT = 13;

@@ -1,0 +1,41 @@
+// One statement's text cut into tokens, with a cursor for the construct parsers.
+#pragma once
+
+#include "module/module.h"
+
+constexpr uint32_t FORM_PLAIN = 0;
+constexpr uint32_t FORM_FORMAT = 1;
+constexpr uint32_t FORM_CONCAT = 2;
+
+// Working buffers of the normalizer hold at most TEXT_BUFFER_SIZE - 1 characters.
+constexpr uint32_t TEXT_BUFFER_SIZE = 1024;
+
+// A token: pool memory of its statement, never freed alone.
+struct ScriptToken {
+    char* text;       // NUL-terminated copy in pool
+    uint32_t size;    // length of text plus one
+    char* result;     // text written for the token; null until simplified
+    uint32_t form;    // FORM_*
+    void* pieces;     // host list of piece strings, or null
+    void* pool;       // pool of text, result and pieces
+};
+
+// One statement: a MemAlloc record owning a pool and its token lists.
+struct StatementText {
+    const char* text;       // not owned, not NUL-terminated; read while tokenizing
+    uint32_t textLength;
+    void* pool;             // block size 4096; tokens, node and output
+    void* tokens;           // host list of ScriptToken*
+    void* ownedTokens;      // second token list, null until plain emission needs it
+    uint32_t cursor;        // next token a parser takes
+    uint32_t tokenCount;
+};
+
+res CreateStatementText(const char* text, uint32_t length, StatementText** out);
+res TokenizeStatement(StatementText* st);
+res CreateToken(void* pool, const char* bytes, uint32_t length, ScriptToken** out);
+res NextToken(StatementText* st, ScriptToken** out);
+res PeekToken(StatementText* st, ScriptToken** out);
+res CollectBlock(StatementText* st, void* list);
+res ReleaseTokenPieces(void* list);
+void DestroyStatementText(StatementText* st);

@@ -1,0 +1,2 @@
+// Placeholder entry of the command line until it is built.
+int main() { return 2; }
