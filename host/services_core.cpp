@@ -1,0 +1,587 @@
+// The host's memory, pool, text, lock, log and list services, with the account of what the
+// module holds and the fault-injection switch that tests use to walk every failure path.
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+#include "host/host.h"
+#include "host/services.h"
+
+namespace host {
+namespace {
+
+// ---- account ---------------------------------------------------------------------------------
+std::atomic<uint64_t> g_liveBlocks{0};
+std::atomic<uint64_t> g_liveBytes{0};
+std::atomic<uint64_t> g_livePools{0};
+std::atomic<uint64_t> g_poolBytes{0};
+std::atomic<uint64_t> g_liveLists{0};
+std::atomic<uint64_t> g_liveLocks{0};
+std::atomic<uint64_t> g_liveObjects{0};
+std::atomic<uint64_t> g_peakBytes{0};
+
+void NotePeak() {
+    uint64_t now = g_liveBytes.load(std::memory_order_relaxed) + g_poolBytes.load(std::memory_order_relaxed);
+    uint64_t peak = g_peakBytes.load(std::memory_order_relaxed);
+    while (now > peak && !g_peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+// ---- fault injection ---------------------------------------------------------------------------
+std::atomic<uint32_t> g_faultSites{0};
+std::atomic<uint64_t> g_faultTarget{0};
+std::atomic<uint64_t> g_faultCount{0};
+std::atomic<bool> g_faultHappened{false};
+std::atomic<res> g_lockCreateFailure{0};
+std::atomic<res> g_lockDestroyFailure{0};
+
+// True when this call of `site` is the one chosen to fail.
+bool InjectFailure(uint32_t site) {
+    if ((g_faultSites.load(std::memory_order_relaxed) & site) == 0) return false;
+    uint64_t n = g_faultCount.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (n != g_faultTarget.load(std::memory_order_relaxed)) return false;
+    g_faultHappened.store(true, std::memory_order_relaxed);
+    return true;
+}
+
+// ---- memory blocks -------------------------------------------------------------------------------
+// Each block carries its size in a 16-byte prefix so that the account knows what MemFree returns.
+constexpr size_t kBlockPrefix = 16;
+
+void* RawAlloc(uint64_t size) {
+    if (size > UINT64_MAX - kBlockPrefix) return nullptr;
+    auto* base = static_cast<uint8_t*>(std::malloc(size + kBlockPrefix));
+    if (base == nullptr) return nullptr;
+    std::memcpy(base, &size, sizeof size);
+    g_liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    g_liveBytes.fetch_add(size, std::memory_order_relaxed);
+    NotePeak();
+    return base + kBlockPrefix;
+}
+
+void RawFree(void* block) {
+    if (block == nullptr) return;
+    uint8_t* base = static_cast<uint8_t*>(block) - kBlockPrefix;
+    uint64_t size;
+    std::memcpy(&size, base, sizeof size);
+    g_liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    g_liveBytes.fetch_sub(size, std::memory_order_relaxed);
+    std::free(base);
+}
+
+// ---- pools -------------------------------------------------------------------------------------
+// An arena of blocks. The first block is small, so that the many pools that hold a few bytes
+// each stay cheap; later blocks have the size the pool was created with, and a request larger
+// than that gets a block of its own.
+struct PoolBlock {
+    PoolBlock* next;
+    uint32_t capacity;
+    uint32_t used;
+    alignas(8) uint8_t data[];
+};
+struct Pool {
+    PoolBlock* head;
+    uint32_t blockSize;
+};
+constexpr uint32_t kFirstPoolBlock = 256;
+
+PoolBlock* NewPoolBlock(uint32_t capacity) {
+    auto* block = static_cast<PoolBlock*>(std::malloc(sizeof(PoolBlock) + capacity));
+    if (block == nullptr) return nullptr;
+    block->next = nullptr;
+    block->capacity = capacity;
+    block->used = 0;
+    g_poolBytes.fetch_add(sizeof(PoolBlock) + capacity, std::memory_order_relaxed);
+    NotePeak();
+    return block;
+}
+
+// ---- lists -------------------------------------------------------------------------------------
+struct List {
+    void** items;
+    uint32_t count;
+    uint32_t capacity;
+};
+constexpr res kListIndexPastEnd = 0x22100019;
+
+// ---- locks -------------------------------------------------------------------------------------
+struct Lock {
+    std::recursive_mutex mutex;
+};
+
+// ---- log ---------------------------------------------------------------------------------------
+std::mutex g_logMutex;
+FILE* g_logFile = nullptr;            // null: standard error
+uint32_t g_logLevel = UINT32_MAX;
+bool g_logCapturing = false;
+std::vector<std::string> g_logCaptured;
+
+}  // namespace
+
+// ---- public account and switches ------------------------------------------------------------------
+MemoryAccount Account() {
+    return MemoryAccount{g_liveBlocks.load(), g_liveBytes.load(), g_livePools.load(), g_poolBytes.load(),
+                         g_liveLists.load(), g_liveLocks.load(), g_liveObjects.load(), g_peakBytes.load()};
+}
+
+void ResetPeak() { g_peakBytes.store(g_liveBytes.load() + g_poolBytes.load()); }
+
+bool AccountIsClean() {
+    return g_liveBlocks.load() == 0 && g_livePools.load() == 0 && g_liveLists.load() == 0 &&
+           g_liveObjects.load() == 0;
+}
+
+void FailNthAllocation(uint32_t sites, uint64_t n) {
+    g_faultSites.store(0);
+    g_faultCount.store(0);
+    g_faultHappened.store(false);
+    g_faultTarget.store(n);
+    g_faultSites.store(n == 0 ? 0 : sites);
+}
+
+uint64_t CountedAllocations() { return g_faultCount.load(); }
+bool InjectedFailureHappened() { return g_faultHappened.load(); }
+
+void SetLockCreateFailure(res code) { g_lockCreateFailure.store(code); }
+void SetLockDestroyFailure(res code) { g_lockDestroyFailure.store(code); }
+
+void SetLogFile(const std::string& path) {
+    std::lock_guard<std::mutex> guard(g_logMutex);
+    if (g_logFile != nullptr) std::fclose(g_logFile);
+    g_logFile = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+void SetLogLevel(uint32_t maxLevel) {
+    std::lock_guard<std::mutex> guard(g_logMutex);
+    g_logLevel = maxLevel;
+}
+
+void StartLogCapture() {
+    std::lock_guard<std::mutex> guard(g_logMutex);
+    g_logCaptured.clear();
+    g_logCapturing = true;
+}
+
+std::vector<std::string> StopLogCapture() {
+    std::lock_guard<std::mutex> guard(g_logMutex);
+    g_logCapturing = false;
+    return std::move(g_logCaptured);
+}
+
+namespace detail {
+void CountObject(int delta) {
+    if (delta >= 0)
+        g_liveObjects.fetch_add(static_cast<uint64_t>(delta));
+    else
+        g_liveObjects.fetch_sub(static_cast<uint64_t>(-delta));
+}
+}  // namespace detail
+
+// ---- services ------------------------------------------------------------------------------------
+namespace svc {
+
+void* MemAlloc(uint64_t size) {
+    if (InjectFailure(FAULT_MEM_ALLOC)) return nullptr;
+    return RawAlloc(size);
+}
+
+void MemFree(void* block) { RawFree(block); }
+
+void* MemSet(void* dest, int32_t byte, uint64_t count) { return count ? std::memset(dest, byte, count) : dest; }
+void* MemCopy(void* dest, const void* src, uint64_t count) { return count ? std::memcpy(dest, src, count) : dest; }
+void* MemMove(void* dest, const void* src, uint64_t count) { return count ? std::memmove(dest, src, count) : dest; }
+
+res PoolCreate(uint32_t blockSize, uint32_t /*flags*/, void** outPool) {
+    if (outPool == nullptr) return RES_BAD_ARG;
+    if (InjectFailure(FAULT_POOL_CREATE)) return RES_NO_MEMORY;
+    auto* pool = static_cast<Pool*>(std::malloc(sizeof(Pool)));
+    if (pool == nullptr) return RES_NO_MEMORY;
+    pool->head = nullptr;
+    pool->blockSize = blockSize < kFirstPoolBlock ? kFirstPoolBlock : blockSize;
+    g_livePools.fetch_add(1);
+    *outPool = pool;
+    return RES_OK;
+}
+
+void PoolDestroy(void* handle) {
+    auto* pool = static_cast<Pool*>(handle);
+    if (pool == nullptr) return;
+    for (PoolBlock* block = pool->head; block != nullptr;) {
+        PoolBlock* next = block->next;
+        g_poolBytes.fetch_sub(sizeof(PoolBlock) + block->capacity);
+        std::free(block);
+        block = next;
+    }
+    std::free(pool);
+    g_livePools.fetch_sub(1);
+}
+
+void* PoolAlloc(void* handle, uint32_t size) {
+    auto* pool = static_cast<Pool*>(handle);
+    if (pool == nullptr) return nullptr;
+    if (InjectFailure(FAULT_POOL_ALLOC)) return nullptr;
+    uint64_t need = (static_cast<uint64_t>(size) + 7) & ~uint64_t{7};
+    if (need == 0) need = 8;
+    if (need > UINT32_MAX - sizeof(PoolBlock)) return nullptr;
+    PoolBlock* block = pool->head;
+    if (block == nullptr || block->capacity - block->used < need) {
+        uint64_t capacity;
+        if (block == nullptr)
+            capacity = kFirstPoolBlock;
+        else
+            capacity = pool->blockSize;
+        if (need > capacity) capacity = need;
+        PoolBlock* fresh = NewPoolBlock(static_cast<uint32_t>(capacity));
+        if (fresh == nullptr) return nullptr;
+        if (block != nullptr && need > pool->blockSize) {
+            // An oversized request gets its own block behind the current one, which stays open.
+            fresh->next = block->next;
+            block->next = fresh;
+            fresh->used = static_cast<uint32_t>(need);
+            return fresh->data;
+        }
+        fresh->next = block;
+        pool->head = fresh;
+        block = fresh;
+    }
+    void* out = block->data + block->used;
+    block->used += static_cast<uint32_t>(need);
+    return out;
+}
+
+char* StrCopy(char* dest, const char* src) { return std::strcpy(dest, src); }
+
+char* StrNCopy(char* dest, const char* src, uint32_t destSize) {
+    if (destSize == 0) return dest;
+    size_t n = std::strlen(src);
+    if (n > destSize - 1) n = destSize - 1;
+    std::memcpy(dest, src, n);
+    dest[n] = '\0';
+    return dest;
+}
+
+int32_t StrCmp(const char* a, const char* b) {
+    int c = std::strcmp(a, b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+uint32_t StrLen(const char* s) { return static_cast<uint32_t>(std::strlen(s)); }
+
+int32_t StrToInt(const char* digits) {
+    const char* p = digits;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    // Accumulate in 64 bits and saturate, so that long digit runs cannot overflow.
+    int64_t value = 0;
+    while (*p >= '0' && *p <= '9') {
+        value = value * 10 + (*p++ - '0');
+        if (value > int64_t{INT32_MAX} + 1) value = int64_t{INT32_MAX} + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX) value = INT32_MAX;
+    return static_cast<int32_t>(value);
+}
+
+int32_t WideStrLen(const uint16_t* s) {
+    if (s == nullptr) return -1;
+    int32_t n = 0;
+    while (s[n] != 0) {
+        if (n == INT32_MAX) return -1;
+        ++n;
+    }
+    return n;
+}
+
+int32_t WideStrNICmp(const uint16_t* a, const uint16_t* b, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) {
+        uint16_t x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<uint16_t>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<uint16_t>(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
+    return 0;
+}
+
+uint16_t* WideStrNCopy(uint16_t* dest, const uint16_t* src, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) {
+        dest[i] = src[i];
+        if (src[i] == 0) break;
+    }
+    return dest;
+}
+
+int32_t WideToMulti(char* dest, const uint16_t* src, uint32_t destSize) {
+    if (src == nullptr) return -1;
+    uint64_t written = 0;
+    auto put = [&](uint8_t byte) -> bool {
+        if (dest != nullptr) {
+            if (written + 1 >= destSize) return false;   // keep room for the NUL
+            dest[written] = static_cast<char>(byte);
+        }
+        ++written;
+        return written <= INT32_MAX;
+    };
+    for (size_t i = 0; src[i] != 0; ++i) {
+        uint32_t cp = src[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            uint32_t low = src[i + 1];
+            if (low < 0xDC00 || low > 0xDFFF) return -1;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            ++i;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            return -1;
+        }
+        bool ok;
+        if (cp < 0x80) {
+            ok = put(static_cast<uint8_t>(cp));
+        } else if (cp < 0x800) {
+            ok = put(static_cast<uint8_t>(0xC0 | (cp >> 6))) && put(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            ok = put(static_cast<uint8_t>(0xE0 | (cp >> 12))) && put(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F))) &&
+                 put(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+        } else {
+            ok = put(static_cast<uint8_t>(0xF0 | (cp >> 18))) && put(static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F))) &&
+                 put(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F))) && put(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+        }
+        if (!ok) return -1;
+    }
+    if (dest != nullptr) {
+        if (destSize == 0) return -1;
+        dest[written] = '\0';
+    }
+    return static_cast<int32_t>(written);
+}
+
+res LockCreate(void** outHandle) {
+    if (res failure = g_lockCreateFailure.load()) return failure;
+    if (outHandle == nullptr) return RES_BAD_ARG;
+    auto* lock = new (std::nothrow) Lock;
+    if (lock == nullptr) return RES_NO_MEMORY;
+    g_liveLocks.fetch_add(1);
+    *outHandle = lock;
+    return RES_OK;
+}
+
+res LockEnter(void* handle) {
+    if (handle == nullptr) return RES_BAD_ARG;
+    static_cast<Lock*>(handle)->mutex.lock();
+    return RES_OK;
+}
+
+res LockLeave(void* handle) {
+    if (handle == nullptr) return RES_BAD_ARG;
+    static_cast<Lock*>(handle)->mutex.unlock();
+    return RES_OK;
+}
+
+res LockDestroy(void* handle) {
+    if (res failure = g_lockDestroyFailure.load()) return failure;
+    if (handle == nullptr) return RES_BAD_ARG;
+    delete static_cast<Lock*>(handle);
+    g_liveLocks.fetch_sub(1);
+    return RES_OK;
+}
+
+void LogPrintf(uint32_t level, const char* format, ...) {
+    char line[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> guard(g_logMutex);
+    if (g_logCapturing) {
+        g_logCaptured.emplace_back(line);
+        return;
+    }
+    if (level > g_logLevel) return;
+    FILE* out = g_logFile != nullptr ? g_logFile : stderr;
+    std::fprintf(out, "[%u] %s", level, line);
+    std::fflush(out);
+}
+
+res ListCreate(void** outList) {
+    if (outList == nullptr) return RES_BAD_ARG;
+    if (InjectFailure(FAULT_LIST_CREATE)) return RES_NO_MEMORY;
+    auto* list = static_cast<List*>(std::malloc(sizeof(List)));
+    if (list == nullptr) return RES_NO_MEMORY;
+    *list = List{nullptr, 0, 0};
+    g_liveLists.fetch_add(1);
+    *outList = list;
+    return RES_OK;
+}
+
+res ListAppend(void* handle, void* element) {
+    auto* list = static_cast<List*>(handle);
+    if (list == nullptr) return RES_BAD_ARG;
+    if (InjectFailure(FAULT_LIST_APPEND)) return RES_NO_MEMORY;
+    if (list->count == list->capacity) {
+        if (list->capacity >= (UINT32_MAX >> 1)) return RES_NO_MEMORY;
+        uint32_t capacity = list->capacity == 0 ? 8 : list->capacity * 2;
+        void** items = static_cast<void**>(std::realloc(list->items, capacity * sizeof(void*)));
+        if (items == nullptr) return RES_NO_MEMORY;
+        list->items = items;
+        list->capacity = capacity;
+    }
+    list->items[list->count++] = element;
+    return RES_OK;
+}
+
+res ListRemove(void* handle, uint32_t index) {
+    auto* list = static_cast<List*>(handle);
+    if (list == nullptr) return RES_BAD_ARG;
+    if (index >= list->count) return kListIndexPastEnd;
+    std::memmove(list->items + index, list->items + index + 1, (list->count - index - 1) * sizeof(void*));
+    --list->count;
+    return RES_OK;
+}
+
+res ListCount(void* handle, uint32_t* outCount) {
+    auto* list = static_cast<List*>(handle);
+    if (list == nullptr || outCount == nullptr) return RES_BAD_ARG;
+    *outCount = list->count;
+    return RES_OK;
+}
+
+res ListGet(void* handle, uint32_t index, void** outElement) {
+    auto* list = static_cast<List*>(handle);
+    if (list == nullptr || outElement == nullptr) return RES_BAD_ARG;
+    if (index >= list->count) return kListIndexPastEnd;
+    *outElement = list->items[index];
+    return RES_OK;
+}
+
+void ListDestroy(void* handle, uint32_t /*flags*/) {
+    auto* list = static_cast<List*>(handle);
+    if (list == nullptr) return;
+    std::free(list->items);
+    std::free(list);
+    g_liveLists.fetch_sub(1);
+}
+
+res BoundOnly() { return RES_NOT_SUPPORTED; }
+
+}  // namespace svc
+
+// ---- service table and binding ----------------------------------------------------------------------
+namespace {
+struct ServiceRow {
+    uint64_t id;
+    const char* name;
+    const void* function;
+};
+
+#define HOST_SERVICE_ROW(id, name, type) {id, #name, reinterpret_cast<const void*>(static_cast<type>(&svc::name))},
+#define HOST_BOUND_ONLY_ROW(id) {id, "Bound" #id, reinterpret_cast<const void*>(&svc::BoundOnly)},
+const ServiceRow kServices[] = {
+    HOST_SERVICE_ROW(10300, MemAlloc, MemAllocFn)
+    HOST_SERVICE_ROW(10301, MemFree, MemFreeFn)
+    HOST_SERVICE_ROW(10618, MemSet, MemSetFn)
+    HOST_SERVICE_ROW(10619, MemCopy, MemCopyFn)
+    HOST_SERVICE_ROW(10620, MemMove, MemMoveFn)
+    HOST_SERVICE_ROW(10500, PoolCreate, PoolCreateFn)
+    HOST_SERVICE_ROW(10501, PoolDestroy, PoolDestroyFn)
+    HOST_SERVICE_ROW(10507, PoolAlloc, PoolAllocFn)
+    HOST_SERVICE_ROW(10602, StrCopy, StrCopyFn)
+    HOST_SERVICE_ROW(10604, StrNCopy, StrNCopyFn)
+    HOST_SERVICE_ROW(10607, StrCmp, StrCmpFn)
+    HOST_SERVICE_ROW(10612, StrLen, StrLenFn)
+    HOST_SERVICE_ROW(11700, StrToInt, StrToIntFn)
+    HOST_SERVICE_ROW(10812, WideStrLen, WideStrLenFn)
+    HOST_SERVICE_ROW(10800, WideStrNICmp, WideStrNICmpFn)
+    HOST_SERVICE_ROW(10803, WideStrNCopy, WideStrNCopyFn)
+    HOST_SERVICE_ROW(10701, WideToMulti, WideToMultiFn)
+    HOST_SERVICE_ROW(10900, LockCreate, LockCreateFn)
+    HOST_SERVICE_ROW(10901, LockEnter, LockEnterFn)
+    HOST_SERVICE_ROW(10902, LockLeave, LockLeaveFn)
+    HOST_SERVICE_ROW(10903, LockDestroy, LockDestroyFn)
+    HOST_SERVICE_ROW(11800, LogPrintf, LogPrintfFn)
+    HOST_SERVICE_ROW(13200, ListCreate, ListCreateFn)
+    HOST_SERVICE_ROW(13201, ListAppend, ListAppendFn)
+    HOST_SERVICE_ROW(13203, ListRemove, ListRemoveFn)
+    HOST_SERVICE_ROW(13205, ListCount, ListCountFn)
+    HOST_SERVICE_ROW(13206, ListGet, ListGetFn)
+    HOST_SERVICE_ROW(13209, ListDestroy, ListDestroyFn)
+    HOST_SERVICE_ROW(11438, PropOpen, PropOpenFn)
+    HOST_SERVICE_ROW(11440, PropSet, PropSetFn)
+    HOST_SERVICE_ROW(11439, PropClose, PropCloseFn)
+    HOST_SERVICE_ROW(210200, ConfigQuery, ConfigQueryFn)
+    HOST_SERVICE_ROW(40168, FsVolumeInit, FsVolumeInitFn)
+    HOST_SERVICE_ROW(40060, FsVolumeSetName, FsVolumeSetNameFn)
+    HOST_SERVICE_ROW(40063, FsVolumeAddFile, FsVolumeAddFileFn)
+    HOST_SERVICE_ROW(40064, FsVolumeFindFile, FsVolumeFindFileFn)
+    HOST_SERVICE_ROW(40068, FsVolumeDelegate, FsVolumeDelegateFn)
+    HOST_SERVICE_ROW(40036, FsHandleDelegate, FsHandleDelegateFn)
+    HOST_SERVICE_ROW(40061, FsVolumeClear, FsVolumeClearFn)
+    HOST_SERVICE_ROW(40169, FsVolumeFree, FsVolumeFreeFn)
+    HOST_SERVICE_ROW(40033, FsObjectFree, FsObjectFreeFn)
+    HOST_SERVICE_ROW(40037, FsFileInit, FsFileInitFn)
+    HOST_SERVICE_ROW(40143, FsStreamInit, FsStreamInitFn)
+    HOST_SERVICE_ROW(40038, FsFileRelease, FsFileReleaseFn)
+    HOST_SERVICE_ROW(40058, FsProviderRegister, FsProviderRegisterFn)
+    HOST_SERVICE_ROW(40144, FsStreamSeek, FsStreamSeekFn)
+    HOST_SERVICE_ROW(40024, FsStreamWrite, FsStreamWriteFn)
+    HOST_BOUND_ONLY_ROW(40032)
+    HOST_BOUND_ONLY_ROW(40034)
+    HOST_BOUND_ONLY_ROW(40035)
+    HOST_BOUND_ONLY_ROW(40025)
+    HOST_BOUND_ONLY_ROW(10603)
+    HOST_BOUND_ONLY_ROW(10807)
+    HOST_BOUND_ONLY_ROW(10850)
+    HOST_BOUND_ONLY_ROW(10508)
+    HOST_BOUND_ONLY_ROW(13204)
+};
+#undef HOST_SERVICE_ROW
+#undef HOST_BOUND_ONLY_ROW
+
+const ServiceRow* FindService(uint64_t id) {
+    for (const ServiceRow& row : kServices)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+bool IsTerminator(const ImportEntry& entry) { return entry.id == 0 && entry.slot == nullptr && entry.reserved == 0; }
+}  // namespace
+
+const void* ServiceById(uint64_t id) {
+    const ServiceRow* row = FindService(id);
+    return row != nullptr ? row->function : nullptr;
+}
+
+const char* ServiceName(uint64_t id) {
+    const ServiceRow* row = FindService(id);
+    return row != nullptr ? row->name : nullptr;
+}
+
+bool BindImports(const ImportEntry* spec, std::string* error) {
+    if (spec == nullptr) {
+        if (error) *error = "the module has no import table";
+        return false;
+    }
+    // Check every entry before writing any slot, so that a refused module is left untouched.
+    size_t count = 0;
+    for (const ImportEntry* entry = spec; !IsTerminator(*entry); ++entry, ++count) {
+        if (FindService(entry->id) == nullptr) {
+            if (error) *error = "the module requests host service " + std::to_string(entry->id) + ", which this host does not provide";
+            return false;
+        }
+        if (entry->slot == nullptr) {
+            if (error) *error = "the module's import of host service " + std::to_string(entry->id) + " has no slot";
+            return false;
+        }
+        if (count > 4096) {
+            if (error) *error = "the module's import table has no terminator";
+            return false;
+        }
+    }
+    for (const ImportEntry* entry = spec; !IsTerminator(*entry); ++entry)
+        *static_cast<const void**>(entry->slot) = FindService(entry->id)->function;
+    return true;
+}
+
+}  // namespace host
