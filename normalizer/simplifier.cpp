@@ -1,0 +1,469 @@
+// The expression simplifier: turns a string-building token into the word it builds.
+#include "normalizer/simplifier.h"
+
+namespace {
+
+// The piece being cut and the list it goes to. The buffer holds at most TEXT_BUFFER_SIZE
+// characters; one of 1024 cannot be terminated and fails when flushed.
+struct PieceBuffer {
+    char text[TEXT_BUFFER_SIZE];
+    uint32_t length;
+    void* list;
+    void* pool;
+};
+
+res FlushPiece(PieceBuffer* b) {
+    if (b->length == 0) {
+        return RES_OK;
+    }
+    if (b->length >= TEXT_BUFFER_SIZE) {
+        return RES_TOO_LONG;
+    }
+    b->text[b->length] = 0;
+    char* copy = static_cast<char*>(PoolAlloc(b->pool, StrLen(b->text) + 1));
+    if (copy == nullptr) {
+        return RES_NO_MEMORY;
+    }
+    StrCopy(copy, b->text);
+    res r = ListAppend(b->list, copy);
+    if (r != RES_OK) {
+        return r;
+    }
+    b->length = 0;
+    return RES_OK;
+}
+
+res AppendChar(PieceBuffer* b, char c) {
+    if (b->length >= TEXT_BUFFER_SIZE) {
+        return RES_TOO_LONG;
+    }
+    b->text[b->length++] = c;
+    return RES_OK;
+}
+
+res StartPiece(PieceBuffer* b, char c) {
+    res r = FlushPiece(b);
+    if (r != RES_OK) {
+        return r;
+    }
+    return AppendChar(b, c);
+}
+
+// Appends a character of a built result; a result holds at most TEXT_BUFFER_SIZE - 1 characters.
+res PutResultChar(char* buffer, uint32_t* length, char c) {
+    if (*length >= TEXT_BUFFER_SIZE - 1) {
+        return RES_TOO_LONG;
+    }
+    buffer[(*length)++] = c;
+    return RES_OK;
+}
+
+// Stores a built result of length characters in the token's pool.
+res StoreResult(ScriptToken* token, char* buffer, uint32_t length) {
+    buffer[length] = 0;
+    char* result = static_cast<char*>(PoolAlloc(token->pool, length + 2));
+    if (result == nullptr) {
+        return RES_NO_MEMORY;
+    }
+    StrNCopy(result, buffer, length + 2);
+    token->result = result;
+    return RES_OK;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// Piece 1 is the operator and piece 0 holds one placeholder per argument.
+uint32_t FormatPiecesAccepted(char** array, uint32_t count) {
+    if (StrCmp(array[1], "-f") != 0 && StrCmp(array[1], "-F") != 0) {
+        return 0;
+    }
+    const char* format = array[0];
+    uint32_t length = StrLen(format);
+    uint32_t opening = 0;
+    uint32_t closing = 0;
+    for (uint32_t i = 0; i < length; ++i) {
+        if (format[i] == '{') {
+            ++opening;
+        } else if (format[i] == '}') {
+            ++closing;
+        }
+    }
+    return (opening == closing && opening != 0 && opening == count - 2) ? 1 : 0;
+}
+
+// Every piece is "+" or a string literal of at least one character, with one "+" fewer than
+// literals.
+uint32_t ConcatPiecesAccepted(char** array, uint32_t count) {
+    uint32_t literals = 0;
+    uint32_t plus = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const char* piece = array[i];
+        if (StrCmp(piece, "+") == 0) {
+            ++plus;
+            continue;
+        }
+        uint32_t length = StrLen(piece);
+        if (length < 3) {
+            return 0;
+        }
+        char first = piece[0];
+        char last = piece[length - 1];
+        if (!((first == '\'' && last == '\'') || (first == '"' && last == '"'))) {
+            return 0;
+        }
+        ++literals;
+    }
+    return (literals >= 2 && literals == plus + 1) ? 1 : 0;
+}
+
+// Both detectors: scan, test the pieces, and attach them to the token when it is accepted.
+res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
+    void* list = nullptr;
+    uint32_t complete = 0;
+    res r = ScanPieces(token, variant, &list, &complete);
+    if (r != RES_OK) {
+        return r;
+    }
+
+    uint32_t found = 0;
+    char** array = nullptr;
+    uint32_t count = 0;
+    if (complete) {
+        r = ListCount(list, &count);
+        if (r == RES_OK && count >= 3) {
+            array = static_cast<char**>(MemAlloc(static_cast<uint64_t>(count) * sizeof(char*)));
+            if (array == nullptr) {
+                r = RES_NO_MEMORY;
+            }
+            for (uint32_t i = 0; r == RES_OK && i < count; ++i) {
+                void* piece = nullptr;
+                r = ListGet(list, i, &piece);
+                array[i] = static_cast<char*>(piece);
+            }
+            if (r == RES_OK && StrCmp(array[0], "(") == 0) {
+                r = StripOuterParens(list, array, &count);
+            }
+            if (r == RES_OK && count >= 3) {
+                found = variant == SCAN_FORMAT ? FormatPiecesAccepted(array, count)
+                                               : ConcatPiecesAccepted(array, count);
+            }
+        }
+    }
+    if (array != nullptr) {
+        MemFree(array);
+    }
+    if (r != RES_OK) {
+        ListDestroy(list, 0);
+        return r;
+    }
+    if (found) {
+        // A token simplified again must not lose the list of its earlier detection.
+        if (token->pieces != nullptr) {
+            ListDestroy(token->pieces, 0);
+        }
+        token->pieces = list;
+    } else {
+        ListDestroy(list, 0);
+    }
+    *outFound = found;
+    return RES_OK;
+}
+
+}  // namespace
+
+res ScanPieces(const ScriptToken* token, uint32_t variant, void** outList, uint32_t* outComplete) {
+    PieceBuffer b;
+    b.length = 0;
+    b.pool = token->pool;
+    b.list = nullptr;
+    res r = ListCreate(&b.list);
+    if (r != RES_OK) {
+        return r;
+    }
+
+    const bool format = variant == SCAN_FORMAT;
+    bool doubleQuote = false;
+    bool singleQuote = false;
+    bool bracket = false;
+    bool stopped = false;
+    for (uint32_t i = 0; i < token->size && r == RES_OK && !stopped; ++i) {
+        char c = token->text[i];
+        if (c == 0) {
+            break;
+        }
+        if (doubleQuote || singleQuote || bracket) {
+            char closing = doubleQuote ? '"' : (singleQuote ? '\'' : ']');
+            r = AppendChar(&b, c);
+            if (r == RES_OK && c == closing) {
+                doubleQuote = singleQuote = bracket = false;
+                r = FlushPiece(&b);
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            r = StartPiece(&b, c);
+            doubleQuote = true;
+            break;
+        case '\'':
+            r = StartPiece(&b, c);
+            singleQuote = true;
+            break;
+        case '(':
+        case ')':
+            r = StartPiece(&b, c);
+            break;
+        case '[':
+            if (format) {
+                r = StartPiece(&b, c);
+                bracket = true;
+            } else {
+                stopped = true;
+            }
+            break;
+        case ']':
+            stopped = true;
+            break;
+        case '-':
+            if (format) {
+                r = StartPiece(&b, c);
+            } else {
+                stopped = true;
+            }
+            break;
+        case ',':
+            if (format) {
+                r = FlushPiece(&b);
+            } else {
+                stopped = true;
+            }
+            break;
+        case ' ':
+            r = FlushPiece(&b);
+            break;
+        case '+':
+            r = format ? AppendChar(&b, c) : StartPiece(&b, c);
+            break;
+        default:
+            if (format) {
+                r = AppendChar(&b, c);
+            } else {
+                stopped = true;
+            }
+            break;
+        }
+    }
+    if (r == RES_OK) {
+        r = FlushPiece(&b);
+    }
+    if (r != RES_OK) {
+        ListDestroy(b.list, 0);
+        return r;
+    }
+    *outList = b.list;
+    *outComplete = (!stopped && !doubleQuote && !singleQuote) ? 1 : 0;
+    return RES_OK;
+}
+
+res DetectFormatOperator(ScriptToken* token, uint32_t* outFound) { return DetectForm(token, SCAN_FORMAT, outFound); }
+
+res DetectConcatenation(ScriptToken* token, uint32_t* outFound) { return DetectForm(token, SCAN_CONCAT, outFound); }
+
+res StripOuterParens(void* pieces, char** array, uint32_t* count) {
+    uint32_t n = *count;
+    if (n < 3) {
+        return RES_FAIL;
+    }
+    if (StrCmp(array[0], "(") != 0 || StrCmp(array[n - 1], ")") != 0) {
+        return RES_OK;
+    }
+    MemMove(array, array + 1, static_cast<uint64_t>(n - 2) * sizeof(char*));
+    res r = ListRemove(pieces, n - 1);
+    if (r != RES_OK) {
+        return r;
+    }
+    r = ListRemove(pieces, 0);
+    if (r != RES_OK) {
+        return r;
+    }
+    *count = n - 2;
+    return RES_OK;
+}
+
+res RenderFormat(ScriptToken* token) {
+    if (token->pieces == nullptr) {
+        return RES_FAIL;
+    }
+    void* piece = nullptr;
+    res r = ListGet(token->pieces, 0, &piece);
+    if (r != RES_OK) {
+        return r;
+    }
+    const char* format = static_cast<const char*>(piece);
+
+    char buffer[TEXT_BUFFER_SIZE];
+    uint32_t length = 0;
+    char placeholder[PLACEHOLDER_BUFFER_SIZE];
+    uint32_t placeholderLength = 0;
+    bool inPlaceholder = false;
+    uint32_t formatLength = StrLen(format);
+    for (uint32_t i = 0; i < formatLength; ++i) {
+        char c = format[i];
+        if (IsQuote(c)) {
+            continue;
+        }
+        if (!inPlaceholder) {
+            if (c == '{') {
+                inPlaceholder = true;
+                placeholderLength = 0;
+                continue;
+            }
+            r = PutResultChar(buffer, &length, c);
+            if (r != RES_OK) {
+                return r;
+            }
+            continue;
+        }
+        if (c != '}') {
+            if (placeholderLength >= PLACEHOLDER_BUFFER_SIZE) {
+                return RES_TOO_LONG;
+            }
+            placeholder[placeholderLength++] = c;
+            continue;
+        }
+        // The terminating NUL needs the last byte of the placeholder buffer.
+        if (placeholderLength >= PLACEHOLDER_BUFFER_SIZE) {
+            return RES_TOO_LONG;
+        }
+        placeholder[placeholderLength] = 0;
+        int32_t k = StrToInt(placeholder);
+        // Unsigned arithmetic: any value of k maps to an index, a wild one to a missing piece.
+        uint32_t index = static_cast<uint32_t>(k) + 2u;
+        void* argumentPiece = nullptr;
+        r = ListGet(token->pieces, index, &argumentPiece);
+        if (r != RES_OK) {
+            return r;
+        }
+        const char* argument = static_cast<const char*>(argumentPiece);
+        uint32_t argumentLength = StrLen(argument);
+        for (uint32_t j = 0; j < argumentLength; ++j) {
+            if (IsQuote(argument[j])) {
+                continue;
+            }
+            r = PutResultChar(buffer, &length, argument[j]);
+            if (r != RES_OK) {
+                return r;
+            }
+        }
+        inPlaceholder = false;
+        placeholderLength = 0;
+    }
+    return StoreResult(token, buffer, length);
+}
+
+res JoinConcatenation(ScriptToken* token) {
+    if (token->pieces == nullptr) {
+        return RES_FAIL;
+    }
+    uint32_t count = 0;
+    res r = ListCount(token->pieces, &count);
+    if (r != RES_OK) {
+        return r;
+    }
+    char buffer[TEXT_BUFFER_SIZE];
+    uint32_t length = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        void* item = nullptr;
+        r = ListGet(token->pieces, i, &item);
+        if (r != RES_OK) {
+            return r;
+        }
+        const char* piece = static_cast<const char*>(item);
+        if (StrCmp(piece, "+") == 0) {
+            continue;
+        }
+        uint32_t pieceLength = StrLen(piece);
+        if (pieceLength < 3) {
+            continue;
+        }
+        // The two enclosing quotes are dropped; everything between them is kept.
+        for (uint32_t j = 1; j + 1 < pieceLength; ++j) {
+            r = PutResultChar(buffer, &length, piece[j]);
+            if (r != RES_OK) {
+                return r;
+            }
+        }
+    }
+    return StoreResult(token, buffer, length);
+}
+
+res ClassifyToken(ScriptToken* token, uint32_t* outForm) {
+    if (token->size < 5) {
+        *outForm = FORM_PLAIN;
+        return RES_OK;
+    }
+    uint32_t found = 0;
+    res r = DetectFormatOperator(token, &found);
+    if (r != RES_OK) {
+        return r;
+    }
+    if (found) {
+        *outForm = FORM_FORMAT;
+        return RES_OK;
+    }
+    r = DetectConcatenation(token, &found);
+    if (r != RES_OK) {
+        return r;
+    }
+    *outForm = found ? FORM_CONCAT : FORM_PLAIN;
+    return RES_OK;
+}
+
+res SimplifyToken(ScriptToken* token) {
+    uint32_t form = FORM_PLAIN;
+    res r = ClassifyToken(token, &form);
+    if (r != RES_OK) {
+        return r;
+    }
+    token->form = form;
+    // A failure below leaves the token without a result, even one from an earlier call.
+    token->result = nullptr;
+    if (form == FORM_FORMAT) {
+        r = RenderFormat(token);
+    } else if (form == FORM_CONCAT) {
+        r = JoinConcatenation(token);
+    } else {
+        token->result = token->text;
+    }
+    if (r != RES_OK) {
+        return r;
+    }
+    return token->result == nullptr ? RES_FAIL : RES_OK;
+}
+
+res SimplifyTokenList(void* list, uint32_t* outTotal) {
+    uint32_t count = 0;
+    res r = ListCount(list, &count);
+    if (r != RES_OK) {
+        return r;
+    }
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        void* item = nullptr;
+        r = ListGet(list, i, &item);
+        if (r != RES_OK) {
+            return r;
+        }
+        ScriptToken* token = static_cast<ScriptToken*>(item);
+        r = SimplifyToken(token);
+        if (r != RES_OK) {
+            return r;
+        }
+        if (token->result == nullptr) {
+            return RES_FAIL;
+        }
+        total += StrLen(token->result) + 1;
+    }
+    *outTotal = total;
+    return RES_OK;
+}
