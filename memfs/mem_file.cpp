@@ -1,0 +1,256 @@
+// Paged memory files: the seven operations of StreamOps and the byte accounting.
+#include "memfs/mem_file.h"
+
+namespace {
+
+constexpr int64_t PAGE_MASK = MEM_FILE_PAGE_SIZE - 1;
+// Sizes at or beyond this keep their last page when shrinking (its end would pass 2^31).
+constexpr int64_t FREE_PAGES_LIMIT = 0x7FFF0000;
+
+uint32_t PageOffset(int64_t p) { return static_cast<uint32_t>(p & PAGE_MASK); }
+uint32_t PageIndex(int64_t p) { return static_cast<uint32_t>((p >> 16) & 255); }
+uint32_t DirectoryIndex(int64_t p) { return static_cast<uint32_t>((p >> 24) & 127); }
+bool SamePage(int64_t a, int64_t b) { return ((a >> 16) & 0x7FFF) == ((b >> 16) & 0x7FFF); }
+
+// a + b with two's-complement wrap-around, so that an overflowing sum shows up as negative.
+int64_t WrapAdd(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
+int64_t ChunkAt(int64_t position, int64_t remaining) {
+    int64_t toPageEnd = MEM_FILE_PAGE_SIZE - PageOffset(position);
+    return remaining < toPageEnd ? remaining : toPageEnd;
+}
+
+MemFile* AsMemFile(void* file) { return IsMemFile(file) ? static_cast<MemFile*>(file) : nullptr; }
+
+// Zeroes the bytes of the page holding the current size from there up to t (or the page's end),
+// so that growing the size over them exposes zeros rather than stale content.
+void ZeroFromSize(MemFile* file, int64_t t) {
+    if (t <= file->size) return;
+    uint8_t* page = MemFilePage(file, file->size);
+    if (page == nullptr) return;
+    uint32_t from = PageOffset(file->size);
+    uint32_t to = SamePage(file->size, t) ? PageOffset(t) : MEM_FILE_PAGE_SIZE;
+    MemSet(page + from, 0, to - from);
+}
+
+void FreePage(uint8_t** directory, uint32_t index) {
+    if (directory[index] == nullptr) return;
+    MemFree(directory[index]);
+    directory[index] = nullptr;
+    MemFsCount(-int64_t{MEM_FILE_PAGE_SIZE});
+}
+
+void FreeDirectory(MemFile* file, uint32_t index) {
+    MemFree(file->directories[index]);
+    file->directories[index] = nullptr;
+    MemFsCount(-int64_t{MEM_FILE_DIRECTORY_BYTES});
+}
+
+// Frees the pages that start at or after n, up to the page holding the current size, and every
+// directory that lies wholly beyond n.
+void FreePagesBeyond(MemFile* file, int64_t n) {
+    int64_t s = file->size;
+    if (n >= s || n >= FREE_PAGES_LIMIT) return;
+    int64_t first = n + PAGE_MASK;
+    int64_t last = s;
+    uint32_t firstDir = DirectoryIndex(first);
+    uint32_t lastDir = DirectoryIndex(last);
+    for (uint32_t d = firstDir; d <= lastDir; ++d) {
+        uint8_t** directory = file->directories[d];
+        if (directory == nullptr) continue;
+        uint32_t from = d == firstDir ? PageIndex(first) : 0;
+        // A directory wholly beyond n loses every page it holds, not only those up to the size:
+        // a write stopped by lack of memory can leave pages past the size, and freeing the
+        // directory must not lose them.
+        uint32_t to = (d == lastDir && from != 0) ? PageIndex(last) : MEM_FILE_PAGES_PER_DIRECTORY - 1;
+        for (uint32_t p = from; p <= to; ++p) FreePage(directory, p);
+        if (from == 0) FreeDirectory(file, d);
+    }
+}
+
+}  // namespace
+
+bool IsMemFile(const void* file) {
+    if (file == nullptr) return false;
+    const FsFileHeader* header = static_cast<const FsFileHeader*>(file);
+    return header->magic == FS_FILE_MAGIC && header->subtype == MEM_FILE_SUBTYPE;
+}
+
+uint8_t* MemFilePage(const MemFile* file, int64_t p) {
+    uint8_t** directory = file->directories[DirectoryIndex(p)];
+    return directory == nullptr ? nullptr : directory[PageIndex(p)];
+}
+
+void MemFsCount(int64_t amount) {
+    if (LockEnter(g_hMemFSCS) != RES_OK) return;
+    MemFsUsage += static_cast<uint32_t>(amount);
+    LockLeave(g_hMemFSCS);
+}
+
+res MemFileRead(void* f, void* buffer, int32_t length, uint32_t* outCount) {
+    MemFile* file = AsMemFile(f);
+    if (file == nullptr || buffer == nullptr || length < 0 || WrapAdd(file->position, length) < 0) {
+        if (outCount != nullptr) *outCount = 0;
+        return file == nullptr ? RES_BAD_OBJECT : RES_BAD_ARG;
+    }
+    int64_t position = file->position;
+    if (position >= file->size || length == 0) {
+        if (outCount != nullptr) *outCount = 0;
+        return RES_OK;
+    }
+    int64_t total = length;
+    if (position + total > file->size) total = file->size - position;
+    uint8_t* out = static_cast<uint8_t*>(buffer);
+    for (int64_t remaining = total; remaining > 0;) {
+        int64_t chunk = ChunkAt(position, remaining);
+        uint8_t* page = MemFilePage(file, position);
+        if (page != nullptr) {
+            MemCopy(out, page + PageOffset(position), static_cast<uint64_t>(chunk));
+        } else {
+            MemSet(out, 0, static_cast<uint64_t>(chunk));
+        }
+        position += chunk;
+        out += chunk;
+        remaining -= chunk;
+    }
+    file->position = position;
+    if (outCount != nullptr) *outCount = static_cast<uint32_t>(total);
+    return RES_OK;
+}
+
+res MemFileWrite(void* f, const void* buffer, int32_t length, uint32_t* outCount) {
+    MemFile* file = AsMemFile(f);
+    if (outCount != nullptr) *outCount = 0;
+    if (file == nullptr) return RES_BAD_OBJECT;
+    int64_t end = WrapAdd(file->position, length);
+    // Refused as well: an end at 2^31 or beyond, which the geometry cannot address.
+    if (buffer == nullptr || length < 0 || end < 0 || end >= MEM_FILE_LIMIT) return RES_BAD_ARG;
+
+    ZeroFromSize(file, file->position);
+
+    int64_t position = file->position;
+    const uint8_t* in = static_cast<const uint8_t*>(buffer);
+    for (int64_t remaining = length; remaining > 0;) {
+        int64_t chunk = ChunkAt(position, remaining);
+        uint32_t offset = PageOffset(position);
+        uint8_t**& directory = file->directories[DirectoryIndex(position)];
+        if (directory == nullptr) {
+            directory = static_cast<uint8_t**>(MemAlloc(MEM_FILE_DIRECTORY_BYTES));
+            if (directory == nullptr) return RES_NO_MEMORY;
+            MemFsCount(MEM_FILE_DIRECTORY_BYTES);
+            MemSet(directory, 0, MEM_FILE_DIRECTORY_BYTES);
+        }
+        uint8_t*& page = directory[PageIndex(position)];
+        if (page == nullptr) {
+            page = static_cast<uint8_t*>(MemAlloc(MEM_FILE_PAGE_SIZE));
+            if (page == nullptr) return RES_NO_MEMORY;
+            MemFsCount(MEM_FILE_PAGE_SIZE);
+            if (offset != 0) MemSet(page, 0, offset);
+            if (position + chunk < file->size) {
+                int64_t toPageEnd = MEM_FILE_PAGE_SIZE - chunk - offset;
+                int64_t toSize = file->size - position;
+                MemSet(page + offset + chunk, 0, static_cast<uint64_t>(toPageEnd < toSize ? toPageEnd : toSize));
+            }
+        }
+        MemCopy(page + offset, in, static_cast<uint64_t>(chunk));
+        position += chunk;
+        in += chunk;
+        remaining -= chunk;
+    }
+    if (file->size < position) file->size = position;
+    file->position = position;
+    if (outCount != nullptr) *outCount = static_cast<uint32_t>(length);
+    return RES_OK;
+}
+
+res MemFileSeek(void* f, int64_t offset, uint32_t origin, int64_t* outPosition) {
+    MemFile* file = AsMemFile(f);
+    if (file == nullptr) {
+        if (outPosition != nullptr) *outPosition = 0;
+        return RES_BAD_OBJECT;
+    }
+    int64_t base;
+    switch (origin) {
+        case 0: base = 0; break;
+        case 1: base = file->position; break;
+        case 2: base = file->size; break;
+        default:
+            if (outPosition != nullptr) *outPosition = 0;
+            return RES_BAD_SEEK;
+    }
+    int64_t position = WrapAdd(base, offset);
+    if (position < 0) {
+        if (outPosition != nullptr) *outPosition = 0;
+        return RES_BAD_SEEK;
+    }
+    file->position = position;
+    if (outPosition != nullptr) *outPosition = position;
+    return RES_OK;
+}
+
+res MemFileTell(void* f, int64_t* out) {
+    MemFile* file = AsMemFile(f);
+    if (out != nullptr) *out = file == nullptr ? 0 : file->position;
+    return file == nullptr ? RES_BAD_OBJECT : RES_OK;
+}
+
+res MemFileGetSize(void* f, int64_t* out) {
+    MemFile* file = AsMemFile(f);
+    if (file == nullptr) return RES_BAD_OBJECT;
+    if (out != nullptr) *out = file->size;
+    return RES_OK;
+}
+
+res MemFileSetSize(void* f, int64_t size) {
+    MemFile* file = AsMemFile(f);
+    if (file == nullptr) return RES_BAD_OBJECT;
+    if (size < 0 || size >= MEM_FILE_LIMIT) return RES_BAD_ARG;
+    ZeroFromSize(file, size);
+    FreePagesBeyond(file, size);
+    file->size = size;
+    return RES_OK;
+}
+
+res MemFileClose(void* f) {
+    MemFile* file = AsMemFile(f);
+    if (file == nullptr) return RES_BAD_OBJECT;
+    for (uint32_t d = 0; d < MEM_FILE_DIRECTORIES; ++d) {
+        uint8_t** directory = file->directories[d];
+        if (directory == nullptr) continue;
+        for (uint32_t p = 0; p < MEM_FILE_PAGES_PER_DIRECTORY; ++p) FreePage(directory, p);
+        FreeDirectory(file, d);
+    }
+    FsFileRelease(file);
+    MemFree(file);
+    MemFsCount(-int64_t{MEM_FILE_RECORD_BYTES});
+    return RES_OK;
+}
+
+namespace {
+// The slots' prototypes are those of the binary interface.
+constexpr StreamReadFn kRead = &MemFileRead;
+constexpr StreamWriteFn kWrite = &MemFileWrite;
+constexpr StreamCloseFn kClose = &MemFileClose;
+constexpr StreamSeekFn kSeek = &MemFileSeek;
+constexpr StreamTellFn kTell = &MemFileTell;
+constexpr StreamGetSizeFn kGetSize = &MemFileGetSize;
+constexpr StreamSetSizeFn kSetSize = &MemFileSetSize;
+}  // namespace
+
+const void* const StreamOps[STREAM_OPS_SLOTS] = {
+    reinterpret_cast<const void*>(kRead),
+    reinterpret_cast<const void*>(kWrite),
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    reinterpret_cast<const void*>(kClose),
+    reinterpret_cast<const void*>(kSeek),
+    reinterpret_cast<const void*>(kTell),
+    reinterpret_cast<const void*>(kGetSize),
+    reinterpret_cast<const void*>(kSetSize),
+    nullptr,
+    nullptr,
+};
