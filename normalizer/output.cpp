@@ -1,0 +1,141 @@
+// Output writer and the generation driver.
+#include "normalizer/output.h"
+
+static_assert(offsetof(OutputText, pieces) == 0);
+static_assert(offsetof(OutputText, pool) == 8);
+static_assert(offsetof(OutputText, length) == 16);
+static_assert(sizeof(OutputText) == 24);
+
+namespace {
+
+constexpr uint32_t OUTPUT_POOL_BLOCK = 1024;
+constexpr char kIndent[] = "    ";
+
+// Appends a finished piece of pieceLength bytes to the list and counts it.
+res AddPiece(OutputText* ot, char* piece, uint32_t pieceLength) {
+    res r = ListAppend(ot->pieces, piece);
+    if (r != RES_OK) return r;
+    ot->length += pieceLength;
+    return RES_OK;
+}
+
+}  // namespace
+
+res OutputTextCreate(OutputText** out) {
+    OutputText* ot = static_cast<OutputText*>(MemAlloc(sizeof(OutputText)));
+    if (ot == nullptr) return RES_NO_MEMORY;
+    MemSet(ot, 0, sizeof(OutputText));
+    void* pieces = nullptr;
+    res r = ListCreate(&pieces);
+    if (r == RES_OK) {
+        ot->pieces = pieces;
+        void* pool = nullptr;
+        r = PoolCreate(OUTPUT_POOL_BLOCK, 0, &pool);
+        if (r == RES_OK) ot->pool = pool;
+    }
+    if (r != RES_OK) {
+        OutputTextDestroy(ot);
+        return r;
+    }
+    *out = ot;
+    return RES_OK;
+}
+
+res OutputAppendLiteral(OutputText* ot, const char* text) {
+    const uint32_t n = StrLen(text);
+    char* piece = static_cast<char*>(PoolAlloc(ot->pool, n + 1));
+    if (piece == nullptr) return RES_NO_MEMORY;
+    MemCopy(piece, text, n);
+    piece[n] = '\0';
+    return AddPiece(ot, piece, n);
+}
+
+res OutputIndent(OutputText* ot, int32_t depth) {
+    for (int32_t level = 0; level < depth; level++) {
+        res r = OutputAppendLiteral(ot, kIndent);
+        if (r != RES_OK) return r;
+    }
+    return RES_OK;
+}
+
+res OutputAppend(OutputText* ot, const char* text, uint32_t leading, uint32_t trailing) {
+    const uint32_t n = StrLen(text);
+    const uint32_t pieceLength = leading + n + trailing;
+    char* piece = static_cast<char*>(PoolAlloc(ot->pool, pieceLength + 1));
+    if (piece == nullptr) return RES_NO_MEMORY;
+    MemSet(piece, ' ', leading);
+    MemCopy(piece + leading, text, n);
+    MemSet(piece + leading + n, ' ', trailing);
+    piece[pieceLength] = '\0';
+    return AddPiece(ot, piece, pieceLength);
+}
+
+res OutputJoin(OutputText* ot, char* destination) {
+    uint32_t count = 0;
+    res r = ListCount(ot->pieces, &count);
+    if (r != RES_OK) return r;
+    uint32_t offset = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        void* element = nullptr;
+        r = ListGet(ot->pieces, i, &element);
+        if (r != RES_OK) return r;
+        const char* piece = static_cast<const char*>(element);
+        const uint32_t n = StrLen(piece);
+        MemCopy(destination + offset, piece, n);
+        offset += n;
+    }
+    destination[offset] = '\0';
+    return RES_OK;
+}
+
+void OutputTextDestroy(OutputText* ot) {
+    if (ot == nullptr) return;
+    if (ot->pieces != nullptr) ListDestroy(ot->pieces, 0);
+    if (ot->pool != nullptr) PoolDestroy(ot->pool);
+    MemFree(ot);
+}
+
+res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength) {
+    OutputText* ot = nullptr;
+    res r = OutputTextCreate(&ot);
+    if (r != RES_OK) return r;
+
+    uint32_t count = 0;
+    r = ListCount(nodeList, &count);
+    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+        void* element = nullptr;
+        r = ListGet(nodeList, i, &element);
+        if (r != RES_OK) break;
+        ScriptNode* node = static_cast<ScriptNode*>(element);
+        const NodeKindOps* ops = FindNodeKindOps(node->kind);
+        if (ops == nullptr || ops->emit == nullptr) {
+            r = RES_FAIL;
+            break;
+        }
+        r = ops->emit(node);
+        if (r != RES_OK) break;
+        if (node->output == nullptr || node->outputLength == 0) {
+            r = RES_FAIL;
+            break;
+        }
+        r = OutputAppendLiteral(ot, node->output);
+        if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
+    }
+
+    if (r == RES_OK) {
+        char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(ot->length) + 1));
+        if (text == nullptr) {
+            r = RES_NO_MEMORY;
+        } else {
+            r = OutputJoin(ot, text);
+            if (r != RES_OK) {
+                MemFree(text);
+            } else {
+                *outText = text;
+                *outLength = ot->length;
+            }
+        }
+    }
+    OutputTextDestroy(ot);
+    return r;
+}

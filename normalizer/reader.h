@@ -1,0 +1,51 @@
+// Script reader: cuts 8-bit script text, or the re-joined tokens of a braced body, into
+// statements and builds a node of each.
+#pragma once
+
+#include "normalizer/statement.h"
+
+constexpr int32_t READER_BUFFER_SIZE = 65536;
+constexpr int32_t READER_WORD_SIZE = 128;
+
+// The state of one reading driver; zero-filled at the start and after every statement taken.
+struct ScriptReader {
+    char buffer[READER_BUFFER_SIZE];   // the statement being collected, not NUL-terminated
+    int32_t length;
+    char firstWord[READER_WORD_SIZE];  // lower-cased, NUL-terminated; "#" or "<#" for a comment
+    int32_t firstWordLength;           // 0 until the first word is taken
+    int32_t complete;                  // 1 when the end rules found the statement complete
+    uint8_t previousChar;
+    uint8_t currentChar;
+    int32_t singleQuotes;
+    int32_t doubleQuotes;
+    int32_t parens;
+    int32_t brackets;
+    int32_t braces;
+    int32_t bracesOpened;
+    int32_t bracesClosed;
+    int32_t parensOpened;
+    int32_t parensClosed;
+    int32_t blocksAfterParens;         // "{" opened at paren depth 0 after a "(" was seen
+};
+
+// Receives every statement a driver cuts: its bytes (valid only during the call), its length and
+// the depth it is read at. A failure ends the driver with that result.
+using StatementSink = res (*)(void* context, const char* text, uint32_t length, uint32_t depth);
+
+// Reads the whole script (count bytes, the NUL included) into a new list of top-level nodes.
+res ParseScript(const char* text, uint32_t count, void** outList);
+// Reads a body's tokens as statements at the given depth, appending their nodes to nodeList,
+// which the caller owns also on failure.
+res ParseBlock(void* tokens, uint32_t depth, void* nodeList);
+
+// The cutting loops of the two drivers, handing each statement to a sink.
+res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context);
+res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* context);
+
+res ReaderAddChar(ScriptReader* reader, uint8_t c);
+res ReaderCheckEnd(ScriptReader* reader);
+bool ReaderIsBalanced(const ScriptReader* reader);
+res ReaderTakeFirstWord(ScriptReader* reader);
+// Copies up to count bytes lower-cased (A-Z only), stopping after a NUL, and NUL-terminates at
+// end when the copy did not end with one and end < capacity.
+res LowerCopy(const char* source, int32_t count, char* destination, int32_t capacity, int32_t end);

@@ -1,0 +1,247 @@
+// Statement tokenizer: cuts one statement's text into tokens held in the statement's pool, and
+// the cursor operations the construct parsers read them with.
+#include "normalizer/tokenizer.h"
+
+static_assert(sizeof(ScriptToken) == 48);
+static_assert(offsetof(ScriptToken, size) == 8);
+static_assert(offsetof(ScriptToken, result) == 16);
+static_assert(offsetof(ScriptToken, form) == 24);
+static_assert(offsetof(ScriptToken, pieces) == 32);
+static_assert(offsetof(ScriptToken, pool) == 40);
+
+static_assert(sizeof(StatementText) == 48);
+static_assert(offsetof(StatementText, textLength) == 8);
+static_assert(offsetof(StatementText, pool) == 16);
+static_assert(offsetof(StatementText, tokens) == 24);
+static_assert(offsetof(StatementText, ownedTokens) == 32);
+static_assert(offsetof(StatementText, cursor) == 40);
+static_assert(offsetof(StatementText, tokenCount) == 44);
+
+namespace {
+
+constexpr uint32_t STATEMENT_POOL_BLOCK = 4096;
+constexpr int32_t MAX_PAREN_DEPTH = 19;
+
+// The token being collected by one TokenizeStatement call.
+struct TokenBuffer {
+    char bytes[TEXT_BUFFER_SIZE];
+    uint32_t length;
+};
+
+res BufferAppend(TokenBuffer* buffer, char c) {
+    if (buffer->length >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
+    buffer->bytes[buffer->length++] = c;
+    return RES_OK;
+}
+
+// Makes a token of the buffer when it is not empty, and empties it.
+res BufferFlush(StatementText* st, TokenBuffer* buffer) {
+    if (buffer->length == 0) return RES_OK;
+    if (buffer->length >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
+    ScriptToken* token = nullptr;
+    res r = CreateToken(st->pool, buffer->bytes, buffer->length, &token);
+    if (r != RES_OK) return r;
+    r = ListAppend(st->tokens, token);
+    if (r != RES_OK) return r;
+    buffer->length = 0;
+    return RES_OK;
+}
+
+// Flushes the buffer, then makes a token of the one character c.
+res SingleCharToken(StatementText* st, TokenBuffer* buffer, char c) {
+    res r = BufferFlush(st, buffer);
+    if (r != RES_OK) return r;
+    buffer->bytes[0] = c;
+    buffer->length = 1;
+    return BufferFlush(st, buffer);
+}
+
+}  // namespace
+
+res CreateStatementText(const char* text, uint32_t length, StatementText** out) {
+    StatementText* st = static_cast<StatementText*>(MemAlloc(sizeof(StatementText)));
+    if (st == nullptr) return RES_NO_MEMORY;
+    MemSet(st, 0, sizeof(StatementText));
+    st->text = text;
+    st->textLength = length;
+
+    void* tokens = nullptr;
+    res r = ListCreate(&tokens);
+    if (r == RES_OK) {
+        st->tokens = tokens;
+        void* pool = nullptr;
+        r = PoolCreate(STATEMENT_POOL_BLOCK, 0, &pool);
+        if (r == RES_OK) st->pool = pool;
+    }
+    if (r == RES_OK) r = TokenizeStatement(st);
+    if (r != RES_OK) {
+        DestroyStatementText(st);
+        return r;
+    }
+    *out = st;
+    return RES_OK;
+}
+
+res TokenizeStatement(StatementText* st) {
+    TokenBuffer buffer;
+    buffer.length = 0;
+    signed char previous = 0;
+    bool singleQuote = false;
+    bool doubleQuote = false;
+    int32_t depth = 0;
+    res r = RES_OK;
+
+    for (uint32_t i = 0; i < st->textLength; i++) {
+        const signed char c = static_cast<signed char>(st->text[i]);
+        const signed char before = previous;
+        previous = c;
+
+        // Backtick escapes: the backtick goes, and so does an r, n or double quote after it.
+        if (c == '`') continue;
+        if (before == '`' && (c == 'r' || c == 'n' || c == '"')) continue;
+
+        if (c == '\'') {
+            r = BufferAppend(&buffer, static_cast<char>(c));
+            singleQuote = !singleQuote;
+        } else if (c == '"') {
+            r = BufferAppend(&buffer, static_cast<char>(c));
+            doubleQuote = !doubleQuote;
+        } else if (singleQuote || doubleQuote) {
+            r = BufferAppend(&buffer, static_cast<char>(c));
+        } else if (depth > 0) {
+            r = BufferAppend(&buffer, static_cast<char>(c));
+            if (r == RES_OK && c == '(') {
+                depth++;
+                if (depth > MAX_PAREN_DEPTH) r = RES_FAIL;
+            } else if (r == RES_OK && c == ')') {
+                depth--;
+                if (depth == 0) r = BufferFlush(st, &buffer);
+            }
+        } else {
+            switch (c) {
+            case ' ':
+                r = BufferFlush(st, &buffer);
+                break;
+            case '{':
+            case '}':
+            case ';':
+                r = SingleCharToken(st, &buffer, static_cast<char>(c));
+                break;
+            case '(':
+                r = BufferFlush(st, &buffer);
+                if (r == RES_OK) {
+                    buffer.bytes[0] = '(';
+                    buffer.length = 1;
+                    depth = 1;
+                }
+                break;
+            case ')':
+                r = RES_FAIL;
+                break;
+            default:
+                if (c >= 'A' && c <= 'Z') {
+                    r = BufferAppend(&buffer, static_cast<char>(c - 'A' + 'a'));
+                } else {
+                    r = BufferAppend(&buffer, static_cast<char>(c));
+                }
+                break;
+            }
+        }
+        if (r != RES_OK) return r;
+    }
+
+    r = BufferFlush(st, &buffer);
+    if (r != RES_OK) return r;
+    if (singleQuote || doubleQuote || depth > 0) return RES_FAIL;
+    uint32_t count = 0;
+    r = ListCount(st->tokens, &count);
+    if (r != RES_OK) return r;
+    st->tokenCount = count;
+    return RES_OK;
+}
+
+res CreateToken(void* pool, const char* bytes, uint32_t length, ScriptToken** out) {
+    ScriptToken* token = static_cast<ScriptToken*>(PoolAlloc(pool, sizeof(ScriptToken)));
+    if (token == nullptr) return RES_NO_MEMORY;
+    MemSet(token, 0, sizeof(ScriptToken));
+    char* text = static_cast<char*>(PoolAlloc(pool, length + 1));
+    if (text == nullptr) return RES_NO_MEMORY;
+    if (length > 0) MemCopy(text, bytes, length);
+    text[length] = '\0';
+    token->text = text;
+    token->size = length + 1;
+    token->pool = pool;
+    *out = token;
+    return RES_OK;
+}
+
+res PeekToken(StatementText* st, ScriptToken** out) {
+    if (st->cursor >= st->tokenCount) return RES_UNEXPECTED_END;
+    void* element = nullptr;
+    res r = ListGet(st->tokens, st->cursor, &element);
+    if (r != RES_OK) return r;
+    *out = static_cast<ScriptToken*>(element);
+    return RES_OK;
+}
+
+res NextToken(StatementText* st, ScriptToken** out) {
+    ScriptToken* token = nullptr;
+    res r = PeekToken(st, &token);
+    if (r != RES_OK) return r;
+    st->cursor++;
+    *out = token;
+    return RES_OK;
+}
+
+res CollectBlock(StatementText* st, void* list) {
+    ScriptToken* token = nullptr;
+    res r = NextToken(st, &token);
+    if (r != RES_OK) return r;
+    if (StrCmp(token->text, "{") != 0) return RES_FAIL;
+
+    uint32_t depth = 1;
+    for (;;) {
+        r = NextToken(st, &token);
+        if (r != RES_OK) return r;
+        if (StrCmp(token->text, "}") == 0) {
+            depth--;
+            if (depth == 0) return RES_OK;
+        } else if (StrCmp(token->text, "{") == 0) {
+            depth++;
+        }
+        r = ListAppend(list, token);
+        if (r != RES_OK) return r;
+    }
+}
+
+res ReleaseTokenPieces(void* list) {
+    uint32_t count = 0;
+    res r = ListCount(list, &count);
+    if (r != RES_OK) return r;
+    res last = RES_OK;
+    for (uint32_t i = 0; i < count; i++) {
+        void* element = nullptr;
+        last = ListGet(list, i, &element);
+        if (last != RES_OK) continue;
+        ScriptToken* token = static_cast<ScriptToken*>(element);
+        if (token != nullptr && token->pieces != nullptr) {
+            ListDestroy(token->pieces, 0);
+            token->pieces = nullptr;
+        }
+    }
+    return last;
+}
+
+void DestroyStatementText(StatementText* st) {
+    if (st == nullptr) return;
+    if (st->tokens != nullptr) {
+        ReleaseTokenPieces(st->tokens);
+        ListDestroy(st->tokens, 0);
+    }
+    if (st->ownedTokens != nullptr) {
+        ReleaseTokenPieces(st->ownedTokens);
+        ListDestroy(st->ownedTokens, 0);
+    }
+    if (st->pool != nullptr) PoolDestroy(st->pool);
+    MemFree(st);
+}

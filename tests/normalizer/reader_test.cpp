@@ -1,0 +1,378 @@
+// Script reader: statement cutting over scripts and body tokens, first words, the end rules and
+// the limits.
+#include "tests/normalizer/normalizer_support.h"
+
+using normtest::CutScript;
+using normtest::CutStatement;
+
+namespace {
+
+class ReaderTest : public BoundModuleTest {
+protected:
+    void TearDown() override {
+        for (StatementText* st : statements_) DestroyStatementText(st);
+        statements_.clear();
+        BoundModuleTest::TearDown();
+    }
+    // The tokens of a statement text, as a construct's body would hand them over.
+    void* TokensOf(const std::string& text) {
+        StatementText* st = nullptr;
+        EXPECT_EQ(CreateStatementText(text.data(), static_cast<uint32_t>(text.size()), &st), RES_OK);
+        if (st == nullptr) return nullptr;
+        statements_.push_back(st);
+        return st->tokens;
+    }
+    // A token list holding exactly the given token texts.
+    void* TokenList(const std::vector<std::string>& texts) {
+        StatementText* st = nullptr;
+        EXPECT_EQ(CreateStatementText("", 0, &st), RES_OK);
+        statements_.push_back(st);
+        for (const std::string& text : texts) {
+            ScriptToken* token = nullptr;
+            EXPECT_EQ(CreateToken(st->pool, text.data(), static_cast<uint32_t>(text.size()), &token), RES_OK);
+            EXPECT_EQ(ListAppend(st->tokens, token), RES_OK);
+        }
+        return st->tokens;
+    }
+    res CutBlock(void* tokens, uint32_t depth, std::vector<CutStatement>* out) {
+        return ReadBlockStatements(tokens, depth, &normtest::CollectSink, out);
+    }
+    // Feeds bytes through ReaderAddChar into a fresh reader.
+    ScriptReader* Feed(const std::string& bytes) {
+        reader_ = std::make_unique<ScriptReader>();
+        MemSet(reader_.get(), 0, sizeof(ScriptReader));
+        for (char c : bytes) EXPECT_EQ(ReaderAddChar(reader_.get(), static_cast<uint8_t>(c)), RES_OK);
+        return reader_.get();
+    }
+    std::vector<StatementText*> statements_;
+    std::unique_ptr<ScriptReader> reader_;
+};
+
+std::vector<CutStatement> AtDepth(uint32_t depth, const std::vector<std::string>& texts) {
+    std::vector<CutStatement> out;
+    for (const std::string& t : texts) out.push_back({t, depth});
+    return out;
+}
+
+struct ScriptCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> statements;
+};
+
+class ScriptCutting : public ReaderTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(ScriptCutting, CutsTopLevelStatements) {
+    const ScriptCase& c = GetParam();
+    std::vector<CutStatement> got;
+    ASSERT_EQ(CutScript(c.script, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(0, c.statements));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptCutting,
+    ::testing::Values(
+        ScriptCase{"Empty", "", {}},
+        ScriptCase{"LineEndsOnly", "\n\n\r\n", {}},
+        ScriptCase{"CarriageReturnsNeverReachAStatement", "a\r\nb\r\n", {"a", "b"}},
+        ScriptCase{"SemicolonEndsAndNextKeepsItsBlank", "a; b", {"a;", " b"}},
+        ScriptCase{"OpenBlockJoinsLinesWithNothingBetween", "function f {\nx }", {"function f {x }"}},
+        ScriptCase{"FourLinesOfAFunction", "function f {\na\nb\n}", {"function f {ab}"}},
+        ScriptCase{"WorkedExample",
+                   "$a = 'x' + 'y'\nfunction Get-Foo {\n    param($p)\n    Write-Host $p\n}\n"
+                   "Get-Foo 1; Get-Foo 2",
+                   {"$a = 'x' + 'y'", "function Get-Foo {    param($p)    Write-Host $p}", "Get-Foo 1;",
+                    " Get-Foo 2"}},
+        ScriptCase{"WorkedExampleWithFinalLineEnd", "Get-Foo 1; Get-Foo 2\n", {"Get-Foo 1;", " Get-Foo 2"}},
+        ScriptCase{"IfElseOnOneLineIsOneStatement", "if ($x) { a } else { b }", {"if ($x) { a } else { b }"}},
+        ScriptCase{"IfCutAtFirstLineEnd", "if ($x)\n{ a }", {"if ($x)", "{ a }"}},
+        // The keyword rules never apply at the top level: the first word keeps its blank.
+        ScriptCase{"FunctionRuleDoesNotApplyAtTopLevel", "function f { a } b; c", {"function f { a } b;", " c"}},
+        ScriptCase{"BracketsKeepTheStatementOpen", "$a = [\nint]\nb", {"$a = [int]", "b"}},
+        ScriptCase{"SemicolonInsideBracketsDoesNotEnd", "$a = (1; 2); b", {"$a = (1; 2);", " b"}},
+        ScriptCase{"StrayCloseParenRunsOnUntilReopened", "a)\nb;\nc(\nd", {"a)b;c(", "d"}},
+        ScriptCase{"LineEndInsideStringIsDropped", "$x = 'a\nb'\nc", {"$x = 'ab'", "c"}},
+        ScriptCase{"DoubledApostropheIsBalanced", "$s = 'it''s'\nb", {"$s = 'it''s'", "b"}},
+        ScriptCase{"EscapedQuoteDoesNotCloseString", "$s = \"a`\"b\nc\"\nd", {"$s = \"a`\"bc\"", "d"}},
+        ScriptCase{"ApostropheInDoubleQuotesNotCounted", "$s = \"it's\"\nb", {"$s = \"it's\"", "b"}},
+        ScriptCase{"CommentIgnoresQuotesAndBrackets", "# it's a (comment {\nb", {"# it's a (comment {", "b"}},
+        ScriptCase{"SemicolonEndsCommentEarly", "# a; b\n", {"# a;", " b"}},
+        ScriptCase{"BlockCommentLineEndsAtLineEnd", "<# it's\nx\n", {"<# it's", "x"}},
+        ScriptCase{"HashAfterBlankIsOrdinary", " # it's\nb'\nc", {" # it'sb'", "c"}},
+        ScriptCase{"HashAfterCodeIsOrdinary", "a # it's\nb'\nc", {"a # it'sb'", "c"}},
+        // Inside an open block a comment is ordinary text: its apostrophe opens a quote.
+        ScriptCase{"CommentInsideBlockOpensQuote", "function f {\n# it's\n}\nx\n", {"function f {# it's}x"}},
+        ScriptCase{"BlankLineAfterSemicolon", "a;\n  \nb", {"a;", "  ", "b"}}));
+
+TEST_F(ReaderTest, ScriptStopsAtNulAndAtCount) {
+    std::vector<CutStatement> got;
+    const char text[] = "a\0b";
+    ASSERT_EQ(ReadScriptStatements(text, 4, &normtest::CollectSink, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(0, {"a"}));
+
+    got.clear();
+    ASSERT_EQ(ReadScriptStatements("ab;cd", 3, &normtest::CollectSink, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(0, {"ab;"}));
+}
+
+TEST_F(ReaderTest, SinkFailureEndsTheDriver) {
+    auto failing = [](void* context, const char*, uint32_t, uint32_t) -> res {
+        ++*static_cast<int*>(context);
+        return RES_BAD_ARG;
+    };
+    int calls = 0;
+    EXPECT_EQ(ReadScriptStatements("a;b;c;", 7, failing, &calls), RES_BAD_ARG);
+    EXPECT_EQ(calls, 1);
+}
+
+struct BlockCase {
+    const char* name;
+    std::string body;
+    std::vector<std::string> statements;
+};
+
+class BlockCutting : public ReaderTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(BlockCutting, CutsBodyTokensIntoStatements) {
+    const BlockCase& c = GetParam();
+    std::vector<CutStatement> got;
+    ASSERT_EQ(CutBlock(TokensOf(c.body), 2, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(2, c.statements));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BlockCutting,
+    ::testing::Values(
+        BlockCase{"IfThenElse", "if ($x) { a } else { b }", {"if ($x) { a } ", "else { b } "}},
+        BlockCase{"ParamThenAssignment", "param($a) $b = 1;", {"param ($a) ", "$b = 1 ;"}},
+        BlockCase{"ForeachEndsAfterItsBlock", "foreach ($i in $l) { x } y", {"foreach ($i in $l) { x } ", "y "}},
+        BlockCase{"ForEndsAfterItsBlock", "for ($i=0;$i -lt 2;$i++) { x } y",
+                  {"for ($i=0;$i -lt 2;$i++) { x } ", "y "}},
+        BlockCase{"FunctionEndsWhenBracesBalance", "function g { a { b } } c", {"function g { a { b } } ", "c "}},
+        // A block before any parenthesis does not count for if: it goes on to the next block.
+        BlockCase{"IfNeedsBlockAfterParens", "if { a } ($x) { b } c", {"if { a } ($x) { b } ", "c "}},
+        BlockCase{"SemicolonTokens", "a ; b ;", {"a ;", "b ;"}},
+        BlockCase{"Empty", "", {}}));
+
+TEST_F(ReaderTest, CommentInBodyCountsNothingAndEndsAtSemicolon) {
+    std::vector<CutStatement> got;
+    ASSERT_EQ(CutBlock(TokenList({"#", "it's", "{", ";", "y"}), 0, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(0, {"# it's { ;", "y "}));
+}
+
+TEST_F(ReaderTest, WorkedExampleFunctionBody) {
+    const std::string statement = "function Get-Foo {    param($p)    Write-Host $p}";
+    StatementText* st = nullptr;
+    ASSERT_EQ(CreateStatementText(statement.data(), static_cast<uint32_t>(statement.size()), &st), RES_OK);
+    statements_.push_back(st);
+    ScriptToken* token = nullptr;
+    ASSERT_EQ(NextToken(st, &token), RES_OK);
+    ASSERT_EQ(NextToken(st, &token), RES_OK);
+    void* body = nullptr;
+    ASSERT_EQ(ListCreate(&body), RES_OK);
+    ASSERT_EQ(CollectBlock(st, body), RES_OK);
+    EXPECT_EQ(normtest::TokenTexts(body), (std::vector<std::string>{"param", "($p)", "write-host", "$p"}));
+    std::vector<CutStatement> got;
+    EXPECT_EQ(CutBlock(body, 1, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(1, {"param ($p) ", "write-host $p "}));
+    ListDestroy(body, 0);
+}
+
+TEST_F(ReaderTest, EmptyTokenInBodyFails) {
+    std::vector<CutStatement> got;
+    EXPECT_EQ(CutBlock(TokenList({"a", ""}), 0, &got), RES_FAIL);
+}
+
+struct WordCase {
+    std::string bytes;
+    std::string firstWord;
+};
+
+class FirstWords : public ReaderTest, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(FirstWords, KeepTheirDelimitingByte) {
+    ScriptReader* reader = Feed(GetParam().bytes);
+    EXPECT_STREQ(reader->firstWord, GetParam().firstWord.c_str());
+    EXPECT_EQ(reader->firstWordLength, static_cast<int32_t>(GetParam().firstWord.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, FirstWords,
+                         ::testing::Values(WordCase{"If ($x)", "if "}, WordCase{"function f", "function "},
+                                           WordCase{"param($p)", "param("}, WordCase{"  x", " "},
+                                           WordCase{"Foo{", "foo{"}, WordCase{"abc", ""}));
+
+TEST_F(ReaderTest, CommentMarkReplacesTheFirstWord) {
+    ScriptReader* reader = Feed("#Abc def");
+    EXPECT_STREQ(reader->firstWord, "#");
+    EXPECT_EQ(reader->firstWordLength, 5);
+    reader = Feed("<#x (y");
+    EXPECT_STREQ(reader->firstWord, "<#");
+    EXPECT_EQ(reader->parens, 0);
+}
+
+TEST_F(ReaderTest, FirstWordLimitAt127Bytes) {
+    std::vector<CutStatement> got;
+    // The delimiter at byte 126: the first word of 126 bytes fits.
+    const std::string fits = std::string(125, 'x') + " y";
+    ASSERT_EQ(CutScript(fits, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(0, {fits}));
+    // At byte 127 it does not, at the top level or in a body.
+    EXPECT_EQ(CutScript(std::string(126, 'x') + " y", &got), RES_FAIL);
+    EXPECT_EQ(CutScript(std::string(126, 'x') + "(y)", &got), RES_FAIL);
+    EXPECT_EQ(CutBlock(TokenList({std::string(127, 'x')}), 0, &got), RES_FAIL);
+    got.clear();
+    ASSERT_EQ(CutBlock(TokenList({std::string(126, 'x')}), 0, &got), RES_OK);
+    EXPECT_EQ(got, AtDepth(0, {std::string(126, 'x') + " "}));
+    // Without any delimiter no first word is taken and the length does not matter.
+    got.clear();
+    ASSERT_EQ(CutScript(std::string(300, 'x'), &got), RES_OK);
+    EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(ReaderTest, StatementLimitAt65536Bytes) {
+    std::vector<CutStatement> got;
+    const std::string full = std::string(65535, 'a') + ";";
+    ASSERT_EQ(CutScript(full + "b", &got), RES_OK);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].text.size(), 65536u);
+    EXPECT_EQ(CutScript(std::string(65536, 'a') + ";", &got), RES_NO_MEMORY);
+    EXPECT_EQ(CutScript(std::string(65536, 'a') + "\n", &got), RES_NO_MEMORY);
+    got.clear();
+    ASSERT_EQ(CutScript(std::string(65536, 'a'), &got), RES_OK);
+    EXPECT_EQ(got[0].text.size(), 65536u);
+
+    // In a body the separator space counts as well.
+    const std::string head = "x ";
+    got.clear();
+    ASSERT_EQ(CutBlock(TokenList({head + std::string(65533, 'a')}), 0, &got), RES_OK);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text.size(), 65536u);
+    EXPECT_EQ(CutBlock(TokenList({head + std::string(65534, 'a')}), 0, &got), RES_NO_MEMORY);
+}
+
+TEST_F(ReaderTest, CountersOfAddChar) {
+    ScriptReader* reader = Feed("if ($a) { [x] } ) }");
+    EXPECT_EQ(reader->parens, -1);
+    EXPECT_EQ(reader->parensOpened, 1);
+    EXPECT_EQ(reader->parensClosed, 2);
+    EXPECT_EQ(reader->braces, -1);
+    EXPECT_EQ(reader->bracesOpened, 1);
+    EXPECT_EQ(reader->bracesClosed, 2);
+    EXPECT_EQ(reader->blocksAfterParens, 1);
+    EXPECT_EQ(reader->brackets, 0);
+    EXPECT_FALSE(ReaderIsBalanced(reader));
+
+    // Quotes never go below zero; a line end is not kept.
+    reader = Feed("'a\n'\"b`\"c\"");
+    EXPECT_EQ(reader->singleQuotes, 0);
+    EXPECT_EQ(reader->doubleQuotes, 0);
+    EXPECT_EQ(reader->length, 9);
+    EXPECT_TRUE(ReaderIsBalanced(reader));
+}
+
+TEST_F(ReaderTest, EndRules) {
+    struct Rule {
+        std::string word;
+        std::string bytes;
+        int32_t complete;
+    };
+    const Rule rules[] = {
+        {"function", "function f { a }", 1},
+        {"function", "function f { a } '", 1},    // quotes not looked at
+        {"function", "function f (", 0},
+        {"if", "if ($x) { a }", 1},
+        {"if", "if { a }", 0},                    // no block after parentheses
+        {"foreach", "foreach ($x) { a } '", 0},   // not balanced
+        {"for", "for (a) { b }", 1},
+        {"param", "param($p)", 1},
+        {"param", "param(", 0},
+        {"", "a;", 1},
+        {"", "(a;", 0},
+        {"", "a", 0},
+        {"#", "#a;", 1},
+    };
+    for (const Rule& rule : rules) {
+        ScriptReader* reader = Feed(rule.bytes);
+        StrCopy(reader->firstWord, rule.word.c_str());
+        EXPECT_EQ(ReaderCheckEnd(reader), RES_OK);
+        EXPECT_EQ(reader->complete, rule.complete) << rule.bytes;
+    }
+}
+
+TEST_F(ReaderTest, LowerCopy) {
+    char dest[8];
+    MemSet(dest, 'z', sizeof(dest));
+    EXPECT_EQ(LowerCopy("AbC", 3, dest, 4, 3), RES_OK);
+    EXPECT_STREQ(dest, "abc");
+
+    MemSet(dest, 'z', sizeof(dest));
+    EXPECT_EQ(LowerCopy("AB\0CD", 5, dest, 8, 5), RES_OK);
+    EXPECT_STREQ(dest, "ab");
+    EXPECT_EQ(dest[3], 'z');  // stops after the NUL
+
+    // No terminator written when end is outside the capacity.
+    MemSet(dest, 'z', sizeof(dest));
+    EXPECT_EQ(LowerCopy("AB", 2, dest, 2, 2), RES_OK);
+    EXPECT_EQ(dest[2], 'z');
+
+    EXPECT_EQ(LowerCopy("abc", 0, dest, 4, 0), RES_FAIL);
+    EXPECT_EQ(LowerCopy("abcd", 4, dest, 3, 3), RES_FAIL);
+    EXPECT_EQ(LowerCopy("\0a", 2, dest, 4, 2), RES_FAIL);
+}
+
+// ParseScript builds nodes through the dispatcher.
+TEST_F(ReaderTest, ParseScriptBuildsTopLevelNodes) {
+    const std::string script = "Get-Process\r\n$a = 1\nSet x 'y'; & $f";
+    void* list = nullptr;
+    ASSERT_EQ(ParseScript(script.c_str(), static_cast<uint32_t>(script.size() + 1), &list), RES_OK);
+    ASSERT_EQ(normtest::ListSize(list), 4u);
+    const PlainVariant variants[] = {PLAIN_GENERAL, PLAIN_ASSIGNMENT, PLAIN_SET_COMMAND, PLAIN_INVOCATION};
+    for (uint32_t i = 0; i < 4; i++) {
+        ScriptNode* node = normtest::NodeAt(list, i);
+        EXPECT_EQ(node->kind, NODE_PLAIN);
+        EXPECT_EQ(node->variant, variants[i]);
+        EXPECT_EQ(node->depth, 0u);
+        // The reader's buffer is not referred to after the statement was built.
+        EXPECT_EQ(node->statement->cursor, 0u);
+    }
+    normtest::FreeNodeList(list);
+
+    for (const char* empty : {"", "\n\r\n"}) {
+        list = nullptr;
+        ASSERT_EQ(ParseScript(empty, StrLen(empty) + 1, &list), RES_OK);
+        EXPECT_EQ(normtest::ListSize(list), 0u);
+        normtest::FreeNodeList(list);
+    }
+}
+
+TEST_F(ReaderTest, ParseScriptFailuresReleaseEverything) {
+    const char* scripts[] = {
+        "a\n   \nb",                 // a line of blanks
+        "a; ",                       // blanks after the final ";"
+        "a\nb\n$x = 'it's'",         // tokenizer failure: a quote left open
+        "a\nb)c(\n'x",               // tokenizer failure after two good statements
+    };
+    for (const char* script : scripts) {
+        void* sentinel = reinterpret_cast<void*>(0x20);
+        void* list = sentinel;
+        EXPECT_EQ(ParseScript(script, StrLen(script) + 1, &list), RES_FAIL) << script;
+        EXPECT_EQ(list, sentinel);
+    }
+}
+
+TEST_F(ReaderTest, ParseBlockAppendsNodesAtItsDepth) {
+    void* nodes = nullptr;
+    ASSERT_EQ(ListCreate(&nodes), RES_OK);
+    EXPECT_EQ(ParseBlock(TokensOf("$a = 1 ; b c"), 4, nodes), RES_OK);
+    ASSERT_EQ(normtest::ListSize(nodes), 2u);
+    EXPECT_EQ(normtest::NodeAt(nodes, 0)->variant, PLAIN_ASSIGNMENT);
+    EXPECT_EQ(normtest::NodeAt(nodes, 0)->depth, 4u);
+    EXPECT_EQ(normtest::NodeAt(nodes, 1)->depth, 4u);
+
+    // On failure the nodes built before stay in the caller's list.
+    EXPECT_EQ(ParseBlock(TokenList({"x", ";", "y", ""}), 1, nodes), RES_FAIL);
+    EXPECT_EQ(normtest::ListSize(nodes), 3u);
+    normtest::FreeNodeList(nodes);
+}
+
+}  // namespace
