@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,10 @@
 #include "module/abi.h"
 
 namespace host {
+
+// The host's own failure code for a name that the framework does not know (file lookups,
+// providers).
+constexpr res HOST_NOT_FOUND = 0x22100005;
 
 // ---------------------------------------------------------------------------------------------
 // Service table
@@ -130,7 +135,24 @@ res CloseDiskStream(void* stream);
 // Providers registered with FsProviderRegister, opened by name through their callback.
 res OpenProvider(const void* owner, const std::u16string& name, uint32_t openFlags, void** outFile);
 size_t ProviderCount(const void* owner);
+// What each registration of an owner was given, oldest first.
+struct ProviderInfo {
+    void* context;
+    uint32_t kind;
+    uint32_t code;
+    void* extra;
+};
+std::vector<ProviderInfo> Providers(const void* owner);
+// Ends the owner's registrations; each owns its context (a MemAlloc block) and frees it.
 void UnregisterProviders(const void* owner);
+
+// What FsVolumeDelegate and FsHandleDelegate do with what the module hands them. By default a
+// volume query stores the host's VolumeView of the volume in *out, and a handle call returns
+// RES_NOT_SUPPORTED; tests may install their own handlers (an empty function restores these).
+using VolumeDelegateHandler = std::function<res(void* volumePart, void* argument, void** out)>;
+using HandleDelegateHandler = std::function<res(void* a1, void* a2, void* a3)>;
+void SetVolumeDelegateHandler(VolumeDelegateHandler handler);
+void SetHandleDelegateHandler(HandleDelegateHandler handler);
 
 // The host file handle of statistics queries (magic 195, check 1044, the volume at byte 3032).
 struct FileHandle {
@@ -171,5 +193,7 @@ private:
 
 // The default module path: libamsimod.so (or amsimod.dll) beside the running executable.
 std::string DefaultModulePath();
+// The host's name for a service the module exports ("MemFsOpen", ...), or null.
+const char* ExportName(uint64_t id);
 
 }  // namespace host

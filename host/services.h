@@ -75,4 +75,7 @@ res BoundOnly();
 namespace host::detail {
 // Framework state objects (volumes, files, streams, providers, property sets) alive.
 void CountObject(int delta);
+// Called by MemFree before a block goes back: drops the framework state of a volume that is
+// freed without its host release (framework.cpp).
+void ForgetFreedBlock(void* block);
 }  // namespace host::detail

@@ -189,7 +189,15 @@ void* MemAlloc(uint64_t size) {
     return RawAlloc(size);
 }
 
-void MemFree(void* block) { RawFree(block); }
+void MemFree(void* block) {
+    if (block == nullptr) return;
+    // A volume whose open failed is given back with MemFree alone; the framework then drops
+    // what it knew of it. Only blocks large enough to hold a volume header can be one.
+    uint64_t size;
+    std::memcpy(&size, static_cast<uint8_t*>(block) - kBlockPrefix, sizeof size);
+    if (size >= FS_VOLUME_PART_OFFSET + FS_VOLUME_PART_SIZE) detail::ForgetFreedBlock(block);
+    RawFree(block);
+}
 
 void* MemSet(void* dest, int32_t byte, uint64_t count) { return count ? std::memset(dest, byte, count) : dest; }
 void* MemCopy(void* dest, const void* src, uint64_t count) { return count ? std::memcpy(dest, src, count) : dest; }

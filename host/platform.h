@@ -1,0 +1,25 @@
+// The few operating-system calls of the host layer, behind one small interface so that a
+// Windows version can sit beside the POSIX one.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace host::platform {
+
+// Dynamic libraries. OpenLibrary returns null and sets *error on failure.
+void* OpenLibrary(const std::string& path, std::string* error);
+void* LibrarySymbol(void* library, const char* name);
+void CloseLibrary(void* library);
+// The file name of a library, as the platform names it ("libNAME.so", "NAME.dll").
+std::string LibraryFileName(const std::string& name);
+
+// The directory of the running executable (empty when unknown).
+std::string ExecutableDirectory();
+
+// 64-bit positioning and resizing of an open stdio file.
+bool SeekFile(std::FILE* file, int64_t position);
+bool ResizeFile(std::FILE* file, int64_t size);
+
+}  // namespace host::platform

@@ -1,0 +1,51 @@
+// POSIX side of the host's platform interface: dlopen, the executable's path, file resizing.
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <climits>
+#include <vector>
+
+#include "host/platform.h"
+
+namespace host::platform {
+
+void* OpenLibrary(const std::string& path, std::string* error) {
+    // RTLD_LOCAL keeps the module's symbols out of the process's global scope.
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr && error != nullptr) {
+        const char* why = dlerror();
+        *error = why != nullptr ? why : "unknown error";
+    }
+    return library;
+}
+
+void* LibrarySymbol(void* library, const char* name) { return dlsym(library, name); }
+
+void CloseLibrary(void* library) {
+    if (library != nullptr) dlclose(library);
+}
+
+std::string LibraryFileName(const std::string& name) { return "lib" + name + ".so"; }
+
+std::string ExecutableDirectory() {
+    std::vector<char> buffer(PATH_MAX + 1);
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return std::string();
+    std::string path(buffer.data(), static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool SeekFile(std::FILE* file, int64_t position) {
+    return fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0;
+}
+
+bool ResizeFile(std::FILE* file, int64_t size) {
+    if (std::fflush(file) != 0) return false;
+    return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
+}
+
+}  // namespace host::platform
+#endif

@@ -1,0 +1,58 @@
+// amsiscan info: load the module and print what it is and what it offers.
+#include <cstdio>
+
+#include "host/host.h"
+#include "tools/cli.h"
+#include "tools/commands.h"
+
+namespace cli {
+
+std::unique_ptr<host::Module> LoadModule(const Options& options) {
+    std::string path = options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+    std::string error;
+    std::unique_ptr<host::Module> module = host::Module::Load(path, &error);
+    if (module == nullptr) {
+        std::fprintf(stderr, "amsiscan: %s\n", error.c_str());
+        return nullptr;
+    }
+    res started = module->Start();
+    if (started != RES_OK) {
+        std::fprintf(stderr, "amsiscan: %s: plug-in start failed (0x%08X)\n", path.c_str(), started);
+        return nullptr;
+    }
+    return module;
+}
+
+int RunNormalizeCommand(const Options& options) {
+    std::unique_ptr<host::Module> module = LoadModule(options);
+    return module ? amsiscan::RunNormalize(*module, options.args) : kExitUsage;
+}
+
+int RunScanCommand(const Options& options) {
+    std::unique_ptr<host::Module> module = LoadModule(options);
+    return module ? amsiscan::RunScan(*module, options.args) : kExitUsage;
+}
+
+int RunInfo(const Options& options) {
+    if (!options.args.empty()) {
+        std::fprintf(stderr, "amsiscan: info takes no arguments\n");
+        return kExitUsage;
+    }
+    std::unique_ptr<host::Module> module = LoadModule(options);
+    if (module == nullptr) return kExitUsage;
+    std::string path = options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+    std::printf("module: %s\n", path.c_str());
+    std::printf("id: %s\n", module->Id());
+    std::printf("version: %s\n", module->Version());
+    size_t count = 0;
+    for (const ServiceEntry* e = module->Exports(); e->id != 0; ++e) ++count;
+    std::printf("exports: %zu services\n", count);
+    for (const ServiceEntry* e = module->Exports(); e->id != 0; ++e) {
+        const char* name = host::ExportName(e->id);
+        std::printf("  %llu %s\n", static_cast<unsigned long long>(e->id), name != nullptr ? name : "(unknown)");
+    }
+    std::printf("imports bound: %zu\n", module->ImportCount());
+    return kExitOk;
+}
+
+}  // namespace cli

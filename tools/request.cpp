@@ -1,0 +1,137 @@
+#include "tools/request.h"
+
+#include <cstdio>
+
+namespace amsiscan {
+
+const char* const kStatNames[9] = {
+    "setCommandCount", "setCommandBuiltCount", "setCommandBuiltRatio",
+    "statementCount", "builtStatementCount", "builtStatementRatio",
+    "topFunctionCount", "nestedFunctionCount", "deepFunctionCount",
+};
+
+namespace {
+
+const char16_t kNormalizedFile[] = u"AMSI_FILE_PWS";
+
+const uint16_t* Wide(const std::u16string& s) { return reinterpret_cast<const uint16_t*>(s.c_str()); }
+
+// Opens `name` in the volume through VolumeOps slot 1 and reads it whole.
+res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* name, std::vector<uint8_t>* out) {
+    auto openFile = reinterpret_cast<VolOpenFileFn>(volumeOps[1]);
+    auto closeFile = reinterpret_cast<VolCloseFileFn>(volumeOps[2]);
+    void* file = nullptr;
+    res r = openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
+    if (r != RES_OK) return r;
+    r = host::FileReadAll(file, out);
+    res closed = closeFile(volume, file);
+    return r != RES_OK ? r : closed;
+}
+
+// Asks the normalizer directly why it gave no text for this content.
+res NormalizerFailure(const host::Module& module, const std::u16string& content) {
+    auto parse = module.Get<NormalizerParseFn>(SVC_NORMALIZER_PARSE);
+    auto generate = module.Get<NormalizerGenerateFn>(SVC_NORMALIZER_GENERATE);
+    auto release = module.Get<NormalizerFreeFn>(SVC_NORMALIZER_FREE);
+    void* context = nullptr;
+    res r = parse(content.data(), static_cast<uint32_t>(content.size() * 2), &context);
+    if (r != RES_OK) return r;
+    uint32_t stats[9] = {};
+    char* text = nullptr;
+    uint32_t length = 0;
+    r = generate(context, stats, &text, &length);
+    auto memFree = reinterpret_cast<MemFreeFn>(host::ServiceById(10301));
+    if (r == RES_OK) {
+        memFree(text);
+        if (text == nullptr || length == 0) r = RES_FAIL;
+    }
+    release(context);
+    return r;
+}
+
+}  // namespace
+
+RequestResult RunRequest(const host::Module& module, const std::u16string& appName,
+                         const std::u16string& contentName, const std::u16string& fileName,
+                         const std::u16string& content) {
+    RequestResult result;
+    AmsiRequest request{};
+    request.appName = Wide(appName);
+    request.contentName = Wide(contentName);
+    request.contentAddress = content.data();
+    request.contentSize = content.size() * 2;
+    int scanObject = 0;   // any distinct address identifies the scan object to the host
+
+    auto openEx = module.Get<AmsiVolumeOpenExFn>(SVC_AMSI_VOLUME_OPEN_EX);
+    auto getRecord = module.Get<AmsiVolumeGetScriptRecordFn>(SVC_AMSI_VOLUME_GET_SCRIPT_RECORD);
+    void* volume = nullptr;
+    result.openCode = openEx(&request, Wide(fileName), &scanObject, &volume);
+    if (result.openCode != RES_OK) {
+        host::ForgetProperties(&scanObject);
+        return result;
+    }
+    const host::VolumeView* view = host::ViewVolume(volume);
+    const void* const* volumeOps = view->volumeOps;
+    const void* const* handleOps = view->handleOps;
+
+    ReadVolumeFile(volume, volumeOps, reinterpret_cast<const char16_t*>(fileName.c_str()), &result.content);
+
+    AmsiScriptRecord* record = nullptr;
+    if (getRecord(volume, &record) == RES_OK && record != nullptr) {
+        result.normalized = true;
+        // With configuration answer 1 the normalized file is opened by name; otherwise every
+        // name opens the request's content, and the text is read from the script record.
+        bool byName = false;
+        for (const host::VolumeFile& f : view->files)
+            if (f.name == kNormalizedFile) byName = true;
+        std::vector<uint8_t> bytes;
+        if (byName && ReadVolumeFile(volume, volumeOps, kNormalizedFile, &bytes) == RES_OK &&
+            bytes.size() == record->textLength) {
+            result.normalizedText.assign(bytes.begin(), bytes.end());
+        } else {
+            result.normalizedText.assign(record->text, record->textLength);
+        }
+    }
+
+    host::FileHandle handle;
+    host::InitFileHandle(&handle, volume);
+    auto query = reinterpret_cast<HandleQueryInfoFn>(handleOps[3]);
+    for (uint32_t i = 0; i < 9; ++i) query(&handle, 1300 + i, &result.stats[i]);
+
+    reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
+    result.properties = host::Properties(&scanObject);
+    host::ForgetProperties(&scanObject);
+
+    if (!result.normalized) result.normalizerCode = NormalizerFailure(module, content);
+    return result;
+}
+
+std::string ResultName(res code) {
+    switch (code) {
+        case RES_OK: return "RES_OK";
+        case RES_FAIL: return "RES_FAIL";
+        case RES_BAD_OBJECT: return "RES_BAD_OBJECT";
+        case RES_BAD_ARG: return "RES_BAD_ARG";
+        case RES_NO_MEMORY: return "RES_NO_MEMORY";
+        case RES_NO_ROOM: return "RES_NO_ROOM";
+        case RES_READ_FAULT: return "RES_READ_FAULT";
+        case RES_WRITE_FAULT: return "RES_WRITE_FAULT";
+        case RES_UNEXPECTED_END: return "RES_UNEXPECTED_END";
+        case RES_INPUT_TOO_SHORT: return "RES_INPUT_TOO_SHORT";
+        case RES_ALREADY_INITIALIZED: return "RES_ALREADY_INITIALIZED";
+        case RES_BAD_STRING: return "RES_BAD_STRING";
+        case RES_SIZE_TOO_BIG: return "RES_SIZE_TOO_BIG";
+        case RES_TOO_LONG: return "RES_TOO_LONG";
+        case RES_CONVERT_FAILED: return "RES_CONVERT_FAILED";
+        case RES_BAD_SEEK: return "RES_BAD_SEEK";
+        case RES_BAD_QUERY: return "RES_BAD_QUERY";
+        case RES_NOT_SUPPORTED: return "RES_NOT_SUPPORTED";
+        default: {
+            char text[16];
+            std::snprintf(text, sizeof text, "0x%08X", code);
+            return text;
+        }
+    }
+}
+
+}  // namespace amsiscan

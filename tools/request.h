@@ -1,0 +1,39 @@
+// One scan request driven through the module the way a scanning engine drives it: an AMSI
+// volume opened over the script, its files read through the volume's operation tables, the
+// statistics asked through the statistics query, everything closed again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace amsiscan {
+
+constexpr const char* kDefaultAppName =
+    "PowerShell_C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe_10.0.19041.1";
+
+extern const char* const kStatNames[9];
+
+struct RequestResult {
+    res openCode = RES_OK;                 // AmsiVolumeOpenEx
+    bool normalized = false;               // "AMSI_FILE_PWS" was produced
+    res normalizerCode = RES_OK;           // why not, when it was not
+    std::vector<uint8_t> content;          // the content file as read back
+    std::string normalizedText;            // the normalized file
+    std::array<uint32_t, 9> stats{};       // queries 1300..1308
+    host::PropertyValues properties;       // what the volume attached to the scan object
+};
+
+// Runs one request. `content` is UTF-16LE; names are UTF-16.
+RequestResult RunRequest(const host::Module& module, const std::u16string& appName,
+                         const std::u16string& contentName, const std::u16string& fileName,
+                         const std::u16string& content);
+
+// "RES_TOO_LONG" and so on; "0x........" for a code the module does not define.
+std::string ResultName(res code);
+
+}  // namespace amsiscan

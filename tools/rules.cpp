@@ -1,0 +1,103 @@
+#include "tools/rules.h"
+
+#include <yara.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+namespace amsiscan {
+namespace {
+
+std::once_flag g_yaraInit;
+
+void CompilerMessage(int level, const char* file, int line, const YR_RULE*, const char* message, void* user) {
+    if (level != YARA_ERROR_LEVEL_ERROR) return;
+    auto* errors = static_cast<std::vector<std::string>*>(user);
+    errors->push_back(std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
+}
+
+int CollectMatch(YR_SCAN_CONTEXT*, int message, void* data, void* user) {
+    if (message == CALLBACK_MSG_RULE_MATCHING) {
+        auto* rule = static_cast<YR_RULE*>(data);
+        RuleMatch match{rule->identifier, {}};
+        const char* tag;
+        yr_rule_tags_foreach(rule, tag) { match.tags.emplace_back(tag); }
+        static_cast<std::vector<RuleMatch>*>(user)->push_back(std::move(match));
+    }
+    return CALLBACK_CONTINUE;
+}
+
+std::vector<std::string> RuleFilesAt(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            std::string ext = it->path().extension().string();
+            if (it->is_regular_file(ec) && (ext == ".yar" || ext == ".yara")) files.push_back(it->path().string());
+        }
+        std::sort(files.begin(), files.end());
+    } else {
+        files.push_back(path);
+    }
+    return files;
+}
+
+}  // namespace
+
+std::unique_ptr<RuleSet> RuleSet::Compile(const std::string& path, std::vector<std::string>* errors) {
+    std::call_once(g_yaraInit, [] { yr_initialize(); });
+    std::vector<std::string> files = RuleFilesAt(path);
+    if (files.empty()) {
+        errors->push_back(path + ": no rule files (.yar, .yara)");
+        return nullptr;
+    }
+    YR_COMPILER* compiler = nullptr;
+    if (yr_compiler_create(&compiler) != ERROR_SUCCESS) {
+        errors->push_back("cannot create the rule compiler");
+        return nullptr;
+    }
+    yr_compiler_set_callback(compiler, CompilerMessage, errors);
+    for (const std::string& file : files) {
+        FILE* in = std::fopen(file.c_str(), "rb");
+        if (in == nullptr) {
+            errors->push_back(file + ":0: cannot be read");
+            continue;
+        }
+        yr_compiler_add_file(compiler, in, nullptr, file.c_str());
+        std::fclose(in);
+        // After an error the compiler accepts no more sources; report what is known.
+        if (!errors->empty()) break;
+    }
+    std::unique_ptr<RuleSet> set;
+    if (errors->empty()) {
+        YR_RULES* rules = nullptr;
+        if (yr_compiler_get_rules(compiler, &rules) == ERROR_SUCCESS) {
+            set.reset(new RuleSet);
+            set->rules_ = rules;
+            set->files_ = files.size();
+        } else {
+            errors->push_back(path + ": rules could not be built");
+        }
+    }
+    yr_compiler_destroy(compiler);
+    return set;
+}
+
+RuleSet::~RuleSet() {
+    if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
+}
+
+bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const {
+    YR_SCANNER* scanner = nullptr;
+    if (yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner) != ERROR_SUCCESS) return false;
+    yr_scanner_set_callback(scanner, CollectMatch, matches);
+    int r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
+    yr_scanner_destroy(scanner);
+    return r == ERROR_SUCCESS;
+}
+
+}  // namespace amsiscan

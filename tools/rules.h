@@ -1,0 +1,31 @@
+// Rule files compiled once and matched against the files of each request.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace amsiscan {
+
+struct RuleMatch {
+    std::string rule;
+    std::vector<std::string> tags;
+};
+
+class RuleSet {
+public:
+    // Compiles a rule file, or every .yar/.yara file under a folder. On failure returns null
+    // and fills *errors with "file:line: message" lines.
+    static std::unique_ptr<RuleSet> Compile(const std::string& path, std::vector<std::string>* errors);
+    ~RuleSet();
+    // Thread-safe: each call uses its own scanner.
+    bool Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const;
+    size_t RuleFiles() const { return files_; }
+
+private:
+    RuleSet() = default;
+    void* rules_ = nullptr;
+    size_t files_ = 0;
+};
+
+}  // namespace amsiscan

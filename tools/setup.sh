@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine for building and testing, and optionally builds.
+#
+#   tools/setup.sh                      install what is missing (compiler, CMake, GoogleTest, ...)
+#   tools/setup.sh DIR [CMAKE_ARGS...]  the same, then configure and build into DIR
+#
+# Only missing packages are installed (with sudo when not run as root); running it again
+# changes nothing.
+set -euo pipefail
+
+packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libyara-dev libssl-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+        missing+=("$p")
+    fi
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=()
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo=(sudo)
+    else
+        echo "setup: need root or sudo to install: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "setup: installing ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$#" -gt 0 ]; then
+    source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    build_dir="$1"
+    shift
+    cmake -S "$source_dir" -B "$build_dir" "$@"
+    cmake --build "$build_dir" -j"$(nproc)"
+fi
