@@ -1,7 +1,264 @@
-// Placeholder services of the AMSI content volume until they are built.
-#include "module/module.h"
+// Opening, reading back and closing an AMSI content volume.
+#include "amsi/volume.h"
 
-res AmsiVolumeOpen(const AmsiRequest*, const uint16_t*, void**) { return RES_NOT_SUPPORTED; }
-res AmsiVolumeOpenEx(const AmsiRequest*, const uint16_t*, void*, void**) { return RES_NOT_SUPPORTED; }
-res AmsiVolumeGetRequest(void*, const AmsiRequest**) { return RES_NOT_SUPPORTED; }
-res AmsiVolumeGetScriptRecord(void*, AmsiScriptRecord**) { return RES_NOT_SUPPORTED; }
+namespace {
+
+const uint16_t kVolumeName[] = {'A', 'M', 'S', 'I', 'F', 'S', 0};
+const uint16_t kScriptFileName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E', '_', 'P', 'W', 'S', 0};
+const uint16_t kPowerShellPrefix[] = {'p', 'o', 'w', 'e', 'r', 's', 'h', 'e', 'l', 'l', 0};
+const char kContentNameProperty[] = "AMSI_CONTENT_NAME";
+const char kAppNameProperty[] = "AMSI_APP_NAME";
+
+constexpr uint32_t ADD_FILE_KIND = 2;
+constexpr uint32_t ADD_FILE_FLAGS = 1;
+
+// The size the host's framework receives for a file: the low 32 bits, sign-extended.
+int64_t HostFileSize(uint64_t size) {
+    return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(size)));
+}
+
+// A zero-filled pool block; null when the pool is exhausted or size does not fit its count.
+void* PoolAllocZeroed(void* pool, uint64_t size) {
+    if (size > UINT32_MAX) return nullptr;
+    void* block = PoolAlloc(pool, static_cast<uint32_t>(size));
+    if (block != nullptr) MemSet(block, 0, size);
+    return block;
+}
+
+// Allocates, zeroes and initialises the volume with its type word and the name "AMSIFS".
+res CreateVolume(AmsiVolume** outVolume) {
+    auto* volume = static_cast<AmsiVolume*>(MemAlloc(sizeof(AmsiVolume)));
+    if (volume == nullptr) return RES_NO_MEMORY;
+    MemSet(volume, 0, sizeof(AmsiVolume));
+    res r = FsVolumeInit(volume, VolumeOps, HandleOps);
+    if (r == RES_OK) {
+        volume->header.typeWord = AMSI_VOLUME_TYPE;
+        volume->header.zeroWord = 0;
+        r = FsVolumeSetName(volume->hostPart, kVolumeName);
+    }
+    if (r != RES_OK) {
+        MemFree(volume);
+        return r;
+    }
+    *outVolume = volume;
+    return RES_OK;
+}
+
+// Attaches one request name to the scan object: converted to 8-bit text, or as its raw UTF-16
+// bytes when the host cannot tell the converted size. *outLength receives the name's UTF-16
+// length; *buffer the temporary 8-bit copy, which the caller frees.
+res SetNameProperty(void* scanObject, const char* property, const uint16_t* name, int32_t* outLength,
+                    char** buffer) {
+    int32_t length = WideStrLen(name);
+    if (length < 0) return RES_BAD_STRING;
+    *outLength = length;
+    int32_t needed = WideToMulti(nullptr, name, 0);
+    if (needed < 0) return PropSet(scanObject, property, name, 2u * static_cast<uint32_t>(length));
+    *buffer = static_cast<char*>(MemAlloc(static_cast<uint64_t>(needed) + 1));
+    if (*buffer == nullptr) return RES_NO_MEMORY;
+    int32_t converted = WideToMulti(*buffer, name, static_cast<uint32_t>(needed) + 1);
+    if (converted < 0) return RES_CONVERT_FAILED;
+    return PropSet(scanObject, property, *buffer, static_cast<uint32_t>(converted));
+}
+
+// A zero-filled pool copy of count bytes followed by `padding` zero bytes.
+res CopyToPool(void* pool, const void* source, uint64_t count, uint64_t padding, void** outCopy) {
+    void* copy = PoolAllocZeroed(pool, count + padding);
+    if (copy == nullptr) return RES_NO_MEMORY;
+    MemCopy(copy, source, count);
+    *outCopy = copy;
+    return RES_OK;
+}
+
+// The record of the normalized script, with its copies of both names and of the text.
+res BuildScriptRecord(AmsiVolume* volume, int32_t appLength, int32_t contentLength, const char* text,
+                      uint32_t textLength) {
+    const AmsiRequest* request = volume->request;
+    auto* record = static_cast<AmsiScriptRecord*>(PoolAllocZeroed(volume->pool, sizeof(AmsiScriptRecord)));
+    if (record == nullptr) return RES_NO_MEMORY;
+    record->magic = AMSI_SCRIPT_RECORD_MAGIC;
+    record->requestValue1 = request->requestValue1;
+    void* copy = nullptr;
+    res r = CopyToPool(volume->pool, request->appName, 2ull * static_cast<uint32_t>(appLength), 2, &copy);
+    if (r != RES_OK) return r;
+    record->appName = static_cast<uint16_t*>(copy);
+    r = CopyToPool(volume->pool, request->contentName, 2ull * static_cast<uint32_t>(contentLength), 2, &copy);
+    if (r != RES_OK) return r;
+    record->contentName = static_cast<uint16_t*>(copy);
+    r = CopyToPool(volume->pool, text, textLength, 2, &copy);
+    if (r != RES_OK) return r;
+    record->text = static_cast<char*>(copy);
+    record->textLength = textLength;
+    record->requestValue6 = request->requestValue6;
+    volume->scriptRecord = record;
+    return RES_OK;
+}
+
+// Adds "AMSI_FILE_PWS" over a further pool copy of the normalized text.
+res AddScriptFile(AmsiVolume* volume, const char* text, uint32_t textLength) {
+    auto* descriptor = static_cast<DataDescriptor*>(PoolAllocZeroed(volume->pool, sizeof(DataDescriptor)));
+    if (descriptor == nullptr) return RES_NO_MEMORY;
+    void* copy = PoolAlloc(volume->pool, textLength);
+    if (copy == nullptr) return RES_NO_MEMORY;
+    MemCopy(copy, text, textLength);
+    descriptor->data = copy;
+    descriptor->length = textLength;
+    return FsVolumeAddFile(volume->hostPart, kScriptFileName, ADD_FILE_KIND, HostFileSize(textLength), descriptor,
+                           ADD_FILE_FLAGS);
+}
+
+// Runs the normalizer once on a PowerShell request and adds its output. Only failures in
+// building the script record or its file are returned; a normalizer failure leaves the volume
+// without the second file.
+res NormalizeContent(AmsiVolume* volume, int32_t appLength, int32_t contentLength, char** text) {
+    const AmsiRequest* request = volume->request;
+    if (NormalizerParse(request->contentAddress, static_cast<uint32_t>(request->contentSize), &volume->normalizer) !=
+        RES_OK) {
+        volume->normalizer = nullptr;
+        return RES_OK;
+    }
+    // The statistics are taken only from a successful generation.
+    uint32_t stats[AMSI_STATS_COUNT] = {};
+    uint32_t textLength = 0;
+    if (NormalizerGenerate(volume->normalizer, stats, text, &textLength) != RES_OK) return RES_OK;
+    MemCopy(volume->stats, stats, sizeof stats);
+    if (*text == nullptr || static_cast<int32_t>(textLength) <= 0) return RES_OK;
+    res r = BuildScriptRecord(volume, appLength, contentLength, *text, textLength);
+    if (r != RES_OK) return r;
+    return AddScriptFile(volume, *text, textLength);
+}
+
+// Steps of AmsiVolumeOpenEx after the volume exists and holds the request and scan object.
+res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameText, char** appNameText,
+               char** text) {
+    const AmsiRequest* request = volume->request;
+    res r = PoolCreate(AMSI_POOL_BLOCK_SIZE, 0, &volume->pool);
+    if (r != RES_OK) {
+        volume->pool = nullptr;
+        return r;
+    }
+
+    auto* descriptor = static_cast<DataDescriptor*>(PoolAllocZeroed(volume->pool, sizeof(DataDescriptor)));
+    if (descriptor == nullptr) return RES_NO_MEMORY;
+    descriptor->length = request->contentSize;
+    void* copy = PoolAlloc(volume->pool, static_cast<uint32_t>(request->contentSize));
+    if (copy == nullptr) return RES_NO_MEMORY;
+    MemCopy(copy, request->contentAddress, request->contentSize);
+    descriptor->data = copy;
+    r = FsVolumeAddFile(volume->hostPart, fileName, ADD_FILE_KIND, HostFileSize(request->contentSize), descriptor,
+                        ADD_FILE_FLAGS);
+    if (r != RES_OK) return r;
+
+    r = PropOpen(volume->scanObject, AMSI_PROPERTY_TAG);
+    if (r != RES_OK) return r;
+    int32_t contentLength = 0;
+    r = SetNameProperty(volume->scanObject, kContentNameProperty, request->contentName, &contentLength,
+                        contentNameText);
+    if (r != RES_OK) return r;
+    int32_t appLength = 0;
+    r = SetNameProperty(volume->scanObject, kAppNameProperty, request->appName, &appLength, appNameText);
+    if (r != RES_OK) return r;
+
+    if (WideStrNICmp(request->appName, kPowerShellPrefix, static_cast<uint32_t>(WideStrLen(kPowerShellPrefix))) !=
+        0) {
+        return RES_OK;
+    }
+    return NormalizeContent(volume, appLength, contentLength, text);
+}
+
+// Refuses what the volume cannot hold: no request, or a content too large for 32-bit sizes.
+res CheckRequest(const AmsiRequest* request) {
+    if (request == nullptr || request->contentSize >= AMSI_CONTENT_LIMIT) return RES_BAD_ARG;
+    return RES_OK;
+}
+
+}  // namespace
+
+bool IsAmsiVolume(const void* volume) {
+    if (volume == nullptr) return false;
+    const auto* words = static_cast<const uint32_t*>(volume);
+    uint32_t magic = words[0];
+    if (magic == FS_VOLUME_MAGIC_OLD) return words[FS_VOLUME_OLD_TYPE_OFFSET / 4] == AMSI_VOLUME_TYPE;
+    if (magic == FS_VOLUME_MAGIC) return words[offsetof(FsVolumeHeader, typeWord) / 4] == AMSI_VOLUME_TYPE;
+    return false;
+}
+
+res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** outVolume) {
+    res r = CheckRequest(request);
+    if (r != RES_OK) return r;
+    AmsiVolume* volume = nullptr;
+    r = CreateVolume(&volume);
+    if (r != RES_OK) return r;
+    volume->request = request;
+    r = FsVolumeAddFile(volume->hostPart, fileName, ADD_FILE_KIND, HostFileSize(request->contentSize), nullptr,
+                        ADD_FILE_FLAGS);
+    if (r != RES_OK) {
+        MemFree(volume);
+        return r;
+    }
+    *outVolume = volume;
+    return RES_OK;
+}
+
+res AmsiVolumeOpenEx(const AmsiRequest* request, const uint16_t* fileName, void* scanObject, void** outVolume) {
+    res r = CheckRequest(request);
+    if (r != RES_OK) return r;
+    AmsiVolume* volume = nullptr;
+    r = CreateVolume(&volume);
+    if (r != RES_OK) return r;
+    volume->request = request;
+    volume->scanObject = scanObject;
+    if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM) == 1) volume->mode = 1;
+
+    char* contentNameText = nullptr;
+    char* appNameText = nullptr;
+    char* text = nullptr;
+    r = FillVolume(volume, fileName, &contentNameText, &appNameText, &text);
+    MemFree(contentNameText);
+    MemFree(appNameText);
+    MemFree(text);
+
+    if (r != RES_OK) {
+        if (volume->normalizer != nullptr) NormalizerFree(volume->normalizer);
+        if (volume->pool != nullptr) PoolDestroy(volume->pool);
+        PropClose(scanObject);
+        MemFree(volume);
+        return r;
+    }
+    *outVolume = volume;
+    return RES_OK;
+}
+
+res AmsiVolumeGetRequest(void* volume, const AmsiRequest** out) {
+    if (!IsAmsiVolume(volume)) return RES_BAD_OBJECT;
+    if (out != nullptr) *out = static_cast<AmsiVolume*>(volume)->request;
+    return RES_OK;
+}
+
+res AmsiVolumeGetScriptRecord(void* volume, AmsiScriptRecord** out) {
+    if (!IsAmsiVolume(volume)) return RES_BAD_OBJECT;
+    if (out != nullptr) *out = static_cast<AmsiVolume*>(volume)->scriptRecord;
+    return RES_OK;
+}
+
+res AmsiVolumeClose(void* volume) {
+    if (!IsAmsiVolume(volume)) return RES_BAD_OBJECT;
+    auto* v = static_cast<AmsiVolume*>(volume);
+    if (v->mode == 1) {
+        if (v->normalizer != nullptr) NormalizerFree(v->normalizer);
+        PropClose(v->scanObject);
+        PoolDestroy(v->pool);
+        FsVolumeClear(v->hostPart);
+        FsVolumeFree(v);
+    } else {
+        // A volume of AmsiVolumeOpenEx in mode 0 still owns what the open made; the plain form
+        // has none of it.
+        if (v->normalizer != nullptr) NormalizerFree(v->normalizer);
+        if (v->scanObject != nullptr) PropClose(v->scanObject);
+        if (v->pool != nullptr) PoolDestroy(v->pool);
+        FsVolumeClear(v->hostPart);
+        FsObjectFree(v);
+    }
+    MemFree(v);
+    return RES_OK;
+}
