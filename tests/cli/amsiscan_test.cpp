@@ -1,0 +1,183 @@
+// End-to-end runs of the amsiscan binary over small fixture folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// UTF-16 with a byte-order mark, from ASCII text.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? std::string("\xFE\xFF", 2) : std::string("\xFF\xFE", 2);
+    for (char c : ascii) {
+        if (bigEndian) out.push_back('\0');
+        out.push_back(c);
+        if (!bigEndian) out.push_back('\0');
+    }
+    return out;
+}
+
+class AmsiscanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("amsiscan-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult Exec(const std::string& args, const std::string& stdinText = "") {
+        fs::path out = dir_ / "stdout", err = dir_ / "stderr", in = dir_ / "stdin";
+        Write(in, stdinText);
+        std::string command = std::string(AMSISCAN_BINARY) + " " + args + " <" + in.string() + " >" + out.string() +
+                              " 2>" + err.string();
+        int status = std::system(command.c_str());
+        return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+const char kObfuscated[] = "$c = ('Invo'+'ke-Ex'+'pression')\nWrite-Host $c\n";
+const char kPlain[] = "Write-Host 'hello'\n";
+const char kRule[] =
+    "rule Revealed : execution { strings: $a = \"invoke-expression\" ascii wide nocase condition: $a }\n";
+
+TEST_F(AmsiscanTest, EveryEncodingGivesTheSameNormalizedText) {
+    const std::string script = kObfuscated;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"utf8.ps1", script},
+        {"utf8bom.ps1", "\xEF\xBB\xBF" + script},
+        {"utf16le.ps1", Utf16(script, false)},
+        {"utf16be.ps1", Utf16(script, true)},
+    };
+    std::string expected;
+    for (const auto& c : cases) {
+        Write(dir_ / c.name, c.bytes);
+        RunResult r = Exec("normalize " + (dir_ / c.name).string());
+        ASSERT_EQ(r.code, 0) << c.name << ": " << r.err;
+        EXPECT_NE(r.out.find("Invoke-Expression"), std::string::npos) << c.name << ": " << r.out;
+        if (expected.empty()) expected = r.out;
+        EXPECT_EQ(r.out, expected) << c.name;
+    }
+}
+
+TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
+    Write(dir_ / "rules.yar", kRule);
+    Write(dir_ / "in" / "a.ps1", kObfuscated);
+    Write(dir_ / "in" / "b.ps1", std::string(kPlain) + "\xC3(\n");   // one invalid UTF-8 sequence
+    RunResult r = Exec("scan --json --no-progress --rules " + (dir_ / "rules.yar").string() + " " + (dir_ / "in").string());
+    EXPECT_EQ(r.code, 1) << r.err;
+    std::istringstream lines(r.out);
+    std::string a, b, extra;
+    ASSERT_TRUE(std::getline(lines, a));
+    ASSERT_TRUE(std::getline(lines, b));
+    EXPECT_FALSE(std::getline(lines, extra));
+    for (const char* field : {"\"path\":", "\"bytes\":", "\"encoding\":\"utf-8\"", "\"status\":\"normalized\"",
+                              "\"code\":\"RES_OK\"", "\"statementCount\":2", "\"builtStatementCount\":1",
+                              "\"deepFunctionCount\":0", "\"normalized_length\":", "\"normalized_sha256\":\"",
+                              "\"matches\":["})
+        EXPECT_NE(a.find(field), std::string::npos) << field << " in " << a;
+    EXPECT_NE(a.find("{\"rule\":\"Revealed\",\"tags\":[\"execution\"],\"file\":\"normalized\"}"), std::string::npos) << a;
+    EXPECT_EQ(a.find("\"file\":\"content\""), std::string::npos) << a;
+    EXPECT_TRUE(std::regex_search(a, std::regex("\"normalized_sha256\":\"[0-9a-f]{64}\""))) << a;
+    EXPECT_NE(b.find("\"invalid_sequences\":1"), std::string::npos) << b;
+    EXPECT_NE(b.find("\"matches\":[]"), std::string::npos) << b;
+    EXPECT_NE(r.err.find("inputs 2"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("matched 1"), std::string::npos) << r.err;
+}
+
+TEST_F(AmsiscanTest, ExitCodes) {
+    Write(dir_ / "rules.yar", kRule);
+    Write(dir_ / "plain.ps1", kPlain);
+    Write(dir_ / "bad.ps1", kObfuscated);
+    std::string rules = " --no-progress --rules " + (dir_ / "rules.yar").string() + " ";
+    EXPECT_EQ(Exec("scan" + rules + (dir_ / "plain.ps1").string()).code, 0);
+    EXPECT_EQ(Exec("scan" + rules + (dir_ / "bad.ps1").string()).code, 1);
+    RunResult missing = Exec("scan" + rules + (dir_ / "plain.ps1").string() + " " + (dir_ / "missing.ps1").string());
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.out.find("missing.ps1: cannot be read"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("plain.ps1: normalized"), std::string::npos) << "the run goes on: " << missing.out;
+    EXPECT_EQ(Exec("scan " + (dir_ / "plain.ps1").string()).code, 2);         // no rules
+    EXPECT_EQ(Exec("scan --bogus" + rules + (dir_ / "plain.ps1").string()).code, 2);
+    EXPECT_EQ(Exec("frobnicate").code, 2);
+}
+
+TEST_F(AmsiscanTest, BrokenRuleFileIsReportedWithItsLineAndNothingIsScanned) {
+    Write(dir_ / "rules" / "good.yar", kRule);
+    Write(dir_ / "rules" / "broken.yar", "rule Broken {\n  strings:\n    $a = \"x\"\n  condition:\n    $b\n}\n");
+    Write(dir_ / "a.ps1", kObfuscated);
+    RunResult r = Exec("scan --no-progress --rules " + (dir_ / "rules").string() + " " + (dir_ / "a.ps1").string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("broken\\.yar:6: undefined string"))) << r.err;
+    EXPECT_EQ(r.out, "") << "nothing may be scanned";
+}
+
+TEST_F(AmsiscanTest, RefusedInputIsReportedByCodeAndTheRunGoesOn) {
+    Write(dir_ / "a.ps1", "Write-Host 'x\n");   // an open quote: the normalizer refuses it
+    Write(dir_ / "b.ps1", kPlain);
+    RunResult r = Exec("normalize " + (dir_ / "a.ps1").string() + " " + (dir_ / "b.ps1").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("a.ps1: refused RES_FAIL (0x22100001)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "write-host 'hello' \n");
+}
+
+TEST_F(AmsiscanTest, ParallelRunGivesTheSameOutputInInputOrder) {
+    Write(dir_ / "rules.yar", kRule);
+    for (int i = 0; i < 40; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "s%02d.ps1", i);
+        Write(dir_ / "in" / name, i % 3 == 0 ? std::string(kObfuscated) : "$v = " + std::to_string(i) + "\n");
+    }
+    std::string args = "scan --json --no-progress --rules " + (dir_ / "rules.yar").string() + " " + (dir_ / "in").string();
+    RunResult serial = Exec(args + " -j 1");
+    RunResult parallel = Exec(args + " -j 4");
+    EXPECT_EQ(serial.code, 1) << serial.err;
+    EXPECT_EQ(parallel.out, serial.out);
+    EXPECT_NE(serial.out.find("s00.ps1"), std::string::npos);
+    EXPECT_LT(serial.out.find("s00.ps1"), serial.out.find("s39.ps1"));
+}
+
+TEST_F(AmsiscanTest, StandardInputAndOutputFolder) {
+    RunResult r = Exec("normalize -", kObfuscated);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Invoke-Expression"), std::string::npos) << r.out;
+
+    Write(dir_ / "in" / "sub" / "x.ps1", kObfuscated);
+    RunResult out = Exec("normalize --stats --out " + (dir_ / "out").string() + " " + (dir_ / "in").string());
+    EXPECT_EQ(out.code, 0) << out.err;
+    fs::path written = dir_ / "out" / fs::path((dir_ / "in" / "sub" / "x.ps1").relative_path().string() + ".normalized");
+    ASSERT_TRUE(fs::exists(written)) << out.out;
+    EXPECT_EQ(Slurp(written), r.out);
+    EXPECT_NE(out.out.find("# builtStatementCount 1"), std::string::npos) << out.out;
+}
+
+}  // namespace
