@@ -1,6 +1,7 @@
 // Statement model: classification, the node dispatcher and node list destruction.
 #include "normalizer/statement.h"
 
+#include "normalizer/construct.h"
 #include "normalizer/plain.h"
 
 static_assert(offsetof(ScriptNode, kind) == 0);
@@ -19,13 +20,11 @@ static_assert(sizeof(IfFields) == 24);
 namespace {
 
 const NodeKindOps kPlainOps = {nullptr, nullptr, &EmitPlainStatement, &DestroyPlainStatement};
-// Constructs are classified, but their parsers, emitters and destroys are not part of the
-// module yet: a statement of these kinds fails to parse.
-const NodeKindOps kForOps = {nullptr, nullptr, nullptr, nullptr};
-const NodeKindOps kForeachOps = {nullptr, nullptr, nullptr, nullptr};
-const NodeKindOps kIfOps = {nullptr, nullptr, nullptr, nullptr};
-const NodeKindOps kTryOps = {nullptr, nullptr, nullptr, nullptr};
-const NodeKindOps kFunctionOps = {nullptr, nullptr, nullptr, nullptr};
+const NodeKindOps kForOps = {&ParseForNode, nullptr, &EmitForNode, &DestroyForNode};
+const NodeKindOps kForeachOps = {nullptr, &BuildForeachNode, &EmitForeachNode, &DestroyForeachNode};
+const NodeKindOps kIfOps = {&ParseIfNode, nullptr, &EmitIfNode, &DestroyIfNode};
+const NodeKindOps kTryOps = {&ParseTryNode, nullptr, &EmitTryNode, &DestroyTryNode};
+const NodeKindOps kFunctionOps = {nullptr, &BuildFunctionNode, &EmitFunctionNode, &DestroyFunctionNode};
 
 // Copies a token's text lower-cased (A-Z only) into a working area of TEXT_BUFFER_SIZE bytes.
 res LowerTokenText(const ScriptToken* token, char* area) {

@@ -1,0 +1,96 @@
+// Steps shared by the block constructs: keyword test, braced bodies, emission, destroy.
+#include "normalizer/construct.h"
+
+#include "normalizer/reader.h"
+#include "normalizer/simplifier.h"
+
+bool TokenIs(const ScriptToken* token, const char* text) { return StrCmp(token->text, text) == 0; }
+
+res ExpectKeyword(StatementText* statement, const char* form, const char* otherForm) {
+    ScriptToken* token = nullptr;
+    res r = NextToken(statement, &token);
+    if (r != RES_OK) return r;
+    if (TokenIs(token, form)) return RES_OK;
+    if (otherForm != nullptr && TokenIs(token, otherForm)) return RES_OK;
+    return RES_FAIL;
+}
+
+res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childField) {
+    void* body = nullptr;
+    res r = ListCreate(&body);
+    if (r != RES_OK) return r;
+
+    r = CollectBlock(statement, body);
+    if (r == RES_OK) {
+        void* children = nullptr;
+        r = ListCreate(&children);
+        if (r == RES_OK) {
+            *childField = children;
+            r = ParseBlock(body, bodyDepth, children);
+        }
+    }
+    // The body list only points at the statement's tokens; they stay with the statement.
+    ListDestroy(body, 0);
+    return r;
+}
+
+res EmissionBegin(ConstructEmission* emission) {
+    emission->ot = nullptr;
+    emission->bodyText = nullptr;
+    return OutputTextCreate(&emission->ot);
+}
+
+res EmissionAppendToken(ConstructEmission* emission, ScriptToken* token, uint32_t trailing) {
+    res r = SimplifyToken(token);
+    if (r != RES_OK) return r;
+    return OutputAppend(emission->ot, token->result, 0, trailing);
+}
+
+res EmissionAppendBody(ConstructEmission* emission, void* childList) {
+    if (emission->bodyText != nullptr) {
+        MemFree(emission->bodyText);
+        emission->bodyText = nullptr;
+    }
+    uint32_t length = 0;
+    res r = GenerateNodeList(childList, &emission->bodyText, &length);
+    if (r != RES_OK) return r;
+    return OutputAppend(emission->ot, emission->bodyText, 0, 0);
+}
+
+res EmissionFinish(ConstructEmission* emission, ScriptNode* node) {
+    const uint32_t length = emission->ot->length;
+    char* buffer = static_cast<char*>(PoolAlloc(node->statement->pool, length + 1));
+    if (buffer == nullptr) return RES_NO_MEMORY;
+    res r = OutputJoin(emission->ot, buffer);
+    if (r != RES_OK) return r;
+    node->output = buffer;
+    node->outputLength = length;
+    return RES_OK;
+}
+
+res EmissionEnd(ConstructEmission* emission, res r) {
+    if (emission->bodyText != nullptr) {
+        MemFree(emission->bodyText);
+        emission->bodyText = nullptr;
+    }
+    if (emission->ot != nullptr) {
+        OutputTextDestroy(emission->ot);
+        emission->ot = nullptr;
+    }
+    return r;
+}
+
+res DestroyConstructNode(ScriptNode* node, void* tokenCopies, void* const* childLists, uint32_t childCount) {
+    if (tokenCopies != nullptr) {
+        ReleaseTokenPieces(tokenCopies);
+        ListDestroy(tokenCopies, 0);
+    }
+    for (uint32_t i = 0; i < childCount; i++) {
+        if (childLists[i] == nullptr) continue;
+        DestroyNodeList(childLists[i]);
+        ListDestroy(childLists[i], 0);
+    }
+    // The node lives in its statement's pool: nothing of it may be touched after this.
+    if (node->statement != nullptr) DestroyStatementText(node->statement);
+    return RES_OK;
+}

@@ -1,0 +1,70 @@
+// Block constructs: function definitions, for, foreach, if/else and try/catch. The shared steps
+// (keyword test, braced body, emission skeleton, destroy) and each construct's operations.
+#pragma once
+
+#include "normalizer/output.h"
+#include "normalizer/statement.h"
+
+// ---------------------------------------------------------------------------------------------
+// Shared steps
+// ---------------------------------------------------------------------------------------------
+
+// Takes the next token of the statement and tests it against the accepted keyword forms
+// (exact, case-sensitive; second form optional). A different word gives RES_FAIL.
+res ExpectKeyword(StatementText* statement, const char* form, const char* otherForm);
+
+// True when the token's text is exactly the given text.
+bool TokenIs(const ScriptToken* token, const char* text);
+
+// Collects the braced block at the statement's cursor and reads it back as child statements at
+// bodyDepth. The child list is stored in *childField as soon as it exists, so that the node's
+// destroy releases it (and the children made so far) on a later failure.
+res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childField);
+
+// The emission skeleton: a private OutputText and the body text currently held.
+struct ConstructEmission {
+    OutputText* ot;
+    char* bodyText;   // MemAlloc text of the last GenerateNodeList, or null
+};
+
+// Creates the OutputText. On failure nothing is held.
+res EmissionBegin(ConstructEmission* emission);
+// Writes a token as its simplified result followed by `trailing` spaces.
+res EmissionAppendToken(ConstructEmission* emission, ScriptToken* token, uint32_t trailing);
+// Writes the text of a child list; the body text held before is freed first.
+res EmissionAppendBody(ConstructEmission* emission, void* childList);
+// Joins the pieces into a buffer from the node's statement pool and sets output / outputLength.
+res EmissionFinish(ConstructEmission* emission, ScriptNode* node);
+// Releases the body text and the OutputText; returns r unchanged.
+res EmissionEnd(ConstructEmission* emission, res r);
+
+// Destroys a construct node: the token-copy list (may be null), then each child list that is
+// not null in the order given, then the node's statement when it is still set. Always RES_OK.
+res DestroyConstructNode(ScriptNode* node, void* tokenCopies, void* const* childLists, uint32_t childCount);
+
+// ---------------------------------------------------------------------------------------------
+// The five constructs
+// ---------------------------------------------------------------------------------------------
+
+res BuildFunctionNode(StatementText* statement, uint32_t depth, ScriptNode** outNode);
+res EmitFunctionNode(ScriptNode* node);
+res DestroyFunctionNode(ScriptNode* node);
+
+res ParseForNode(ScriptNode* node);
+// Cuts the text inside the header's parentheses into tokens copied into the for statement's
+// pool, in headerParts.
+res SplitForHeader(ScriptNode* node, ScriptToken* header);
+res EmitForNode(ScriptNode* node);
+res DestroyForNode(ScriptNode* node);
+
+res BuildForeachNode(StatementText* statement, uint32_t depth, ScriptNode** outNode);
+res EmitForeachNode(ScriptNode* node);
+res DestroyForeachNode(ScriptNode* node);
+
+res ParseIfNode(ScriptNode* node);
+res EmitIfNode(ScriptNode* node);
+res DestroyIfNode(ScriptNode* node);
+
+res ParseTryNode(ScriptNode* node);
+res EmitTryNode(ScriptNode* node);
+res DestroyTryNode(ScriptNode* node);

@@ -1,0 +1,95 @@
+// for loops: the header split into its own tokens, "for( part part ... )", then "{" with the
+// body, read at the loop's own depth, following it directly, and "}".
+#include "normalizer/construct.h"
+
+namespace {
+
+// Copies every token of the inner statement into the for statement's pool and appends the
+// copies to headerParts.
+res CopyHeaderParts(ScriptNode* node, StatementText* inner) {
+    void* pool = node->statement->pool;
+    for (;;) {
+        ScriptToken* token = nullptr;
+        res r = NextToken(inner, &token);
+        if (r == RES_UNEXPECTED_END) return RES_OK;
+        if (r != RES_OK) return r;
+        ScriptToken* part = nullptr;
+        r = CreateToken(pool, token->text, StrLen(token->text), &part);
+        if (r != RES_OK) return r;
+        part->form = token->form;
+        r = ListAppend(node->forLoop.headerParts, part);
+        if (r != RES_OK) return r;
+    }
+}
+
+}  // namespace
+
+res SplitForHeader(ScriptNode* node, ScriptToken* header) {
+    const uint32_t n = StrLen(header->text);
+    if (n <= 2 || header->text[0] != '(' || header->text[n - 1] != ')') return RES_FAIL;
+
+    char* innerText = static_cast<char*>(MemAlloc(n - 1));
+    if (innerText == nullptr) return RES_NO_MEMORY;
+    MemCopy(innerText, header->text + 1, n - 2);
+    innerText[n - 2] = '\0';
+
+    StatementText* inner = nullptr;
+    res r = CreateStatementText(innerText, n - 2, &inner);
+    if (r == RES_OK) {
+        void* parts = nullptr;
+        r = ListCreate(&parts);
+        if (r == RES_OK) {
+            node->forLoop.headerParts = parts;
+            r = CopyHeaderParts(node, inner);
+        }
+        DestroyStatementText(inner);
+    }
+    MemFree(innerText);
+    return r;
+}
+
+res ParseForNode(ScriptNode* node) {
+    StatementText* statement = node->statement;
+    res r = ExpectKeyword(statement, "for", nullptr);
+    if (r != RES_OK) return r;
+    ScriptToken* header = nullptr;
+    r = NextToken(statement, &header);
+    if (r != RES_OK) return r;
+    r = SplitForHeader(node, header);
+    if (r != RES_OK) return r;
+    ScriptToken* brace = nullptr;
+    r = PeekToken(statement, &brace);
+    if (r != RES_OK) return r;
+    if (!TokenIs(brace, "{")) return RES_FAIL;
+    // The body stays at the loop's own depth.
+    return ParseBracedBody(statement, node->depth, &node->forLoop.children);
+}
+
+res EmitForNode(ScriptNode* node) {
+    ConstructEmission e;
+    res r = EmissionBegin(&e);
+    if (r != RES_OK) return r;
+    const int32_t depth = static_cast<int32_t>(node->depth);
+    r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "for( ");
+    uint32_t count = 0;
+    if (r == RES_OK) r = ListCount(node->forLoop.headerParts, &count);
+    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+        void* part = nullptr;
+        r = ListGet(node->forLoop.headerParts, i, &part);
+        if (r == RES_OK) r = EmissionAppendToken(&e, static_cast<ScriptToken*>(part), 1);
+    }
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, ")\n");
+    if (r == RES_OK) r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "{");
+    if (r == RES_OK) r = EmissionAppendBody(&e, node->forLoop.children);
+    if (r == RES_OK) r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    if (r == RES_OK) r = EmissionFinish(&e, node);
+    return EmissionEnd(&e, r);
+}
+
+res DestroyForNode(ScriptNode* node) {
+    void* const lists[] = {node->forLoop.children};
+    return DestroyConstructNode(node, node->forLoop.headerParts, lists, 1);
+}

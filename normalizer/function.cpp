@@ -1,0 +1,51 @@
+// Function definitions: "Function name {", the body one level deeper, "}".
+#include "normalizer/construct.h"
+
+namespace {
+
+res ParseFunctionTokens(ScriptNode* node) {
+    StatementText* statement = node->statement;
+    res r = ExpectKeyword(statement, "function", "Function");
+    if (r != RES_OK) return r;
+    r = NextToken(statement, &node->function.name);
+    if (r != RES_OK) return r;
+    return ParseBracedBody(statement, node->depth + 1, &node->function.children);
+}
+
+}  // namespace
+
+res BuildFunctionNode(StatementText* statement, uint32_t depth, ScriptNode** outNode) {
+    ScriptNode* node = nullptr;
+    res r = CreateStatementNode(statement, NODE_FUNCTION, depth, &node);
+    if (r != RES_OK) return r;
+    r = ParseFunctionTokens(node);
+    if (r != RES_OK) {
+        // The caller destroys the statement, and with it the node's memory.
+        node->statement = nullptr;
+        DestroyFunctionNode(node);
+        return r;
+    }
+    *outNode = node;
+    return RES_OK;
+}
+
+res EmitFunctionNode(ScriptNode* node) {
+    ConstructEmission e;
+    res r = EmissionBegin(&e);
+    if (r != RES_OK) return r;
+    const int32_t depth = static_cast<int32_t>(node->depth);
+    r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "Function ");
+    if (r == RES_OK) r = EmissionAppendToken(&e, node->function.name, 0);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, " {\n");
+    if (r == RES_OK) r = EmissionAppendBody(&e, node->function.children);
+    if (r == RES_OK) r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    if (r == RES_OK) r = EmissionFinish(&e, node);
+    return EmissionEnd(&e, r);
+}
+
+res DestroyFunctionNode(ScriptNode* node) {
+    void* const lists[] = {node->function.children};
+    return DestroyConstructNode(node, nullptr, lists, 1);
+}

@@ -1,0 +1,55 @@
+// if statements: "if" glued to the condition, the then block and, when present, the else block,
+// each one level deeper.
+#include "normalizer/construct.h"
+
+res ParseIfNode(ScriptNode* node) {
+    StatementText* statement = node->statement;
+    res r = ExpectKeyword(statement, "if", nullptr);
+    if (r != RES_OK) return r;
+    r = NextToken(statement, &node->ifElse.condition);
+    if (r != RES_OK) return r;
+    r = ParseBracedBody(statement, node->depth + 1, &node->ifElse.thenChildren);
+    if (r != RES_OK) return r;
+
+    if (statement->cursor >= statement->tokenCount) return RES_OK;
+    ScriptToken* next = nullptr;
+    r = PeekToken(statement, &next);
+    if (r == RES_UNEXPECTED_END) return RES_OK;
+    if (r != RES_OK) return r;
+    if (!TokenIs(next, "else")) return RES_FAIL;
+    r = NextToken(statement, &next);
+    if (r != RES_OK) return r;
+    // Tokens after the else block are not examined.
+    return ParseBracedBody(statement, node->depth + 1, &node->ifElse.elseChildren);
+}
+
+res EmitIfNode(ScriptNode* node) {
+    ConstructEmission e;
+    res r = EmissionBegin(&e);
+    if (r != RES_OK) return r;
+    const int32_t depth = static_cast<int32_t>(node->depth);
+    r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "if");
+    if (r == RES_OK) r = EmissionAppendToken(&e, node->ifElse.condition, 0);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "\n");
+    if (r == RES_OK) r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "{\n");
+    if (r == RES_OK) r = EmissionAppendBody(&e, node->ifElse.thenChildren);
+    if (r == RES_OK) r = OutputIndent(e.ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    // The else block is written too, so that what the branch does is in the scanned text.
+    if (node->ifElse.elseChildren != nullptr) {
+        if (r == RES_OK) r = OutputIndent(e.ot, depth);
+        if (r == RES_OK) r = OutputAppendLiteral(e.ot, "else {\n");
+        if (r == RES_OK) r = EmissionAppendBody(&e, node->ifElse.elseChildren);
+        if (r == RES_OK) r = OutputIndent(e.ot, depth);
+        if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    }
+    if (r == RES_OK) r = EmissionFinish(&e, node);
+    return EmissionEnd(&e, r);
+}
+
+res DestroyIfNode(ScriptNode* node) {
+    void* const lists[] = {node->ifElse.thenChildren, node->ifElse.elseChildren};
+    return DestroyConstructNode(node, nullptr, lists, 2);
+}
