@@ -213,7 +213,7 @@ void* Module::Symbol(const char* name) const { return platform::LibrarySymbol(st
 std::string DefaultModulePath() {
     std::string dir = platform::ExecutableDirectory();
     std::string file = platform::LibraryFileName("amsimod");
-    return dir.empty() ? file : dir + "/" + file;
+    return dir.empty() ? file : dir + platform::PathSeparator() + file;
 }
 
 const char* ExportName(uint64_t id) {

@@ -1,5 +1,5 @@
-// The few operating-system calls of the host layer, behind one small interface so that a
-// Windows version can sit beside the POSIX one.
+// The few operating-system calls of the host layer, behind one small interface: one file for
+// POSIX systems (platform_posix.cpp) and one for Windows (platform_win.cpp).
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,16 @@ void CloseLibrary(void* library);
 // The file name of a library, as the platform names it ("libNAME.so", "NAME.dll").
 std::string LibraryFileName(const std::string& name);
 
-// The directory of the running executable (empty when unknown).
+// The directory of the running executable (empty when unknown), and the separator that joins
+// a file name to it.
 std::string ExecutableDirectory();
+char PathSeparator();
 
 // 64-bit positioning and resizing of an open stdio file.
 bool SeekFile(std::FILE* file, int64_t position);
 bool ResizeFile(std::FILE* file, int64_t size);
+
+// Standard input, output and error pass bytes unchanged (no newline translation).
+void UseBinaryStandardStreams();
 
 }  // namespace host::platform

@@ -29,6 +29,8 @@ void CloseLibrary(void* library) {
 
 std::string LibraryFileName(const std::string& name) { return "lib" + name + ".so"; }
 
+char PathSeparator() { return '/'; }
+
 std::string ExecutableDirectory() {
     std::vector<char> buffer(PATH_MAX + 1);
     ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
@@ -46,6 +48,8 @@ bool ResizeFile(std::FILE* file, int64_t size) {
     if (std::fflush(file) != 0) return false;
     return ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }
+
+void UseBinaryStandardStreams() {}   // POSIX streams never translate
 
 }  // namespace host::platform
 #endif

@@ -15,5 +15,6 @@ bool FaultCopyWrite(void* dest, const void* src, uint64_t count);
 
 // How the copies are made. FAULT_COPY_AUTO uses the platform's fault-reporting primitive and
 // falls back when the system forbids it; FAULT_COPY_FALLBACK forces the fallback (for tests).
+// Windows has one primitive and no fallback: there the mode changes nothing.
 enum FaultCopyMode : uint32_t { FAULT_COPY_AUTO = 0, FAULT_COPY_FALLBACK = 1 };
 void FaultCopySetMode(FaultCopyMode mode);

@@ -1,6 +1,7 @@
 // amsiscan: the command-line host of the module.
 #include <cstdio>
 
+#include "host/platform.h"
 #include "tools/cli.h"
 
 namespace {
@@ -18,6 +19,8 @@ const Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Normalized text goes out byte for byte, the same on every platform.
+    host::platform::UseBinaryStandardStreams();
     cli::Options options;
     std::string error;
     if (!cli::ParseOptions(argc, argv, &options, &error)) {

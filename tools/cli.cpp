@@ -19,7 +19,8 @@ void PrintUsage(FILE* out) {
         "  --progress, --no-progress  show a progress bar (default: when stderr is a terminal)\n"
         "exit codes: 0 nothing matched, 1 something matched, 2 usage error or unreadable input\n"
         "options:\n"
-        "  --module PATH           the module to load (default: libamsimod.so beside amsiscan)\n"
+        "  --module PATH           the module to load (default: libamsimod.so, or amsimod.dll on\n"
+        "                          Windows, beside amsiscan)\n"
         "  --config GROUP.ITEM=V   set a configuration value the module may query\n"
         "  --help                  show this text\n"
         "The environment variable AMSISCAN_CONFIG may hold settings too: \"39.2=1,39.3=0\".\n",

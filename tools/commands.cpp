@@ -1,6 +1,8 @@
 #include "tools/commands.h"
 
+#if AMSISCAN_WITH_RULES
 #include <openssl/evp.h>
+#endif
 #include <unistd.h>
 
 #include <atomic>
@@ -109,6 +111,7 @@ struct Outcome {
     bool scanFailed = false;
 };
 
+#if AMSISCAN_WITH_RULES
 std::string Sha256Hex(const std::string& data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
@@ -143,6 +146,7 @@ std::string JsonString(const std::string& s) {
     }
     return out + "\"";
 }
+#endif  // AMSISCAN_WITH_RULES
 
 std::string CodeText(res code) {
     char number[16];
@@ -314,6 +318,7 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
     return failed ? 2 : 0;
 }
 
+#if AMSISCAN_WITH_RULES
 int RunScan(const host::Module& module, const std::vector<std::string>& args) {
     RunOptions o;
     if (!ParseRunOptions(args, true, &o)) return 2;
@@ -407,5 +412,13 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
     if (unreadable) return 2;
     return summary.matched > 0 ? 1 : 0;
 }
+#else
+// Built without the rule engine and its digest library (they are not available for every
+// platform): info and normalize work, scan says why it cannot.
+int RunScan(const host::Module&, const std::vector<std::string>&) {
+    std::cerr << "amsiscan: scan is not available in this build (it has no rule engine)\n";
+    return 2;
+}
+#endif  // AMSISCAN_WITH_RULES
 
 }  // namespace amsiscan

@@ -3,12 +3,23 @@
 #
 #   tools/setup.sh                      install what is missing (compiler, CMake, GoogleTest, ...)
 #   tools/setup.sh DIR [CMAKE_ARGS...]  the same, then configure and build into DIR
+#   tools/setup.sh --windows [DIR [CMAKE_ARGS...]]
+#                                       also install the mingw-w64 cross compiler, wine64 and the
+#                                       GoogleTest sources, and build the Windows products
+#                                       (amsimod.dll, amsiscan.exe, the tests) into DIR
 #
 # Only missing packages are installed (with sudo when not run as root); running it again
 # changes nothing.
 set -euo pipefail
 
 packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libyara-dev libssl-dev)
+
+windows=0
+if [ "${1:-}" = "--windows" ]; then
+    windows=1
+    shift
+    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,6 +46,9 @@ if [ "$#" -gt 0 ]; then
     source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     build_dir="$1"
     shift
+    if [ "$windows" -eq 1 ]; then
+        set -- -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" "$@"
+    fi
     cmake -S "$source_dir" -B "$build_dir" "$@"
     cmake --build "$build_dir" -j"$(nproc)"
 fi

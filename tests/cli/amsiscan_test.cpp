@@ -1,6 +1,5 @@
 // End-to-end runs of the amsiscan binary over small fixture folders.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +7,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+
+#include "tests/support/process.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,7 @@ class AmsiscanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("amsiscan-test-" + std::to_string(::getpid()) + "-" +
+               ("amsiscan-test-" + std::to_string(testproc::ProcessId()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -54,10 +55,10 @@ protected:
     RunResult Exec(const std::string& args, const std::string& stdinText = "") {
         fs::path out = dir_ / "stdout", err = dir_ / "stderr", in = dir_ / "stdin";
         Write(in, stdinText);
-        std::string command = std::string(AMSISCAN_BINARY) + " " + args + " <" + in.string() + " >" + out.string() +
-                              " 2>" + err.string();
-        int status = std::system(command.c_str());
-        return RunResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+        std::string command = testproc::NativePath(AMSISCAN_BINARY) + " " + args + " <" + in.string() + " >" +
+                              out.string() + " 2>" + err.string();
+        int code = testproc::RunCommandLine(command);
+        return RunResult{code, Slurp(out), Slurp(err)};
     }
 
     fs::path dir_;
@@ -90,6 +91,8 @@ TEST_F(AmsiscanTest, EveryEncodingGivesTheSameNormalizedText) {
     }
 }
 
+// scan needs the rule engine, which only some builds of amsiscan have.
+#if AMSISCAN_WITH_RULES
 TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
     Write(dir_ / "rules.yar", kRule);
     Write(dir_ / "in" / "a.ps1", kObfuscated);
@@ -141,6 +144,8 @@ TEST_F(AmsiscanTest, BrokenRuleFileIsReportedWithItsLineAndNothingIsScanned) {
     EXPECT_EQ(r.out, "") << "nothing may be scanned";
 }
 
+#endif  // AMSISCAN_WITH_RULES
+
 TEST_F(AmsiscanTest, RefusedInputIsReportedByCodeAndTheRunGoesOn) {
     Write(dir_ / "a.ps1", "Write-Host 'x\n");   // an open quote: the normalizer refuses it
     Write(dir_ / "b.ps1", kPlain);
@@ -150,6 +155,7 @@ TEST_F(AmsiscanTest, RefusedInputIsReportedByCodeAndTheRunGoesOn) {
     EXPECT_EQ(r.out, "write-host 'hello' \n");
 }
 
+#if AMSISCAN_WITH_RULES
 TEST_F(AmsiscanTest, ParallelRunGivesTheSameOutputInInputOrder) {
     Write(dir_ / "rules.yar", kRule);
     for (int i = 0; i < 40; ++i) {
@@ -165,6 +171,8 @@ TEST_F(AmsiscanTest, ParallelRunGivesTheSameOutputInInputOrder) {
     EXPECT_NE(serial.out.find("s00.ps1"), std::string::npos);
     EXPECT_LT(serial.out.find("s00.ps1"), serial.out.find("s39.ps1"));
 }
+
+#endif  // AMSISCAN_WITH_RULES
 
 TEST_F(AmsiscanTest, StandardInputAndOutputFolder) {
     RunResult r = Exec("normalize -", kObfuscated);

@@ -4,6 +4,7 @@
 
 #include "host/services.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
     void SetUp() override { host::ClearConfig(); }
     void TearDown() override {
         host::ClearConfig();
-        unsetenv("AMSISCAN_CONFIG");
+        testproc::UnsetEnv("AMSISCAN_CONFIG");
     }
 };
 
@@ -108,10 +109,10 @@ TEST_F(ConfigTest, ParseSetting) {
 }
 
 TEST_F(ConfigTest, Environment) {
-    unsetenv("AMSISCAN_CONFIG");
+    testproc::UnsetEnv("AMSISCAN_CONFIG");
     EXPECT_TRUE(host::LoadConfigFromEnvironment());
 
-    setenv("AMSISCAN_CONFIG", "39.2=1,39.3=0,7.8=9", 1);
+    testproc::SetEnv("AMSISCAN_CONFIG", "39.2=1,39.3=0,7.8=9");
     ASSERT_TRUE(host::LoadConfigFromEnvironment());
     EXPECT_EQ(svc::ConfigQuery(39, 2), 1u);
     EXPECT_EQ(svc::ConfigQuery(7, 8), 9u);
@@ -119,11 +120,11 @@ TEST_F(ConfigTest, Environment) {
     // A malformed list applies none of its settings.
     host::ClearConfig();
     for (const char* bad : {"39.2=1,oops", "39.2=1,", ",39.2=1", "39.2=1,,7.8=9"}) {
-        setenv("AMSISCAN_CONFIG", bad, 1);
+        testproc::SetEnv("AMSISCAN_CONFIG", bad);
         EXPECT_FALSE(host::LoadConfigFromEnvironment()) << bad;
         EXPECT_EQ(svc::ConfigQuery(39, 2), 0u) << bad;
     }
-    setenv("AMSISCAN_CONFIG", "", 1);
+    testproc::SetEnv("AMSISCAN_CONFIG", "");
     EXPECT_TRUE(host::LoadConfigFromEnvironment());
 }
 

@@ -1,9 +1,6 @@
 // The loader on the real built library, and the command line's module description.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +8,16 @@
 #include <string>
 
 #include "host/host.h"
+#include "tests/support/process.h"
 
 namespace {
+
+// A file that is a loadable library of the platform but not a module.
+#if defined(_WIN32)
+constexpr const char* kForeignLibrary = "kernel32.dll";
+#else
+constexpr const char* kForeignLibrary = "libc.so.6";
+#endif
 
 std::unique_ptr<host::Module> LoadBuilt() {
     std::string error;
@@ -85,9 +90,9 @@ TEST(Loader, MissingLibraryIsAOneLineError) {
 }
 
 TEST(Loader, LibraryWithoutTheEntryPointsIsRefused) {
-    // Any shared library that is not a module: the C library itself will do.
+    // Any shared library that is not a module: a system library will do.
     std::string error;
-    auto module = host::Module::Load("libc.so.6", &error);
+    auto module = host::Module::Load(kForeignLibrary, &error);
     EXPECT_EQ(module, nullptr);
     EXPECT_NE(error.find("GetExportSpec"), std::string::npos) << error;
 }
@@ -118,25 +123,19 @@ struct RunResult {
 RunResult RunAmsiscan(const std::string& args) {
     // Test programs may run in parallel: each run gets its own file for standard error.
     static int runs = 0;
-    std::string errPath = ::testing::TempDir() + "amsiscan_stderr_" + std::to_string(getpid()) + "_" +
-                          std::to_string(++runs) + ".txt";
-    std::string command = std::string("'") + AMSISCAN_BINARY + "' " + args + " 2>'" + errPath + "'";
-    RunResult run{-1, {}, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errPath);
-    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string base = ::testing::TempDir() + "amsiscan_" + std::to_string(testproc::ProcessId()) + "_" +
+                       std::to_string(++runs);
+    std::string outPath = base + "_stdout.txt", errPath = base + "_stderr.txt";
+    std::string command = testproc::Quote(testproc::NativePath(AMSISCAN_BINARY)) + " " + args + " >" +
+                          testproc::Quote(outPath) + " 2>" + testproc::Quote(errPath);
+    RunResult run{testproc::RunCommandLine(command), testproc::Slurp(outPath), testproc::Slurp(errPath)};
+    std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return run;
 }
 
 TEST(Amsiscan, ModuleInfoDescribesTheModule) {
-    const std::string choices[] = {"--module-info", "info", std::string("--module '") + AMSIMOD_LIBRARY + "' info"};
+    const std::string choices[] = {"--module-info", "info", std::string("--module ") + testproc::Quote(AMSIMOD_LIBRARY) + " info"};
     for (const std::string& args : choices) {
         RunResult run = RunAmsiscan(args);
         EXPECT_EQ(run.status, 0) << args << ": " << run.err;
@@ -160,8 +159,8 @@ TEST(Amsiscan, ErrorsAreOneLineAndExitTwo) {
         {"", "command"},
         {"frobnicate", "frobnicate"},
         {"--module /nonexistent/libx.so --module-info", "/nonexistent/libx.so"},
-        {"--module libc.so.6 info", "GetExportSpec"},
-        {std::string("--module '") + AMSIMOD_UNBINDABLE + "' --module-info", "99999"},
+        {std::string("--module ") + kForeignLibrary + " info", "GetExportSpec"},
+        {"--module " + testproc::Quote(AMSIMOD_UNBINDABLE) + " --module-info", "99999"},
         {"--module", "--module"},
         {"--config 39.2 info", "39.2"},
     };
@@ -178,9 +177,9 @@ TEST(Amsiscan, ErrorsAreOneLineAndExitTwo) {
 TEST(Amsiscan, MalformedEnvironmentConfigIsRefused) {
     RunResult run = RunAmsiscan("info");
     ASSERT_EQ(run.status, 0) << run.err;
-    setenv("AMSISCAN_CONFIG", "39.2=yes", 1);
+    testproc::SetEnv("AMSISCAN_CONFIG", "39.2=yes");
     run = RunAmsiscan("info");
-    unsetenv("AMSISCAN_CONFIG");
+    testproc::UnsetEnv("AMSISCAN_CONFIG");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("AMSISCAN_CONFIG"), std::string::npos) << run.err;
 }

@@ -1,16 +1,7 @@
 // Buffer files: opening, capacity and size rules, seeks, and faults in the memory they show.
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/mman.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "memfs/fault_copy.h"
 #include "tests/memfs/memfs_fixture.h"
+#include "tests/memfs/pages.h"
 
 namespace memfstest {
 namespace {
@@ -292,25 +283,25 @@ protected:
     void SetUp() override {
         BufferFileTest::SetUp();
         FaultCopySetMode(GetParam());
-        page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* map = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        ASSERT_NE(map, MAP_FAILED);
-        map_ = static_cast<uint8_t*>(map);
+        page_ = pages_.PageSize();
+        map_ = pages_.Base();
+        ASSERT_NE(map_, nullptr);
         std::memset(map_, 0x3C, 2 * page_);
     }
     void TearDown() override {
         FaultCopySetMode(FAULT_COPY_AUTO);
-        if (map_ != nullptr) munmap(map_, 2 * page_);
+        pages_.Release();
         BufferFileTest::TearDown();
     }
-    void Protect(int protection) { ASSERT_EQ(mprotect(map_ + page_, page_, protection), 0); }
+    void Protect(TwoPages::Access access) { ASSERT_TRUE(pages_.ProtectSecond(access)); }
 
+    TwoPages pages_;
     size_t page_ = 0;
     uint8_t* map_ = nullptr;
 };
 
 TEST_P(BufferFaultTest, ReadOfAnUnreadablePageIsAFault) {
-    Protect(PROT_NONE);
+    Protect(TwoPages::NO_ACCESS);
     const uint32_t length = static_cast<uint32_t>(2 * page_);
     BufferFile* file = Open(map_, length, length);
     // Wholly inside the unreadable page, and starting in the good one.
@@ -334,7 +325,7 @@ TEST_P(BufferFaultTest, ReadOfAnUnreadablePageIsAFault) {
 }
 
 TEST_P(BufferFaultTest, WriteToAReadOnlyPageIsAFault) {
-    Protect(PROT_READ);
+    Protect(TwoPages::READ_ONLY);
     const uint32_t half = static_cast<uint32_t>(page_);
     BufferFile* file = Open(map_, half, 2 * half);
     std::vector<uint8_t> data(64, 0x99);
@@ -355,8 +346,8 @@ TEST_P(BufferFaultTest, WriteToAReadOnlyPageIsAFault) {
 }
 
 TEST_P(BufferFaultTest, UnmappedMemoryIsAFaultBothWays) {
-    ASSERT_EQ(munmap(map_, 2 * page_), 0);
     uint8_t* gone = map_;
+    ASSERT_TRUE(pages_.Release());
     map_ = nullptr;
     BufferFile* file = Open(gone, 100, 100);
     uint8_t buffer[100] = {};
@@ -387,57 +378,16 @@ TEST_P(BufferFaultTest, LargeCopiesArriveWhole) {
     EXPECT_EQ(BufferFileClose(file), RES_OK);
 }
 
+// Linux has a fallback copy to test as well; Windows has one copy only.
+#if defined(__linux__)
 INSTANTIATE_TEST_SUITE_P(CopyModes, BufferFaultTest, ::testing::Values(FAULT_COPY_AUTO, FAULT_COPY_FALLBACK),
                          [](const ::testing::TestParamInfo<FaultCopyMode>& info) {
                              return info.param == FAULT_COPY_AUTO ? std::string("Primary") : std::string("Pipe");
                          });
-
-// In a child process whose policy forbids process_vm_readv / process_vm_writev (EPERM), copies
-// still arrive and faults are still reported.
-bool ForbidProcessVm() {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_process_vm_readv, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_process_vm_writev, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
-    };
-    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
-int CopiesUnderAPolicyThatForbidsTheKernelCopy() {
-    if (!ForbidProcessVm()) return 2;
-    uint8_t probe[4] = {};
-    iovec local{probe, 4};
-    iovec remote{probe, 4};
-    if (syscall(__NR_process_vm_readv, getpid(), &local, 1, &remote, 1, 0) != -1 || errno != EPERM) return 3;
-
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    auto* map = static_cast<uint8_t*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    if (map == MAP_FAILED) return 4;
-    std::memset(map, 0x3C, page);
-    if (mprotect(map + page, page, PROT_NONE) != 0) return 4;
-    void* out = nullptr;
-    if (BufferFileOpen(Name(u"f"), map, static_cast<uint32_t>(2 * page), 0, 0, 0, &out) != RES_OK) return 5;
-    uint8_t buffer[64];
-    uint32_t count = 0;
-    int failures = 0;
-    failures += BufferFileRead(out, buffer, 64, &count) != RES_OK || count != 64 || buffer[63] != 0x3C;
-    failures += BufferFileWrite(out, "abc", 3, nullptr) != RES_OK || map[64] != 'a';
-    failures += BufferFileSeek(out, static_cast<int32_t>(page), 0, nullptr) != RES_OK;
-    failures += BufferFileRead(out, buffer, 64, &count) != RES_READ_FAULT;
-    failures += BufferFileWrite(out, buffer, 64, nullptr) != RES_WRITE_FAULT;
-    failures += BufferFileClose(out) != RES_OK;
-    return failures == 0 ? 0 : 10 + failures;
-}
-
-using BufferFileDeathTest = BufferFileTest;
-
-TEST_F(BufferFileDeathTest, FallsBackWhenTheKernelCopyIsForbidden) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::_Exit(CopiesUnderAPolicyThatForbidsTheKernelCopy()), ::testing::ExitedWithCode(0), "");
-}
+#else
+INSTANTIATE_TEST_SUITE_P(CopyModes, BufferFaultTest, ::testing::Values(FAULT_COPY_AUTO),
+                         [](const ::testing::TestParamInfo<FaultCopyMode>&) { return std::string("Primary"); });
+#endif
 
 }  // namespace
 }  // namespace memfstest

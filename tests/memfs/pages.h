@@ -1,0 +1,68 @@
+// Two pages of memory whose second page can be made unreadable or read-only, or the whole area
+// given back, for the tests of copies over memory that faults. mmap on POSIX systems,
+// VirtualAlloc on Windows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace memfstest {
+
+class TwoPages {
+public:
+    enum Access { NO_ACCESS, READ_ONLY };
+
+    TwoPages() {
+#if defined(_WIN32)
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        page_ = info.dwPageSize;
+        base_ = static_cast<uint8_t*>(VirtualAlloc(nullptr, 2 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+#else
+        page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        void* map = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = map == MAP_FAILED ? nullptr : static_cast<uint8_t*>(map);
+#endif
+    }
+    ~TwoPages() { Release(); }
+    TwoPages(const TwoPages&) = delete;
+    TwoPages& operator=(const TwoPages&) = delete;
+
+    uint8_t* Base() const { return base_; }
+    size_t PageSize() const { return page_; }
+
+    // Changes the access of the second page; false when the system refused.
+    bool ProtectSecond(Access access) {
+#if defined(_WIN32)
+        DWORD old = 0;
+        return VirtualProtect(base_ + page_, page_, access == NO_ACCESS ? PAGE_NOACCESS : PAGE_READONLY, &old) != 0;
+#else
+        return mprotect(base_ + page_, page_, access == NO_ACCESS ? PROT_NONE : PROT_READ) == 0;
+#endif
+    }
+
+    // Gives the area back to the system: its addresses no longer lead anywhere.
+    bool Release() {
+        if (base_ == nullptr) return true;
+#if defined(_WIN32)
+        bool ok = VirtualFree(base_, 0, MEM_RELEASE) != 0;
+#else
+        bool ok = munmap(base_, 2 * page_) == 0;
+#endif
+        base_ = nullptr;
+        return ok;
+    }
+
+private:
+    size_t page_ = 0;
+    uint8_t* base_ = nullptr;
+};
+
+}  // namespace memfstest
