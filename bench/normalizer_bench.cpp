@@ -1,0 +1,146 @@
+// Normalizer throughput: parse + generate + free over each corpus class and each script shape,
+// beside the bounds on the same input: a plain memcpy and a one-pass byte scan.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "bench/shapes.h"
+
+namespace {
+
+struct Input {
+    std::vector<std::vector<uint8_t>> parts;   // UTF-16 scripts, each normalized on its own
+    uint64_t bytes = 0;                        // UTF-16 bytes of all parts
+    size_t largest = 0;
+    size_t rejected = 0;                       // corpus files the normalizer refuses (left out)
+    std::string error;
+};
+
+void AddPart(Input* in, std::vector<uint8_t> utf16) {
+    in->bytes += utf16.size();
+    in->largest = std::max(in->largest, utf16.size());
+    in->parts.push_back(std::move(utf16));
+}
+
+// Inputs are built on first use, after the module is bound, and kept for the whole run.
+const Input& GetInput(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Input>> cache;
+    auto& slot = cache[name];
+    if (slot) return *slot;
+    slot = std::make_unique<Input>();
+    Input* in = slot.get();
+    if (name.rfind("corpus:", 0) == 0) {
+        std::string cls = name.substr(7);
+        std::vector<bench::Script> scripts = bench::LoadCorpus(cls == "mixed" ? "" : cls);
+        for (auto& s : scripts) {
+            if (bench::NormalizeOnce(s.utf16) != RES_OK) {
+                ++in->rejected;
+                continue;
+            }
+            AddPart(in, std::move(s.utf16));
+        }
+        if (in->parts.empty()) in->error = "no corpus script of class " + cls + " normalizes";
+    } else {
+        std::string text;
+        if (name == "shape:short") text = bench::ShortStatements(50000);
+        if (name == "shape:nested") text = bench::DeepNesting(32, 1 << 20);
+        if (name == "shape:longtokens") text = bench::LongStringTokens(1 << 20);
+        std::vector<uint8_t> utf16 = bench::Utf16(text);
+        res r = bench::NormalizeOnce(utf16);
+        if (r != RES_OK) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "the normalizer refuses %s: 0x%08x", name.c_str(), r);
+            in->error = buf;
+        }
+        AddPart(in, std::move(utf16));
+    }
+    return *in;
+}
+
+void SetCounters(benchmark::State& state, const Input& in) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.bytes));
+    // Throughput in characters of script source (half the UTF-16 bytes).
+    state.counters["source_bytes_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * in.bytes / 2), benchmark::Counter::kIsRate);
+    state.counters["input_bytes"] = static_cast<double>(in.bytes);
+    state.counters["scripts"] = static_cast<double>(in.parts.size());
+    state.counters["rejected"] = static_cast<double>(in.rejected);
+}
+
+void BM_Normalize(benchmark::State& state, std::string name) {
+    const Input& in = GetInput(name);
+    if (!in.error.empty()) {
+        state.SkipWithError(in.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& p : in.parts) {
+            uint32_t length = 0;
+            res r = bench::NormalizeOnce(p, &length);
+            if (r != RES_OK) {
+                state.SkipWithError("a normalization failed during the run");
+                return;
+            }
+            benchmark::DoNotOptimize(length);
+        }
+    }
+    SetCounters(state, in);
+}
+
+void BM_Memcpy(benchmark::State& state, std::string name) {
+    const Input& in = GetInput(name);
+    if (in.parts.empty()) {
+        state.SkipWithError(in.error.c_str());
+        return;
+    }
+    std::vector<uint8_t> dest(in.largest);
+    for (auto _ : state) {
+        for (const auto& p : in.parts) {
+            std::memcpy(dest.data(), p.data(), p.size());
+            benchmark::DoNotOptimize(dest.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    SetCounters(state, in);
+}
+
+// One pass over every byte, counting statement separators and line ends.
+void BM_ByteScan(benchmark::State& state, std::string name) {
+    const Input& in = GetInput(name);
+    if (in.parts.empty()) {
+        state.SkipWithError(in.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& p : in.parts) {
+            const uint8_t* b = p.data();
+            const size_t n = p.size();
+            uint64_t count = 0;
+            for (size_t i = 0; i < n; ++i) count += (b[i] == ';') | (b[i] == '\n');
+            benchmark::DoNotOptimize(count);
+        }
+    }
+    SetCounters(state, in);
+}
+
+const char* const kInputs[] = {
+    "corpus:admin", "corpus:module", "corpus:obfuscated", "corpus:mixed",
+    "shape:short", "shape:nested", "shape:longtokens",
+};
+
+const bool kRegistered = [] {
+    for (const char* name : kInputs) {
+        benchmark::RegisterBenchmark((std::string("normalize/") + name).c_str(), BM_Normalize, std::string(name))
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
+        benchmark::RegisterBenchmark((std::string("memcpy/") + name).c_str(), BM_Memcpy, std::string(name))
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("bytescan/") + name).c_str(), BM_ByteScan, std::string(name))
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
