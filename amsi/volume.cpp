@@ -1,6 +1,8 @@
 // Opening, reading back and closing an AMSI content volume.
 #include "amsi/volume.h"
 
+#include "normalizer/deep.h"
+
 namespace {
 
 const uint16_t kVolumeName[] = {'A', 'M', 'S', 'I', 'F', 'S', 0};
@@ -8,6 +10,9 @@ const uint16_t kScriptFileName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E',
 const uint16_t kPowerShellPrefix[] = {'p', 'o', 'w', 'e', 'r', 's', 'h', 'e', 'l', 'l', 0};
 const char kContentNameProperty[] = "AMSI_CONTENT_NAME";
 const char kAppNameProperty[] = "AMSI_APP_NAME";
+const uint16_t kDeepFileName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E', '_', 'P', 'W', 'S', '_', 'D', 'E', 'E', 'P', 0};
+const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
+constexpr uint32_t AMSI_DEEP_CONFIG_ITEM = 3;
 
 constexpr uint32_t ADD_FILE_KIND = 2;
 constexpr uint32_t ADD_FILE_FLAGS = 1;
@@ -128,6 +133,38 @@ res NormalizeContent(AmsiVolume* volume, int32_t appLength, int32_t contentLengt
     return AddScriptFile(volume, *text, textLength);
 }
 
+// Deep normalization: "AMSI_FILE_PWS_DEEP" when its text is not empty, and the statistics
+// record as "AMSI_PWS_DEEP_STATS". A failure here never fails the open.
+void AddDeepFile(AmsiVolume* volume) {
+    const AmsiRequest* request = volume->request;
+    char* text = nullptr;
+    uint32_t length = 0;
+    DeepStats stats;
+    if (DeepNormalize(request->contentAddress, static_cast<uint32_t>(request->contentSize), &text, &length, &stats) !=
+        RES_OK) {
+        return;
+    }
+    if (length > 0 && static_cast<int32_t>(length) > 0) {
+        auto* descriptor = static_cast<DataDescriptor*>(PoolAllocZeroed(volume->pool, sizeof(DataDescriptor)));
+        void* copy = descriptor != nullptr ? PoolAlloc(volume->pool, length) : nullptr;
+        if (copy != nullptr) {
+            MemCopy(copy, text, length);
+            descriptor->data = copy;
+            descriptor->length = length;
+            FsVolumeAddFile(volume->hostPart, kDeepFileName, ADD_FILE_KIND, HostFileSize(length), descriptor,
+                            ADD_FILE_FLAGS);
+        }
+    }
+    MemFree(text);
+    uint8_t record[sizeof(DeepStats)];
+    const uint32_t values[8] = {stats.statements, stats.rawLines,     stats.evaluated, stats.payloads,
+                                stats.deepestLevel, stats.rereads,    stats.textBytes, 0};
+    for (uint32_t i = 0; i < 8; i++) {
+        for (uint32_t b = 0; b < 4; b++) record[4 * i + b] = static_cast<uint8_t>(values[i] >> (8 * b));
+    }
+    PropSet(volume->scanObject, kDeepStatsProperty, record, sizeof record);
+}
+
 // Steps of AmsiVolumeOpenEx after the volume exists and holds the request and scan object.
 res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameText, char** appNameText,
                char** text) {
@@ -163,12 +200,18 @@ res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameT
         0) {
         return RES_OK;
     }
-    return NormalizeContent(volume, appLength, contentLength, text);
+    r = NormalizeContent(volume, appLength, contentLength, text);
+    if (r != RES_OK) return r;
+    // Asked after the strict normalizer ran, so that the host calls of a strict open keep their order.
+    if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_DEEP_CONFIG_ITEM) != 0) AddDeepFile(volume);
+    return RES_OK;
 }
 
-// Refuses what the volume cannot hold: no request, or a content too large for 32-bit sizes.
-res CheckRequest(const AmsiRequest* request) {
-    if (request == nullptr || request->contentSize >= AMSI_CONTENT_LIMIT) return RES_BAD_ARG;
+// Refuses what the volume cannot hold: no request or no out location, a content too large for
+// 32-bit sizes, or a content size without content.
+res CheckRequest(const AmsiRequest* request, void** outVolume) {
+    if (request == nullptr || outVolume == nullptr || request->contentSize >= AMSI_CONTENT_LIMIT) return RES_BAD_ARG;
+    if (request->contentAddress == nullptr && request->contentSize != 0) return RES_BAD_ARG;
     return RES_OK;
 }
 
@@ -184,7 +227,7 @@ bool IsAmsiVolume(const void* volume) {
 }
 
 res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** outVolume) {
-    res r = CheckRequest(request);
+    res r = CheckRequest(request, outVolume);
     if (r != RES_OK) return r;
     AmsiVolume* volume = nullptr;
     r = CreateVolume(&volume);
@@ -201,7 +244,7 @@ res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** 
 }
 
 res AmsiVolumeOpenEx(const AmsiRequest* request, const uint16_t* fileName, void* scanObject, void** outVolume) {
-    res r = CheckRequest(request);
+    res r = CheckRequest(request, outVolume);
     if (r != RES_OK) return r;
     AmsiVolume* volume = nullptr;
     r = CreateVolume(&volume);

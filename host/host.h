@@ -87,6 +87,7 @@ void ForgetProperties(const void* object);
 
 void SetConfig(uint32_t group, uint32_t item, uint32_t value);
 void ClearConfig();
+bool ConfigIsSet(uint32_t group, uint32_t item);   // set by SetConfig or a parsed setting
 // "GROUP.ITEM=VALUE"; false when the text is malformed.
 bool ParseConfigSetting(const std::string& text);
 // Reads AMSISCAN_CONFIG ("39.2=1,39.3=0"); false when it is malformed.

@@ -73,6 +73,11 @@ void SetConfig(uint32_t group, uint32_t item, uint32_t value) {
     g_config[{group, item}] = value;
 }
 
+bool ConfigIsSet(uint32_t group, uint32_t item) {
+    std::lock_guard<std::mutex> guard(g_configMutex);
+    return g_config.count({group, item}) != 0;
+}
+
 void ClearConfig() {
     std::lock_guard<std::mutex> guard(g_configMutex);
     g_config.clear();

@@ -24,6 +24,7 @@ bool IsBufferFile(const void* file) {
 
 res BufferFileOpen(const uint16_t* name, void* data, uint32_t dataLength, uint32_t capacity, uint32_t reportedSize,
                    uint32_t openFlags, void** outFile) {
+    if (outFile == nullptr) return RES_BAD_ARG;
     *outFile = nullptr;
     bool paged = (openFlags & OPEN_FLAG_PAGED) != 0;
     if (name == nullptr || (paged && (openFlags & OPEN_FLAG_BIT0) != 0) ||

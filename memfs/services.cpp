@@ -33,7 +33,7 @@ constexpr ProviderOpenFn kOpenBufferSource = &OpenBufferSource;
 }  // namespace
 
 res MemFileCreate(const uint16_t* name, uint32_t /*openFlags*/, void** outFile) {
-    if (name == nullptr) return RES_BAD_ARG;
+    if (name == nullptr || outFile == nullptr) return RES_BAD_ARG;
     MemFile* file = static_cast<MemFile*>(MemAlloc(sizeof(MemFile)));
     if (file == nullptr) return RES_NO_MEMORY;
     MemFsCount(MEM_FILE_RECORD_BYTES);
@@ -59,6 +59,7 @@ res MemFsCreate(const uint16_t* name, uint32_t /*unused*/, void** outFile) {
 
 res MemFsOpen(const uint16_t* name, void* data, uint32_t dataLength, uint32_t capacity, uint32_t reportedSize,
               uint32_t openFlags, void** outFile) {
+    if (outFile == nullptr) return RES_BAD_ARG;
     res r = (openFlags & OPEN_FLAG_PAGED) != 0
                 ? MemFileCreate(name, openFlags, outFile)
                 : BufferFileOpen(name, data, dataLength, capacity, reportedSize, openFlags, outFile);

@@ -15,12 +15,43 @@ res ExpectKeyword(StatementText* statement, const char* form, const char* otherF
     return RES_FAIL;
 }
 
+namespace {
+
+// The deepest nesting of "{" tokens within a body's token list (0 when it holds no block).
+res BodyNesting(void* body, uint32_t* outNesting) {
+    uint32_t count = 0;
+    res r = ListCount(body, &count);
+    if (r != RES_OK) return r;
+    uint32_t open = 0;
+    uint32_t deepest = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        void* element = nullptr;
+        r = ListGet(body, i, &element);
+        if (r != RES_OK) return r;
+        const ScriptToken* token = static_cast<const ScriptToken*>(element);
+        if (TokenIs(token, "{")) {
+            if (++open > deepest) deepest = open;
+        } else if (TokenIs(token, "}") && open > 0) {
+            open--;
+        }
+    }
+    *outNesting = deepest;
+    return RES_OK;
+}
+
+}  // namespace
+
 res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childField) {
     void* body = nullptr;
     res r = ListCreate(&body);
     if (r != RES_OK) return r;
 
     r = CollectBlock(statement, body);
+    uint32_t nesting = 0;
+    if (r == RES_OK) r = BodyNesting(body, &nesting);
+    // This body and the blocks within it; checked first at the outermost body, so that the
+    // recursion never starts.
+    if (r == RES_OK && nesting + 1 > MAX_BLOCK_NESTING) r = RES_FAIL;
     if (r == RES_OK) {
         void* children = nullptr;
         r = ListCreate(&children);
@@ -34,14 +65,18 @@ res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childFi
     return r;
 }
 
-res EmissionBegin(ConstructEmission* emission) {
+res EmissionBegin(ConstructEmission* emission) { return EmissionBeginWith(emission, nullptr); }
+
+res EmissionBeginWith(ConstructEmission* emission, const EmitHooks* hooks) {
     emission->ot = nullptr;
     emission->bodyText = nullptr;
+    emission->hooks = hooks;
     return OutputTextCreate(&emission->ot);
 }
 
 res EmissionAppendToken(ConstructEmission* emission, ScriptToken* token, uint32_t trailing) {
-    res r = SimplifyToken(token);
+    const EmitHooks* hooks = emission->hooks;
+    res r = (hooks != nullptr && hooks->simplify != nullptr) ? hooks->simplify(hooks, token) : SimplifyToken(token);
     if (r != RES_OK) return r;
     return OutputAppend(emission->ot, token->result, 0, trailing);
 }
@@ -52,7 +87,7 @@ res EmissionAppendBody(ConstructEmission* emission, void* childList) {
         emission->bodyText = nullptr;
     }
     uint32_t length = 0;
-    res r = GenerateNodeList(childList, &emission->bodyText, &length);
+    res r = GenerateNodeListWith(childList, emission->hooks, &emission->bodyText, &length);
     if (r != RES_OK) return r;
     return OutputAppend(emission->ot, emission->bodyText, 0, 0);
 }

@@ -16,6 +16,13 @@ res ExpectKeyword(StatementText* statement, const char* form, const char* otherF
 // True when the token's text is exactly the given text.
 bool TokenIs(const ScriptToken* token, const char* text);
 
+// The most construct bodies that may lie within one another. Every nested body is one more
+// round of ParseBlock, the dispatcher and a construct parser on the stack (and later of the
+// emitters, the statistics walk and the destroys), so a body whose blocks nest deeper is refused
+// with RES_FAIL before it is re-read: a thread stack of 256 KiB must never run out. Counted on
+// the braces of the body, because a for loop re-reads its body at its own depth.
+constexpr uint32_t MAX_BLOCK_NESTING = 100;
+
 // Collects the braced block at the statement's cursor and reads it back as child statements at
 // bodyDepth. The child list is stored in *childField as soon as it exists, so that the node's
 // destroy releases it (and the children made so far) on a later failure.
@@ -24,11 +31,14 @@ res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childFi
 // The emission skeleton: a private OutputText and the body text currently held.
 struct ConstructEmission {
     OutputText* ot;
-    char* bodyText;   // MemAlloc text of the last GenerateNodeList, or null
+    char* bodyText;            // MemAlloc text of the last GenerateNodeList, or null
+    const EmitHooks* hooks;    // null: the canonical emission
 };
 
 // Creates the OutputText. On failure nothing is held.
 res EmissionBegin(ConstructEmission* emission);
+// The same, with emission hooks for the construct's tokens and bodies.
+res EmissionBeginWith(ConstructEmission* emission, const EmitHooks* hooks);
 // Writes a token as its simplified result followed by `trailing` spaces.
 res EmissionAppendToken(ConstructEmission* emission, ScriptToken* token, uint32_t trailing);
 // Writes the text of a child list; the body text held before is freed first.
@@ -48,6 +58,7 @@ res DestroyConstructNode(ScriptNode* node, void* tokenCopies, void* const* child
 
 res BuildFunctionNode(StatementText* statement, uint32_t depth, ScriptNode** outNode);
 res EmitFunctionNode(ScriptNode* node);
+res EmitFunctionNodeWith(ScriptNode* node, const EmitHooks* hooks);
 res DestroyFunctionNode(ScriptNode* node);
 
 res ParseForNode(ScriptNode* node);
@@ -55,16 +66,20 @@ res ParseForNode(ScriptNode* node);
 // pool, in headerParts.
 res SplitForHeader(ScriptNode* node, ScriptToken* header);
 res EmitForNode(ScriptNode* node);
+res EmitForNodeWith(ScriptNode* node, const EmitHooks* hooks);
 res DestroyForNode(ScriptNode* node);
 
 res BuildForeachNode(StatementText* statement, uint32_t depth, ScriptNode** outNode);
 res EmitForeachNode(ScriptNode* node);
+res EmitForeachNodeWith(ScriptNode* node, const EmitHooks* hooks);
 res DestroyForeachNode(ScriptNode* node);
 
 res ParseIfNode(ScriptNode* node);
 res EmitIfNode(ScriptNode* node);
+res EmitIfNodeWith(ScriptNode* node, const EmitHooks* hooks);
 res DestroyIfNode(ScriptNode* node);
 
 res ParseTryNode(ScriptNode* node);
 res EmitTryNode(ScriptNode* node);
+res EmitTryNodeWith(ScriptNode* node, const EmitHooks* hooks);
 res DestroyTryNode(ScriptNode* node);

@@ -38,6 +38,8 @@ void DestroyContext(NormalizerContext* ctx) {
 
 res NormalizerParse(const void* input, uint32_t byteLength, void** outContext) {
     if (byteLength <= 5) return RES_INPUT_TOO_SHORT;
+    // Refused before anything is read or allocated: no input to narrow, or nowhere to put the context.
+    if (input == nullptr || outContext == nullptr) return RES_BAD_ARG;
 
     NormalizerContext* ctx = static_cast<NormalizerContext*>(MemAlloc(sizeof(NormalizerContext)));
     if (ctx == nullptr) return RES_NO_MEMORY;
@@ -70,6 +72,7 @@ res NormalizerParse(const void* input, uint32_t byteLength, void** outContext) {
 res NormalizerGenerate(void* context, uint32_t outStats[9], char** outText, uint32_t* outLength) {
     NormalizerContext* ctx = ValidContext(context);
     if (ctx == nullptr) return RES_BAD_OBJECT;
+    if (outStats == nullptr || outText == nullptr || outLength == nullptr) return RES_BAD_ARG;
 
     char* text = nullptr;
     uint32_t length = 0;

@@ -65,9 +65,11 @@ res ParseForNode(ScriptNode* node) {
     return ParseBracedBody(statement, node->depth, &node->forLoop.children);
 }
 
-res EmitForNode(ScriptNode* node) {
+res EmitForNode(ScriptNode* node) { return EmitForNodeWith(node, nullptr); }
+
+res EmitForNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
-    res r = EmissionBegin(&e);
+    res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
     const int32_t depth = static_cast<int32_t>(node->depth);
     r = OutputIndent(e.ot, depth);

@@ -29,9 +29,11 @@ res BuildForeachNode(StatementText* statement, uint32_t depth, ScriptNode** outN
     return RES_OK;
 }
 
-res EmitForeachNode(ScriptNode* node) {
+res EmitForeachNode(ScriptNode* node) { return EmitForeachNodeWith(node, nullptr); }
+
+res EmitForeachNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
-    res r = EmissionBegin(&e);
+    res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
     const int32_t depth = static_cast<int32_t>(node->depth);
     r = OutputIndent(e.ot, depth);

@@ -29,9 +29,11 @@ res BuildFunctionNode(StatementText* statement, uint32_t depth, ScriptNode** out
     return RES_OK;
 }
 
-res EmitFunctionNode(ScriptNode* node) {
+res EmitFunctionNode(ScriptNode* node) { return EmitFunctionNodeWith(node, nullptr); }
+
+res EmitFunctionNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
-    res r = EmissionBegin(&e);
+    res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
     const int32_t depth = static_cast<int32_t>(node->depth);
     r = OutputIndent(e.ot, depth);

@@ -23,9 +23,11 @@ res ParseIfNode(ScriptNode* node) {
     return ParseBracedBody(statement, node->depth + 1, &node->ifElse.elseChildren);
 }
 
-res EmitIfNode(ScriptNode* node) {
+res EmitIfNode(ScriptNode* node) { return EmitIfNodeWith(node, nullptr); }
+
+res EmitIfNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
-    res r = EmissionBegin(&e);
+    res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
     const int32_t depth = static_cast<int32_t>(node->depth);
     r = OutputIndent(e.ot, depth);

@@ -96,6 +96,10 @@ void OutputTextDestroy(OutputText* ot) {
 }
 
 res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength) {
+    return GenerateNodeListWith(nodeList, nullptr, outText, outLength);
+}
+
+res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength) {
     OutputText* ot = nullptr;
     res r = OutputTextCreate(&ot);
     if (r != RES_OK) return r;
@@ -112,7 +116,7 @@ res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength) {
             r = RES_FAIL;
             break;
         }
-        r = ops->emit(node);
+        r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
         if (r != RES_OK) break;
         if (node->output == nullptr || node->outputLength == 0) {
             r = RES_FAIL;

@@ -25,3 +25,18 @@ void OutputTextDestroy(OutputText* ot);
 // Emits every node of the list and returns their texts, each followed by "\n", as one MemAlloc
 // buffer (the caller frees it) and its length. On failure nothing is returned or left allocated.
 res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength);
+
+// Replacements of emission steps, for a normalization that writes more than the canonical
+// text. A null hook, or null hooks, is the canonical step.
+struct EmitHooks {
+    void* context;
+    // Emits one node in place of its kind's emitter (same contract as the emitters).
+    res (*emitNode)(const EmitHooks* hooks, ScriptNode* node);
+    // Sets the form and result of a token in place of SimplifyToken.
+    res (*simplify)(const EmitHooks* hooks, ScriptToken* token);
+    // Runs on a plain statement's simplified expression list before its line is written; may
+    // change results and remove expressions.
+    res (*expressions)(const EmitHooks* hooks, ScriptNode* node, void* expressionList);
+};
+// GenerateNodeList with hooks (null: GenerateNodeList).
+res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength);

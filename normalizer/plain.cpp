@@ -108,7 +108,42 @@ res SplitParenToken(StatementText* statement, void* expressions, ScriptToken* to
     return r;
 }
 
-res EmitPlainStatement(ScriptNode* node) {
+namespace {
+
+// SimplifyTokenList through the hooks: each token simplified by the hook, then the expression
+// hook, then the total of the remaining results.
+res SimplifyExpressionsWith(const EmitHooks* hooks, ScriptNode* node, void* expressions, uint32_t* outTotal) {
+    uint32_t count = 0;
+    res r = ListCount(expressions, &count);
+    for (uint32_t i = 0; i < count && r == RES_OK && hooks->simplify != nullptr; i++) {
+        void* element = nullptr;
+        r = ListGet(expressions, i, &element);
+        if (r == RES_OK) r = hooks->simplify(hooks, static_cast<ScriptToken*>(element));
+    }
+    if (r == RES_OK && hooks->simplify == nullptr) r = SimplifyTokenList(expressions, outTotal);
+    if (r == RES_OK && hooks->expressions != nullptr) r = hooks->expressions(hooks, node, expressions);
+    if (r == RES_OK) r = ListCount(expressions, &count);
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+        void* element = nullptr;
+        r = ListGet(expressions, i, &element);
+        if (r != RES_OK) break;
+        const char* result = static_cast<ScriptToken*>(element)->result;
+        if (result == nullptr) {
+            r = RES_FAIL;
+            break;
+        }
+        total += StrLen(result) + 1;
+    }
+    if (r == RES_OK) *outTotal = total;
+    return r;
+}
+
+}  // namespace
+
+res EmitPlainStatement(ScriptNode* node) { return EmitPlainStatementWith(node, nullptr); }
+
+res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
     StatementText* st = node->statement;
     OutputText* ot = nullptr;
     res r = OutputTextCreate(&ot);
@@ -151,7 +186,10 @@ res EmitPlainStatement(ScriptNode* node) {
         }
     }
 
-    if (r == RES_OK) r = SimplifyTokenList(expressions, &total);
+    if (r == RES_OK) {
+        r = hooks == nullptr ? SimplifyTokenList(expressions, &total)
+                             : SimplifyExpressionsWith(hooks, node, expressions, &total);
+    }
     if (r == RES_OK) r = ListCount(expressions, &count);
     if (r == RES_OK) {
         node->plain.emittedFlag = 1;

@@ -22,22 +22,51 @@ namespace {
 constexpr uint32_t STATEMENT_POOL_BLOCK = 4096;
 constexpr int32_t MAX_PAREN_DEPTH = 19;
 
-// The token being collected by one TokenizeStatement call.
+// The token being collected by one tokenizer call. The strict tokenizer keeps it in the fixed
+// area; the tolerant one moves it to a growing MemAlloc block when it outgrows the area.
 struct TokenBuffer {
-    char bytes[TEXT_BUFFER_SIZE];
+    char* bytes;
     uint32_t length;
+    uint32_t capacity;
+    char area[TEXT_BUFFER_SIZE];
 };
 
+void BufferInit(TokenBuffer* buffer) {
+    buffer->bytes = buffer->area;
+    buffer->length = 0;
+    buffer->capacity = TEXT_BUFFER_SIZE;
+}
+
+void BufferRelease(TokenBuffer* buffer) {
+    if (buffer->bytes != buffer->area) MemFree(buffer->bytes);
+    buffer->bytes = buffer->area;
+}
+
+template <bool Tolerant>
 res BufferAppend(TokenBuffer* buffer, char c) {
-    if (buffer->length >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
+    if (buffer->length >= buffer->capacity) {
+        if constexpr (!Tolerant) {
+            return RES_TOO_LONG;
+        } else {
+            const uint64_t grown = static_cast<uint64_t>(buffer->capacity) * 2;
+            if (grown > UINT32_MAX / 2) return RES_TOO_LONG;
+            char* bytes = static_cast<char*>(MemAlloc(grown));
+            if (bytes == nullptr) return RES_NO_MEMORY;
+            MemCopy(bytes, buffer->bytes, buffer->length);
+            BufferRelease(buffer);
+            buffer->bytes = bytes;
+            buffer->capacity = static_cast<uint32_t>(grown);
+        }
+    }
     buffer->bytes[buffer->length++] = c;
     return RES_OK;
 }
 
 // Makes a token of the buffer when it is not empty, and empties it.
+template <bool Tolerant>
 res BufferFlush(StatementText* st, TokenBuffer* buffer) {
     if (buffer->length == 0) return RES_OK;
-    if (buffer->length >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
+    if (!Tolerant && buffer->length >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
     ScriptToken* token = nullptr;
     res r = CreateToken(st->pool, buffer->bytes, buffer->length, &token);
     if (r != RES_OK) return r;
@@ -48,17 +77,143 @@ res BufferFlush(StatementText* st, TokenBuffer* buffer) {
 }
 
 // Flushes the buffer, then makes a token of the one character c.
+template <bool Tolerant>
 res SingleCharToken(StatementText* st, TokenBuffer* buffer, char c) {
-    res r = BufferFlush(st, buffer);
+    res r = BufferFlush<Tolerant>(st, buffer);
     if (r != RES_OK) return r;
     buffer->bytes[0] = c;
     buffer->length = 1;
-    return BufferFlush(st, buffer);
+    return BufferFlush<Tolerant>(st, buffer);
+}
+
+// Tolerant only: a here-string or ${...} starting at text[i] (outside quotes) is copied whole;
+// *consumed receives its byte count, 0 when none starts there.
+res CopyVerbatim(const StatementText* st, uint32_t i, TokenBuffer* buffer, uint32_t* consumed) {
+    *consumed = 0;
+    const char* text = st->text;
+    const uint32_t n = st->textLength;
+    if (i + 1 >= n) return RES_OK;
+    uint32_t end = 0;
+    if (text[i] == '@' && (text[i + 1] == '\'' || text[i + 1] == '"')) {
+        const char quote = text[i + 1];
+        uint32_t k = i + 2;
+        while (k + 1 < n && !(text[k] == quote && text[k + 1] == '@')) k++;
+        if (k + 1 >= n) return RES_OK;   // never closed: ordinary characters
+        end = k + 2;
+    } else if (text[i] == '$' && text[i + 1] == '{') {
+        uint32_t k = i + 2;
+        while (k < n && text[k] != '}') k++;
+        if (k >= n) return RES_OK;
+        end = k + 1;
+    } else {
+        return RES_OK;
+    }
+    for (uint32_t k = i; k < end; k++) {
+        res r = BufferAppend<true>(buffer, text[k]);
+        if (r != RES_OK) return r;
+    }
+    *consumed = end - i;
+    return RES_OK;
+}
+
+template <bool Tolerant>
+res Tokenize(StatementText* st, TokenBuffer& buffer) {
+    signed char previous = 0;
+    bool singleQuote = false;
+    bool doubleQuote = false;
+    int32_t depth = 0;
+    res r = RES_OK;
+    constexpr int32_t depthLimit = Tolerant ? TOLERANT_PAREN_DEPTH : MAX_PAREN_DEPTH;
+
+    for (uint32_t i = 0; i < st->textLength; i++) {
+        const signed char c = static_cast<signed char>(st->text[i]);
+        const signed char before = previous;
+        previous = c;
+
+        if constexpr (Tolerant) {
+            if (!singleQuote && !doubleQuote && (c == '@' || c == '$')) {
+                uint32_t consumed = 0;
+                r = CopyVerbatim(st, i, &buffer, &consumed);
+                if (r != RES_OK) return r;
+                if (consumed > 0) {
+                    i += consumed - 1;
+                    previous = static_cast<signed char>(st->text[i]);
+                    continue;
+                }
+            }
+        }
+
+        // Backtick escapes: the backtick goes, and so does an r, n or double quote after it.
+        if (c == '`') continue;
+        if (before == '`' && (c == 'r' || c == 'n' || c == '"')) continue;
+
+        if (c == '\'' && (!Tolerant || !doubleQuote)) {
+            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            singleQuote = !singleQuote;
+        } else if (c == '"' && (!Tolerant || !singleQuote)) {
+            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            doubleQuote = !doubleQuote;
+        } else if (singleQuote || doubleQuote) {
+            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+        } else if (depth > 0) {
+            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            if (r == RES_OK && c == '(') {
+                depth++;
+                if (depth > depthLimit) r = RES_FAIL;
+            } else if (r == RES_OK && c == ')') {
+                depth--;
+                if (depth == 0) r = BufferFlush<Tolerant>(st, &buffer);
+            }
+        } else {
+            switch (c) {
+            case ' ':
+                r = BufferFlush<Tolerant>(st, &buffer);
+                break;
+            case '{':
+            case '}':
+            case ';':
+                r = SingleCharToken<Tolerant>(st, &buffer, static_cast<char>(c));
+                break;
+            case '(':
+                r = BufferFlush<Tolerant>(st, &buffer);
+                if (r == RES_OK) {
+                    buffer.bytes[0] = '(';
+                    buffer.length = 1;
+                    depth = 1;
+                }
+                break;
+            case ')':
+                r = RES_FAIL;
+                break;
+            default:
+                if (c >= 'A' && c <= 'Z') {
+                    r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c - 'A' + 'a'));
+                } else {
+                    r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+                }
+                break;
+            }
+        }
+        if (r != RES_OK) return r;
+    }
+
+    r = BufferFlush<Tolerant>(st, &buffer);
+    if (r != RES_OK) return r;
+    if (singleQuote || doubleQuote || depth > 0) return RES_FAIL;
+    uint32_t count = 0;
+    r = ListCount(st->tokens, &count);
+    if (r != RES_OK) return r;
+    st->tokenCount = count;
+    return RES_OK;
 }
 
 }  // namespace
 
 res CreateStatementText(const char* text, uint32_t length, StatementText** out) {
+    return CreateStatementTextWith(text, length, nullptr, out);
+}
+
+res CreateStatementTextWith(const char* text, uint32_t length, const TokenizerOptions* options, StatementText** out) {
     StatementText* st = static_cast<StatementText*>(MemAlloc(sizeof(StatementText)));
     if (st == nullptr) return RES_NO_MEMORY;
     MemSet(st, 0, sizeof(StatementText));
@@ -73,7 +228,7 @@ res CreateStatementText(const char* text, uint32_t length, StatementText** out) 
         r = PoolCreate(STATEMENT_POOL_BLOCK, 0, &pool);
         if (r == RES_OK) st->pool = pool;
     }
-    if (r == RES_OK) r = TokenizeStatement(st);
+    if (r == RES_OK) r = TokenizeStatementWith(st, options);
     if (r != RES_OK) {
         DestroyStatementText(st);
         return r;
@@ -84,80 +239,17 @@ res CreateStatementText(const char* text, uint32_t length, StatementText** out) 
 
 res TokenizeStatement(StatementText* st) {
     TokenBuffer buffer;
-    buffer.length = 0;
-    signed char previous = 0;
-    bool singleQuote = false;
-    bool doubleQuote = false;
-    int32_t depth = 0;
-    res r = RES_OK;
+    BufferInit(&buffer);
+    return Tokenize<false>(st, buffer);
+}
 
-    for (uint32_t i = 0; i < st->textLength; i++) {
-        const signed char c = static_cast<signed char>(st->text[i]);
-        const signed char before = previous;
-        previous = c;
-
-        // Backtick escapes: the backtick goes, and so does an r, n or double quote after it.
-        if (c == '`') continue;
-        if (before == '`' && (c == 'r' || c == 'n' || c == '"')) continue;
-
-        if (c == '\'') {
-            r = BufferAppend(&buffer, static_cast<char>(c));
-            singleQuote = !singleQuote;
-        } else if (c == '"') {
-            r = BufferAppend(&buffer, static_cast<char>(c));
-            doubleQuote = !doubleQuote;
-        } else if (singleQuote || doubleQuote) {
-            r = BufferAppend(&buffer, static_cast<char>(c));
-        } else if (depth > 0) {
-            r = BufferAppend(&buffer, static_cast<char>(c));
-            if (r == RES_OK && c == '(') {
-                depth++;
-                if (depth > MAX_PAREN_DEPTH) r = RES_FAIL;
-            } else if (r == RES_OK && c == ')') {
-                depth--;
-                if (depth == 0) r = BufferFlush(st, &buffer);
-            }
-        } else {
-            switch (c) {
-            case ' ':
-                r = BufferFlush(st, &buffer);
-                break;
-            case '{':
-            case '}':
-            case ';':
-                r = SingleCharToken(st, &buffer, static_cast<char>(c));
-                break;
-            case '(':
-                r = BufferFlush(st, &buffer);
-                if (r == RES_OK) {
-                    buffer.bytes[0] = '(';
-                    buffer.length = 1;
-                    depth = 1;
-                }
-                break;
-            case ')':
-                r = RES_FAIL;
-                break;
-            default:
-                if (c >= 'A' && c <= 'Z') {
-                    r = BufferAppend(&buffer, static_cast<char>(c - 'A' + 'a'));
-                } else {
-                    r = BufferAppend(&buffer, static_cast<char>(c));
-                }
-                break;
-            }
-        }
-        if (r != RES_OK) return r;
-    }
-
-    r = BufferFlush(st, &buffer);
-    if (r != RES_OK) return r;
-    if (singleQuote || doubleQuote || depth > 0) return RES_FAIL;
-    uint32_t count = 0;
-    r = ListCount(st->tokens, &count);
-    if (r != RES_OK) return r;
-    st->tokenCount = count;
-    return RES_OK;
+res TokenizeStatementWith(StatementText* st, const TokenizerOptions* options) {
+    if (options == nullptr || options->tolerant == 0) return TokenizeStatement(st);
+    TokenBuffer buffer;
+    BufferInit(&buffer);
+    res r = Tokenize<true>(st, buffer);
+    BufferRelease(&buffer);
+    return r;
 }
 
 res CreateToken(void* pool, const char* bytes, uint32_t length, ScriptToken** out) {

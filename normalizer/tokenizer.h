@@ -33,6 +33,18 @@ struct StatementText {
 
 res CreateStatementText(const char* text, uint32_t length, StatementText** out);
 res TokenizeStatement(StatementText* st);
+
+// How a statement is tokenized. All off is the behaviour above. tolerant: no bound on a token's
+// length, parentheses nested up to TOLERANT_PAREN_DEPTH, an apostrophe inside a double-quoted
+// string (and a double quote inside a single-quoted one) is an ordinary character, here-strings
+// (@' .. '@, @" .. "@) and ${...} are kept whole and verbatim.
+struct TokenizerOptions {
+    uint32_t tolerant;
+};
+constexpr int32_t TOLERANT_PAREN_DEPTH = 1000;
+// The same as CreateStatementText / TokenizeStatement with options (null: all off).
+res CreateStatementTextWith(const char* text, uint32_t length, const TokenizerOptions* options, StatementText** out);
+res TokenizeStatementWith(StatementText* st, const TokenizerOptions* options);
 res CreateToken(void* pool, const char* bytes, uint32_t length, ScriptToken** out);
 res NextToken(StatementText* st, ScriptToken** out);
 res PeekToken(StatementText* st, ScriptToken** out);

@@ -21,9 +21,11 @@ res ParseTryNode(ScriptNode* node) {
     return ParseBracedBody(statement, node->depth + 1, &node->tryCatch.catchChildren);
 }
 
-res EmitTryNode(ScriptNode* node) {
+res EmitTryNode(ScriptNode* node) { return EmitTryNodeWith(node, nullptr); }
+
+res EmitTryNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
-    res r = EmissionBegin(&e);
+    res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
     const int32_t depth = static_cast<int32_t>(node->depth);
     r = OutputIndent(e.ot, depth);

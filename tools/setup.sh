@@ -12,7 +12,9 @@
 # changes nothing.
 set -euo pipefail
 
-packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libyara-dev libssl-dev)
+packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev)
+# Fuzzing (clang with its sanitizer runtimes) and memcheck, used by .ci/run.
+packages+=(clang libclang-rt-dev valgrind)
 
 windows=0
 if [ "${1:-}" = "--windows" ]; then

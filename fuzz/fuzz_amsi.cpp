@@ -1,0 +1,103 @@
+// Arbitrary requests and names through both AMSI opens, the volume's file operations, its
+// statistics queries and its close.
+//
+// Input: a flags byte (bit 0 the full form, bit 1 configuration mode 1, bits 2-3 the application:
+// "powershell", "PowerShell_ISE", "cscript" or a name from the input), then the application name
+// (when taken from the input), the content name and the file name, each a length byte and that
+// many UTF-16 units, then the content.
+#include "amsi/volume.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+std::vector<uint16_t> Name(fuzz::Reader& in) {
+    std::vector<uint16_t> name(in.U8());
+    for (uint16_t& unit : name) unit = in.U16();
+    name.push_back(0);
+    return name;
+}
+
+template <typename Fn>
+Fn Slot(const void* const* table, size_t index) {
+    return reinterpret_cast<Fn>(const_cast<void*>(table[index]));
+}
+
+std::vector<uint16_t> Ascii(const char* text) {
+    std::vector<uint16_t> out(text, text + std::strlen(text));
+    out.push_back(0);
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::BindOnce();
+    fuzz::Reader in(data, size);
+    const uint8_t flags = in.U8();
+    const bool ex = (flags & 1) != 0;
+    const bool mode1 = (flags & 2) != 0;
+    static const char* const kApps[] = {"powershell", "PowerShell_ISE", "cscript"};
+    const uint32_t app = (flags >> 2) & 3;
+    const std::vector<uint16_t> appName = app < 3 ? Ascii(kApps[app]) : Name(in);
+    const std::vector<uint16_t> contentName = Name(in);
+    const std::vector<uint16_t> fileName = Name(in);
+    std::vector<uint8_t> content = in.Bytes(1 << 20);
+
+    if (mode1) {
+        host::SetConfig(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM, 1);
+    } else {
+        host::ClearConfig();
+    }
+    alignas(16) uint8_t scanObject[16] = {};
+    {
+        fuzz::AccountCheck account;
+        AmsiRequest request{};
+        request.appName = appName.data();
+        request.contentName = contentName.data();
+        request.contentAddress = content.data();
+        request.contentSize = content.size();
+        void* volume = reinterpret_cast<void*>(0x1);
+        const res r = ex ? AmsiVolumeOpenEx(&request, fileName.data(), scanObject, &volume)
+                         : AmsiVolumeOpen(&request, fileName.data(), &volume);
+        if (r != RES_OK) {
+            FUZZ_CHECK(volume == reinterpret_cast<void*>(0x1));
+            FUZZ_CHECK(!host::PropertySetOpen(scanObject));
+        } else {
+            FUZZ_CHECK(IsAmsiVolume(volume));
+            const AmsiRequest* got = nullptr;
+            FUZZ_CHECK(AmsiVolumeGetRequest(volume, &got) == RES_OK && got == &request);
+            AmsiScriptRecord* record = nullptr;
+            FUZZ_CHECK(AmsiVolumeGetScriptRecord(volume, &record) == RES_OK);
+            const host::VolumeView* view = host::ViewVolume(volume);
+            FUZZ_CHECK(view != nullptr);
+            FUZZ_CHECK(view->files.size() == (record != nullptr ? 2u : 1u));
+            auto openFile = Slot<VolOpenFileFn>(view->volumeOps, 1);
+            auto closeFile = Slot<VolCloseFileFn>(view->volumeOps, 2);
+            const std::vector<uint16_t> pws = Ascii("AMSI_FILE_PWS");
+            for (const std::vector<uint16_t>* name : {&fileName, &pws, &contentName}) {
+                void* file = nullptr;
+                if (openFile(volume, name->data(), 0, &file) != RES_OK) continue;
+                std::vector<uint8_t> bytes;
+                FUZZ_CHECK(host::FileReadAll(file, &bytes) == RES_OK);
+                if (!static_cast<AmsiVolume*>(volume)->mode) FUZZ_CHECK(bytes == content);
+                if (name == &pws && record != nullptr && static_cast<AmsiVolume*>(volume)->mode == 1) {
+                    FUZZ_CHECK(std::string(bytes.begin(), bytes.end()) ==
+                               std::string(record->text, record->textLength));
+                }
+                FUZZ_CHECK(closeFile(volume, file) == RES_OK);
+            }
+            host::FileHandle handle;
+            host::InitFileHandle(&handle, volume);
+            auto query = Slot<HandleQueryInfoFn>(view->handleOps, 3);
+            for (uint32_t q = 1299; q <= 1309; ++q) {
+                uint32_t value = 0;
+                const res qr = query(&handle, q, &value);
+                FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
+            }
+            FUZZ_CHECK(Slot<VolCloseFn>(view->volumeOps, 0)(volume) == RES_OK);
+            FUZZ_CHECK(!host::PropertySetOpen(scanObject));
+        }
+        host::ForgetProperties(scanObject);
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+// Deep normalization: the strict normalizer run statement by statement, a tolerant re-read
+// of every top-level statement it cannot handle, and static evaluation of the expressions and
+// payloads it finds. Nothing is executed.
+#pragma once
+
+#include "normalizer/deep_limits.h"
+
+// Deep-normalizes a UTF-16LE script (narrowed like NormalizerParse). On success *outText is a
+// MemAlloc block (the caller frees it; may be empty) and *outStats the deep statistics.
+res DeepNormalize(const void* input, uint32_t byteLength, char** outText, uint32_t* outLength, DeepStats* outStats);
+// The same over 8-bit text of count bytes (a NUL ends it earlier).
+res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t* outLength, DeepStats* outStats);

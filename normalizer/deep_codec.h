@@ -1,0 +1,33 @@
+// Decoders and regular expressions of the evaluator: base64, raw deflate and gzip (zlib), and
+// -replace / -split (PCRE2, 16-bit code units). Every operation is bounded; a failure or a
+// bound reached returns false and the expression stays unevaluated. Where the build has no
+// zlib or PCRE2 (AMSIMOD_HAVE_ZLIB / AMSIMOD_HAVE_PCRE2 are 0) those operations return false.
+#pragma once
+
+#include "normalizer/deep_limits.h"
+
+#ifndef AMSIMOD_HAVE_ZLIB
+#define AMSIMOD_HAVE_ZLIB 0
+#endif
+#ifndef AMSIMOD_HAVE_PCRE2
+#define AMSIMOD_HAVE_PCRE2 0
+#endif
+
+// Decodes base64 text (blanks ignored); *out is request memory.
+bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, uint8_t** out, uint32_t* outLength);
+// Inflates raw deflate (gzip = false) or gzip data into at most DEEP_MAX_VALUE bytes.
+bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bool gzip, uint8_t** out,
+                  uint32_t* outLength);
+
+struct RegexPieces {
+    uint16_t** pieces;
+    uint32_t* lengths;
+    uint32_t count;
+};
+// subject -replace pattern, replacement (every match; $1, ${name} and $$ in the replacement).
+bool RegexReplace(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
+                  uint32_t patternLength, const uint16_t* replacement, uint32_t replacementLength, bool caseless,
+                  uint16_t** out, uint32_t* outLength);
+// subject -split pattern: the pieces between matches.
+bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
+                uint32_t patternLength, bool caseless, RegexPieces* out);

@@ -1,0 +1,53 @@
+// The deep normalizer's request state: bounds, budgets, statistics and the variable bindings
+// shared by every payload level of one request.
+#pragma once
+
+#include "module/module.h"
+
+// The eight counts of the deep statistics record ("AMSI_PWS_DEEP_STATS"), little-endian u32.
+struct DeepStats {
+    uint32_t statements;       // statement nodes written, at any depth and payload level
+    uint32_t rawLines;         // statements written as raw lines
+    uint32_t evaluated;        // expressions replaced by their evaluated value
+    uint32_t payloads;         // iex and encoded payloads normalized
+    uint32_t deepestLevel;     // deepest payload level reached (0: none)
+    uint32_t rereads;          // statements read a second time by the tolerant reader
+    uint32_t textBytes;        // bytes of the deep text
+    uint32_t reserved;         // zero
+};
+static_assert(sizeof(DeepStats) == 32);
+static_assert(offsetof(DeepStats, rereads) == 20);
+
+constexpr uint32_t DEEP_MAX_LEVEL = 6;                       // payload levels
+constexpr uint64_t DEEP_MAX_VALUE = 8ull << 20;              // bytes of any one value
+constexpr uint64_t DEEP_MAX_REQUEST_BYTES = 64ull << 20;     // evaluated and decoded bytes
+constexpr uint64_t DEEP_MAX_STEPS = 4000000;                 // evaluation steps per request
+constexpr uint32_t DEEP_MAX_SPAN_TOKENS = 400;               // tokens of one evaluated span
+constexpr uint32_t DEEP_MAX_NESTING = 200;                   // evaluator recursion
+constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits
+constexpr uint32_t DEEP_REGEX_DEPTH_LIMIT = 5000;
+constexpr uint32_t DEEP_REGEX_HEAP_LIMIT_KIB = 8192;
+
+struct EvalValue;
+
+// One variable bound by a depth-0 assignment.
+struct DeepBinding {
+    DeepBinding* next;
+    char* name;            // lower-cased, NUL-terminated
+    EvalValue* value;      // null: unbound
+};
+
+struct DeepRequest {
+    DeepStats stats;
+    uint64_t bytesLeft;    // of DEEP_MAX_REQUEST_BYTES
+    uint64_t stepsLeft;    // of DEEP_MAX_STEPS
+    void* pool;            // evaluator values and bindings, released with the request
+    DeepBinding* bindings;
+    uint32_t exhausted;    // 1 once a budget ran out: nothing more is evaluated
+};
+
+// Allocates size bytes of evaluator memory, counted against the request's budget; null beyond
+// any bound or when the host has no memory.
+void* DeepAlloc(DeepRequest* request, uint64_t size);
+// Takes one evaluation step; false once the step budget is spent.
+bool DeepStep(DeepRequest* request, uint64_t steps);

@@ -1,0 +1,1854 @@
+// The static evaluator: a recursive-descent reader of PowerShell expressions that computes
+// their values as it reads them. Every value lives in the request's memory and counts against
+// its budget; every operation takes evaluation steps; a bound reached makes the value unknown.
+#include "normalizer/evaluator.h"
+
+#include "normalizer/deep_codec.h"
+
+namespace {
+
+constexpr int64_t MAX_RANGE = 1 << 20;
+
+enum Encoding : uint32_t { ENC_UNICODE = 1, ENC_UTF8, ENC_ASCII, ENC_DEFAULT, ENC_UTF32, ENC_BIGENDIAN };
+
+// Automatic variables whose names a wildcard of Get-Variable may select.
+const char* const kAutomaticNames[] = {
+    "$", "?", "^", "_", "args", "ConfirmPreference", "ConsoleFileName", "DebugPreference", "Error",
+    "ErrorActionPreference", "ErrorView", "ExecutionContext", "false", "FormatEnumerationLimit", "HOME", "Host",
+    "InformationPreference", "input", "MaximumAliasCount", "MaximumDriveCount", "MaximumErrorCount",
+    "MaximumFunctionCount", "MaximumHistoryCount", "MaximumVariableCount", "MyInvocation", "NestedPromptLevel",
+    "null", "OutputEncoding", "PID", "PROFILE", "ProgressPreference", "PSBoundParameters", "PSCommandPath",
+    "PSCulture", "PSDefaultParameterValues", "PSEmailServer", "PSHOME", "PSScriptRoot", "PSSessionApplicationName",
+    "PSSessionConfigurationName", "PSSessionOption", "PSUICulture", "PSVersionTable", "PWD", "ShellId",
+    "StackTrace", "true", "VerbosePreference", "WarningPreference", "WhatIfPreference",
+};
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+uint16_t LowerUnit(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
+uint16_t UpperUnit(uint16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint16_t>(c - 'a' + 'A') : c; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' || c == '.' ||
+           c == ':' || c == '\\' || c == '*' || c == '?';
+}
+bool MemCmpUnits(const uint16_t* a, const uint16_t* b, uint32_t n) {
+    for (uint32_t i = 0; i < n; i++) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_'; }
+
+// Case-insensitive comparison of s[0..n) with a lower-case literal.
+bool WordIs(const char* s, uint32_t n, const char* literal) {
+    uint32_t i = 0;
+    for (; i < n; i++) {
+        if (literal[i] == '\0' || Lower(s[i]) != literal[i]) return false;
+    }
+    return literal[i] == '\0';
+}
+
+struct Eval {
+    DeepRequest* request;
+    const char* s;
+    uint32_t pos;
+    uint32_t end;
+    uint32_t ops;
+    uint32_t nesting;
+    bool allowBinding;
+    EvalValue* underscore;   // $_ inside a ForEach-Object block
+};
+
+// ---- values ------------------------------------------------------------------------------------
+
+EvalValue* NewValue(Eval* e, uint32_t kind) {
+    auto* v = static_cast<EvalValue*>(DeepAlloc(e->request, sizeof(EvalValue)));
+    if (v == nullptr) return nullptr;
+    MemSet(v, 0, sizeof(EvalValue));
+    v->kind = kind;
+    return v;
+}
+
+EvalValue* NewInt(Eval* e, int64_t n, uint32_t kind = EVAL_INT) {
+    EvalValue* v = NewValue(e, kind);
+    if (v != nullptr) v->number = n;
+    return v;
+}
+
+EvalValue* NewString(Eval* e, uint64_t length) {
+    if (length * 2 > DEEP_MAX_VALUE) return nullptr;
+    EvalValue* v = NewValue(e, EVAL_STRING);
+    if (v == nullptr) return nullptr;
+    v->chars = static_cast<uint16_t*>(DeepAlloc(e->request, length * 2 + 2));
+    if (v->chars == nullptr) return nullptr;
+    v->length = static_cast<uint32_t>(length);
+    return v;
+}
+
+EvalValue* StringOf(Eval* e, const uint16_t* chars, uint64_t length) {
+    EvalValue* v = NewString(e, length);
+    if (v != nullptr && length > 0) MemCopy(v->chars, chars, length * 2);
+    return v;
+}
+
+EvalValue* StringOfAscii(Eval* e, const char* text, uint32_t length) {
+    EvalValue* v = NewString(e, length);
+    if (v == nullptr) return nullptr;
+    for (uint32_t i = 0; i < length; i++) v->chars[i] = static_cast<uint8_t>(text[i]);
+    return v;
+}
+
+EvalValue* NewArray(Eval* e, uint64_t count) {
+    if (count * sizeof(EvalValue*) > DEEP_MAX_VALUE) return nullptr;
+    EvalValue* v = NewValue(e, EVAL_ARRAY);
+    if (v == nullptr) return nullptr;
+    v->items = static_cast<EvalValue**>(DeepAlloc(e->request, count * sizeof(EvalValue*) + sizeof(EvalValue*)));
+    if (v->items == nullptr) return nullptr;
+    v->length = static_cast<uint32_t>(count);
+    return v;
+}
+
+// The elements of a value seen as a list: an array's items, or the value alone.
+uint32_t ItemCount(const EvalValue* v) { return v->kind == EVAL_ARRAY ? v->length : 1; }
+EvalValue* ItemAt(EvalValue* v, uint32_t i) { return v->kind == EVAL_ARRAY ? v->items[i] : v; }
+
+// A growing string under construction.
+struct Builder {
+    Eval* e;
+    uint16_t* chars;
+    uint64_t length;
+    uint64_t capacity;
+};
+
+bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
+    b->e = e;
+    b->length = 0;
+    b->capacity = capacity < 16 ? 16 : capacity;
+    if (b->capacity * 2 > DEEP_MAX_VALUE) b->capacity = DEEP_MAX_VALUE / 2;
+    b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
+    return b->chars != nullptr;
+}
+
+bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n) {
+    if (b->length + n > b->capacity) {
+        uint64_t grown = b->capacity * 2;
+        while (grown < b->length + n) grown *= 2;
+        if (grown * 2 > DEEP_MAX_VALUE) {
+            if ((b->length + n) * 2 > DEEP_MAX_VALUE) return false;
+            grown = DEEP_MAX_VALUE / 2;
+        }
+        auto* bigger = static_cast<uint16_t*>(DeepAlloc(b->e->request, grown * 2));
+        if (bigger == nullptr) return false;
+        MemCopy(bigger, b->chars, b->length * 2);
+        b->chars = bigger;
+        b->capacity = grown;
+    }
+    if (n > 0) MemCopy(b->chars + b->length, chars, n * 2);
+    b->length += n;
+    return DeepStep(b->e->request, 1 + n / 64);
+}
+
+bool BuilderAddUnit(Builder* b, uint16_t c) { return BuilderAdd(b, &c, 1); }
+
+EvalValue* BuilderFinish(Builder* b) {
+    EvalValue* v = NewValue(b->e, EVAL_STRING);
+    if (v == nullptr) return nullptr;
+    v->chars = b->chars;
+    v->length = static_cast<uint32_t>(b->length);
+    return v;
+}
+
+bool AddInteger(Builder* b, int64_t n) {
+    char digits[24];
+    uint32_t k = 0;
+    uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
+    do {
+        digits[k++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (n < 0 && !BuilderAddUnit(b, '-')) return false;
+    while (k > 0) {
+        if (!BuilderAddUnit(b, static_cast<uint16_t>(digits[--k]))) return false;
+    }
+    return true;
+}
+
+bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth);
+
+// The separator of arrays converted to strings: $ofs when bound to a string, else a blank.
+bool AddSeparator(Builder* b) {
+    EvalValue* ofs = FindBinding(b->e->request, "ofs", 3);
+    if (ofs != nullptr && ofs->kind == EVAL_STRING) return BuilderAdd(b, ofs->chars, ofs->length);
+    return BuilderAddUnit(b, ' ');
+}
+
+bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth) {
+    if (depth > 16) return false;
+    switch (v->kind) {
+    case EVAL_NULL: return true;
+    case EVAL_STRING: return BuilderAdd(b, v->chars, v->length);
+    case EVAL_INT: return AddInteger(b, v->number);
+    case EVAL_CHAR: return BuilderAddUnit(b, static_cast<uint16_t>(v->number));
+    case EVAL_BYTES:
+        for (uint32_t i = 0; i < v->length; i++) {
+            if (i > 0 && !AddSeparator(b)) return false;
+            if (!AddInteger(b, v->bytes[i])) return false;
+        }
+        return true;
+    case EVAL_ARRAY:
+        for (uint32_t i = 0; i < v->length; i++) {
+            if (i > 0 && !AddSeparator(b)) return false;
+            if (!AddValueText(b, v->items[i], depth + 1)) return false;
+        }
+        return true;
+    case EVAL_SCRIPTBLOCK: return BuilderAdd(b, v->chars, v->length);
+    default: return false;
+    }
+}
+
+EvalValue* ToStringValue(Eval* e, EvalValue* v) {
+    if (v->kind == EVAL_STRING) return v;
+    Builder b;
+    if (!BuilderInit(&b, e, 16)) return nullptr;
+    if (!AddValueText(&b, v, 0)) return nullptr;
+    return BuilderFinish(&b);
+}
+
+bool ParseIntegerText(const uint16_t* chars, uint32_t length, int64_t* out) {
+    uint32_t i = 0;
+    while (i < length && (chars[i] == ' ' || chars[i] == '\t')) i++;
+    bool negative = false;
+    if (i < length && (chars[i] == '-' || chars[i] == '+')) negative = chars[i++] == '-';
+    int64_t n = 0;
+    uint32_t digits = 0;
+    if (i + 1 < length && chars[i] == '0' && (chars[i + 1] == 'x' || chars[i + 1] == 'X')) {
+        for (i += 2; i < length; i++, digits++) {
+            const uint16_t c = LowerUnit(chars[i]);
+            int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+            if (d < 0 || n > (INT64_MAX >> 4)) break;
+            n = n * 16 + d;
+        }
+    } else {
+        for (; i < length && chars[i] >= '0' && chars[i] <= '9'; i++, digits++) {
+            if (n > INT64_MAX / 10 - 10) return false;
+            n = n * 10 + (chars[i] - '0');
+        }
+    }
+    while (i < length && (chars[i] == ' ' || chars[i] == '\t')) i++;
+    if (digits == 0 || i != length) return false;
+    *out = negative ? -n : n;
+    return true;
+}
+
+bool ToInteger(const EvalValue* v, int64_t* out) {
+    switch (v->kind) {
+    case EVAL_INT:
+    case EVAL_CHAR: *out = v->number; return true;
+    case EVAL_STRING: return ParseIntegerText(v->chars, v->length, out);
+    default: return false;
+    }
+}
+
+// ---- reading -----------------------------------------------------------------------------------
+
+void SkipBlanks(Eval* e) {
+    while (e->pos < e->end && IsBlank(e->s[e->pos])) e->pos++;
+}
+
+bool At(Eval* e, char c) { return e->pos < e->end && e->s[e->pos] == c; }
+bool AtPair(Eval* e, char a, char b) { return e->pos + 1 < e->end && e->s[e->pos] == a && e->s[e->pos + 1] == b; }
+
+// An operator word "-name" at pos (no letter directly after it); its length or 0.
+uint32_t OperatorAt(Eval* e, const char* name) {
+    if (!At(e, '-')) return 0;
+    uint32_t i = 0;
+    while (name[i] != '\0') {
+        if (e->pos + 1 + i >= e->end || Lower(e->s[e->pos + 1 + i]) != name[i]) return 0;
+        i++;
+    }
+    const uint32_t after = e->pos + 1 + i;
+    if (after < e->end && IsNameChar(e->s[after])) return 0;
+    return i + 1;
+}
+
+bool Operation(Eval* e) {
+    e->ops++;
+    return DeepStep(e->request, 1);
+}
+
+EvalValue* ParsePipeline(Eval* e, bool outermost);
+EvalValue* ParseExpression(Eval* e);
+EvalValue* ParseUnary(Eval* e);
+EvalValue* ParseStatements(Eval* e, char close);
+EvalValue* ParseExpressionNoComma(Eval* e);
+EvalValue* ParseComma(Eval* e);
+
+// A single-quoted string at pos ('' is one quote).
+EvalValue* ReadSingleQuoted(Eval* e) {
+    Builder b;
+    if (!BuilderInit(&b, e, 16)) return nullptr;
+    e->pos++;
+    for (;;) {
+        if (e->pos >= e->end) return nullptr;
+        const char c = e->s[e->pos++];
+        if (c == '\'') {
+            if (At(e, '\'')) {
+                e->pos++;
+                if (!BuilderAddUnit(&b, '\'')) return nullptr;
+                continue;
+            }
+            return BuilderFinish(&b);
+        }
+        if (!BuilderAddUnit(&b, static_cast<uint8_t>(c))) return nullptr;
+    }
+}
+
+EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length) {
+    if (length == 1 && name[0] == '_') return e->underscore;
+    if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
+    EvalValue* v = FindBinding(e->request, name, length);
+    return v;
+}
+
+// $name, ${name} or $scope:name at pos; the name's bounds.
+bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
+    if (!At(e, '$')) return false;
+    e->pos++;
+    if (At(e, '{')) {
+        const uint32_t s = ++e->pos;
+        while (e->pos < e->end && e->s[e->pos] != '}') e->pos++;
+        if (e->pos >= e->end) return false;
+        *start = s;
+        *length = e->pos - s;
+        e->pos++;
+        return *length > 0;
+    }
+    uint32_t s = e->pos;
+    if (At(e, '_') && !(e->pos + 1 < e->end && IsNameChar(e->s[e->pos + 1]))) {
+        e->pos++;
+        *start = s;
+        *length = 1;
+        return true;
+    }
+    while (e->pos < e->end && (IsNameChar(e->s[e->pos]) || e->s[e->pos] == ':')) e->pos++;
+    // Scope prefixes name the same variable.
+    static const char* const kScopes[] = {"global:", "script:", "local:"};
+    for (const char* scope : kScopes) {
+        uint32_t n = StrLen(scope);
+        if (e->pos - s > n && WordIs(e->s + s, n, scope)) s += n;
+    }
+    *start = s;
+    *length = e->pos - s;
+    if (*length == 0) return false;
+    for (uint32_t i = 0; i < *length; i++) {
+        if (e->s[s + i] == ':') return false;   // drive-qualified names ($env:x) are not known
+    }
+    return true;
+}
+
+EvalValue* ReadDoubleQuoted(Eval* e) {
+    Builder b;
+    if (!BuilderInit(&b, e, 16)) return nullptr;
+    e->pos++;
+    for (;;) {
+        if (e->pos >= e->end) return nullptr;
+        const char c = e->s[e->pos];
+        if (c == '"') {
+            e->pos++;
+            if (At(e, '"')) {
+                e->pos++;
+                if (!BuilderAddUnit(&b, '"')) return nullptr;
+                continue;
+            }
+            return BuilderFinish(&b);
+        }
+        if (c == '$' && e->pos + 1 < e->end) {
+            const char n = e->s[e->pos + 1];
+            if (n == '(') {
+                e->pos += 2;
+                EvalValue* inner = ParseStatements(e, ')');
+                if (inner == nullptr || !AddValueText(&b, inner, 0)) return nullptr;
+                if (!Operation(e)) return nullptr;
+                continue;
+            }
+            if (IsNameChar(n) || n == '{') {
+                uint32_t start = 0, length = 0;
+                if (!ReadVariableName(e, &start, &length)) return nullptr;
+                EvalValue* v = LookupVariable(e, e->s + start, length);
+                if (v == nullptr || !AddValueText(&b, v, 0)) return nullptr;
+                if (!Operation(e)) return nullptr;
+                continue;
+            }
+        }
+        if (c == '`' && e->pos + 1 < e->end) {
+            const char n = e->s[e->pos + 1];
+            e->pos += 2;
+            uint16_t unit = static_cast<uint8_t>(n);
+            if (n == 'n') unit = '\n';
+            if (n == 't') unit = '\t';
+            if (n == 'r') unit = '\r';
+            if (n == '0') unit = 0;
+            if (!BuilderAddUnit(&b, unit)) return nullptr;
+            continue;
+        }
+        e->pos++;
+        if (!BuilderAddUnit(&b, static_cast<uint8_t>(c))) return nullptr;
+    }
+}
+
+// @' .. '@ or @" .. "@: the lines between the opening and the closing line.
+EvalValue* ReadHereString(Eval* e) {
+    const char quote = e->s[e->pos + 1];
+    uint32_t i = e->pos + 2;
+    while (i < e->end && e->s[i] != '\n') i++;
+    const uint32_t start = i < e->end ? i + 1 : i;
+    uint32_t k = start;
+    while (k + 1 < e->end && !(e->s[k] == quote && e->s[k + 1] == '@')) k++;
+    if (k + 1 >= e->end) return nullptr;
+    uint32_t stop = k;
+    if (stop > start && e->s[stop - 1] == '\n') stop--;
+    if (stop > start && e->s[stop - 1] == '\r') stop--;
+    e->pos = k + 2;
+    return StringOfAscii(e, e->s + start, stop > start ? stop - start : 0);
+}
+
+EvalValue* ReadNumber(Eval* e) {
+    int64_t n = 0;
+    uint32_t digits = 0;
+    if (AtPair(e, '0', 'x') || AtPair(e, '0', 'X')) {
+        e->pos += 2;
+        while (e->pos < e->end) {
+            const char c = Lower(e->s[e->pos]);
+            int d = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+            if (d < 0) break;
+            if (n > (INT64_MAX >> 4)) return nullptr;
+            n = n * 16 + d;
+            e->pos++;
+            digits++;
+        }
+    } else {
+        while (e->pos < e->end && IsDigit(e->s[e->pos])) {
+            if (n > INT64_MAX / 10 - 10) return nullptr;
+            n = n * 10 + (e->s[e->pos++] - '0');
+            digits++;
+        }
+    }
+    if (digits == 0) return nullptr;
+    // A number glued to letters or a decimal point is not one this evaluator knows.
+    if (e->pos < e->end && (IsNameChar(e->s[e->pos]) || (e->s[e->pos] == '.' && e->pos + 1 < e->end &&
+                                                          IsDigit(e->s[e->pos + 1])))) {
+        return nullptr;
+    }
+    return NewInt(e, n);
+}
+
+// [type]: the name lower-cased without blanks and without a leading "system.".
+bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
+    uint32_t depth = 0;
+    uint32_t n = 0;
+    e->pos++;
+    while (e->pos < e->end) {
+        const char c = e->s[e->pos++];
+        if (c == '[') depth++;
+        if (c == ']') {
+            if (depth == 0) break;
+            depth--;
+        }
+        if (IsBlank(c)) continue;
+        if (n + 1 >= capacity) return false;
+        name[n++] = Lower(c);
+    }
+    name[n] = '\0';
+    if (n > 7 && WordIs(name, 7, "system.")) {
+        MemMove(name, name + 7, n - 6);
+    }
+    return n > 0;
+}
+
+
+// ---- conversions and casts ---------------------------------------------------------------------
+
+EvalValue* ToChar(Eval* e, EvalValue* v) {
+    if (v->kind == EVAL_CHAR) return v;
+    if (v->kind == EVAL_STRING) return v->length == 1 ? NewInt(e, v->chars[0], EVAL_CHAR) : nullptr;
+    int64_t n = 0;
+    if (!ToInteger(v, &n) || n < 0 || n > 0xFFFF) return nullptr;
+    return NewInt(e, n, EVAL_CHAR);
+}
+
+EvalValue* ToBytes(Eval* e, EvalValue* v) {
+    if (v->kind == EVAL_BYTES) return v;
+    const uint32_t count = ItemCount(v);
+    EvalValue* out = NewValue(e, EVAL_BYTES);
+    if (out == nullptr) return nullptr;
+    out->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, count + 1));
+    if (out->bytes == nullptr) return nullptr;
+    out->length = count;
+    for (uint32_t i = 0; i < count; i++) {
+        int64_t n = 0;
+        if (!ToInteger(ItemAt(v, i), &n) || n < 0 || n > 255) return nullptr;
+        out->bytes[i] = static_cast<uint8_t>(n);
+    }
+    return out;
+}
+
+EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v);
+
+// Converts every element (a string's characters for [char[]]).
+EvalValue* CastEach(Eval* e, const char* elementType, EvalValue* v) {
+    EvalValue element{};
+    element.kind = EVAL_TYPE;
+    element.text = const_cast<char*>(elementType);
+    if (v->kind == EVAL_STRING && StrCmp(elementType, "char") == 0) {
+        EvalValue* out = NewArray(e, v->length);
+        if (out == nullptr) return nullptr;
+        for (uint32_t i = 0; i < v->length; i++) {
+            out->items[i] = NewInt(e, v->chars[i], EVAL_CHAR);
+            if (out->items[i] == nullptr || !DeepStep(e->request, 1)) return nullptr;
+        }
+        return out;
+    }
+    if (v->kind == EVAL_BYTES) {
+        EvalValue* out = NewArray(e, v->length);
+        if (out == nullptr) return nullptr;
+        for (uint32_t i = 0; i < v->length; i++) {
+            EvalValue* n = NewInt(e, v->bytes[i]);
+            if (n == nullptr || (out->items[i] = Cast(e, &element, n)) == nullptr) return nullptr;
+        }
+        return out;
+    }
+    const uint32_t count = ItemCount(v);
+    EvalValue* out = NewArray(e, count);
+    if (out == nullptr) return nullptr;
+    for (uint32_t i = 0; i < count; i++) {
+        if ((out->items[i] = Cast(e, &element, ItemAt(v, i))) == nullptr) return nullptr;
+    }
+    return out;
+}
+
+EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v) {
+    if (!DeepStep(e->request, 1)) return nullptr;
+    const char* t = type->text;
+    if (StrCmp(t, "char") == 0) return ToChar(e, v);
+    if (StrCmp(t, "string") == 0) return ToStringValue(e, v);
+    if (StrCmp(t, "int") == 0 || StrCmp(t, "int32") == 0 || StrCmp(t, "long") == 0 || StrCmp(t, "int64") == 0 ||
+        StrCmp(t, "int16") == 0 || StrCmp(t, "uint32") == 0 || StrCmp(t, "uint16") == 0 ||
+        StrCmp(t, "uint64") == 0 || StrCmp(t, "byte") == 0 || StrCmp(t, "short") == 0) {
+        int64_t n = 0;
+        if (!ToInteger(v, &n)) return nullptr;
+        if (StrCmp(t, "byte") == 0 && (n < 0 || n > 255)) return nullptr;
+        return NewInt(e, n);
+    }
+    if (StrCmp(t, "byte[]") == 0) return ToBytes(e, v);
+    if (StrCmp(t, "char[]") == 0) return CastEach(e, "char", v);
+    if (StrCmp(t, "int[]") == 0 || StrCmp(t, "int32[]") == 0 || StrCmp(t, "long[]") == 0) return CastEach(e, "int", v);
+    if (StrCmp(t, "string[]") == 0) return CastEach(e, "string", v);
+    if (StrCmp(t, "array") == 0 || StrCmp(t, "object[]") == 0) {
+        if (v->kind == EVAL_ARRAY) return v;
+        EvalValue* out = NewArray(e, 1);
+        if (out != nullptr) out->items[0] = v;
+        return out;
+    }
+    if (StrCmp(t, "scriptblock") == 0 && v->kind == EVAL_STRING) {
+        EvalValue* out = StringOf(e, v->chars, v->length);
+        if (out != nullptr) out->kind = EVAL_SCRIPTBLOCK;
+        return out;
+    }
+    return nullptr;
+}
+
+// ---- operators ---------------------------------------------------------------------------------
+
+EvalValue* Concatenate(Eval* e, EvalValue* a, EvalValue* b) {
+    Builder builder;
+    if (!BuilderInit(&builder, e, 16)) return nullptr;
+    if (!AddValueText(&builder, a, 0) || !AddValueText(&builder, b, 0)) return nullptr;
+    return BuilderFinish(&builder);
+}
+
+EvalValue* JoinArrays(Eval* e, EvalValue* a, EvalValue* b) {
+    const uint64_t n = static_cast<uint64_t>(ItemCount(a)) + ItemCount(b);
+    EvalValue* out = NewArray(e, n);
+    if (out == nullptr) return nullptr;
+    for (uint32_t i = 0; i < ItemCount(a); i++) out->items[i] = ItemAt(a, i);
+    for (uint32_t i = 0; i < ItemCount(b); i++) out->items[ItemCount(a) + i] = ItemAt(b, i);
+    return DeepStep(e->request, n / 16) ? out : nullptr;
+}
+
+EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
+    if (op == '+') {
+        if (a->kind == EVAL_STRING) return Concatenate(e, a, b);
+        if (a->kind == EVAL_ARRAY) return JoinArrays(e, a, b);
+    }
+    if (op == '*' && (a->kind == EVAL_STRING || a->kind == EVAL_ARRAY)) {
+        int64_t times = 0;
+        if (!ToInteger(b, &times) || times < 0) return nullptr;
+        const uint64_t unit = a->kind == EVAL_STRING ? static_cast<uint64_t>(a->length) * 2 : a->length * 8ull;
+        if (unit * static_cast<uint64_t>(times) > DEEP_MAX_VALUE) return nullptr;
+        if (a->kind == EVAL_STRING) {
+            Builder builder;
+            if (!BuilderInit(&builder, e, a->length * static_cast<uint64_t>(times))) return nullptr;
+            for (int64_t i = 0; i < times; i++) {
+                if (!BuilderAdd(&builder, a->chars, a->length)) return nullptr;
+            }
+            return BuilderFinish(&builder);
+        }
+        EvalValue* out = NewArray(e, a->length * static_cast<uint64_t>(times));
+        if (out == nullptr) return nullptr;
+        for (uint64_t i = 0; i < out->length; i++) out->items[i] = a->items[i % a->length];
+        return out;
+    }
+    int64_t x = 0, y = 0;
+    if (a->kind == EVAL_ARRAY || b->kind == EVAL_ARRAY) return nullptr;
+    if (!ToInteger(a, &x) || !ToInteger(b, &y)) return nullptr;
+    if (x > (1ll << 53) || x < -(1ll << 53) || y > (1ll << 53) || y < -(1ll << 53)) return nullptr;
+    switch (op) {
+    case '+': return NewInt(e, x + y);
+    case '-': return NewInt(e, x - y);
+    case '*': return NewInt(e, x * y);
+    case '/': return (y != 0 && x % y == 0) ? NewInt(e, x / y) : nullptr;   // no fractions
+    case '%': return y != 0 ? NewInt(e, x % y) : nullptr;
+    case 'x': return NewInt(e, x ^ y);
+    case '&': return NewInt(e, x & y);
+    case '|': return NewInt(e, x | y);
+    default: return nullptr;
+    }
+}
+
+// Composite formatting: {n}, {n,w}, {{ and }}; a format part after ":" is not known.
+EvalValue* Format(Eval* e, EvalValue* formatValue, EvalValue* args) {
+    EvalValue* format = ToStringValue(e, formatValue);
+    if (format == nullptr) return nullptr;
+    Builder b;
+    if (!BuilderInit(&b, e, format->length + 16)) return nullptr;
+    const uint16_t* f = format->chars;
+    for (uint32_t i = 0; i < format->length; i++) {
+        const uint16_t c = f[i];
+        if (c == '{' && i + 1 < format->length && f[i + 1] == '{') {
+            if (!BuilderAddUnit(&b, '{')) return nullptr;
+            i++;
+            continue;
+        }
+        if (c == '}' && i + 1 < format->length && f[i + 1] == '}') {
+            if (!BuilderAddUnit(&b, '}')) return nullptr;
+            i++;
+            continue;
+        }
+        if (c == '}') return nullptr;
+        if (c != '{') {
+            if (!BuilderAddUnit(&b, c)) return nullptr;
+            continue;
+        }
+        uint32_t k = i + 1;
+        int64_t index = 0;
+        uint32_t digits = 0;
+        while (k < format->length && f[k] == ' ') k++;
+        while (k < format->length && f[k] >= '0' && f[k] <= '9' && digits < 6) index = index * 10 + (f[k++] - '0'), digits++;
+        while (k < format->length && f[k] == ' ') k++;
+        int64_t width = 0;
+        bool left = false;
+        if (k < format->length && f[k] == ',') {
+            k++;
+            while (k < format->length && f[k] == ' ') k++;
+            if (k < format->length && f[k] == '-') left = true, k++;
+            uint32_t w = 0;
+            while (k < format->length && f[k] >= '0' && f[k] <= '9' && w < 4) width = width * 10 + (f[k++] - '0'), w++;
+            if (w == 0) return nullptr;
+            while (k < format->length && f[k] == ' ') k++;
+        }
+        if (digits == 0 || k >= format->length || f[k] != '}') return nullptr;
+        if (index >= ItemCount(args)) return nullptr;
+        Builder piece;
+        if (!BuilderInit(&piece, e, 16) || !AddValueText(&piece, ItemAt(args, static_cast<uint32_t>(index)), 0)) {
+            return nullptr;
+        }
+        for (int64_t pad = static_cast<int64_t>(piece.length); !left && pad < width; pad++) {
+            if (!BuilderAddUnit(&b, ' ')) return nullptr;
+        }
+        if (!BuilderAdd(&b, piece.chars, piece.length)) return nullptr;
+        for (int64_t pad = static_cast<int64_t>(piece.length); left && pad < width; pad++) {
+            if (!BuilderAddUnit(&b, ' ')) return nullptr;
+        }
+        i = k;
+    }
+    return BuilderFinish(&b);
+}
+
+EvalValue* Range(Eval* e, EvalValue* a, EvalValue* b) {
+    int64_t from = 0, to = 0;
+    if (!ToInteger(a, &from) || !ToInteger(b, &to)) return nullptr;
+    const int64_t count = (to >= from ? to - from : from - to) + 1;
+    if (count > MAX_RANGE) return nullptr;
+    EvalValue* out = NewArray(e, static_cast<uint64_t>(count));
+    if (out == nullptr || !DeepStep(e->request, static_cast<uint64_t>(count))) return nullptr;
+    for (int64_t i = 0; i < count; i++) {
+        out->items[i] = NewInt(e, to >= from ? from + i : from - i);
+        if (out->items[i] == nullptr) return nullptr;
+    }
+    return out;
+}
+
+EvalValue* JoinItems(Eval* e, EvalValue* list, EvalValue* separator) {
+    EvalValue* sep = separator != nullptr ? ToStringValue(e, separator) : nullptr;
+    if (separator != nullptr && sep == nullptr) return nullptr;
+    Builder b;
+    if (!BuilderInit(&b, e, 16)) return nullptr;
+    if (list->kind == EVAL_BYTES) {
+        for (uint32_t i = 0; i < list->length; i++) {
+            if (i > 0 && sep != nullptr && !BuilderAdd(&b, sep->chars, sep->length)) return nullptr;
+            if (!AddInteger(&b, list->bytes[i])) return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    for (uint32_t i = 0; i < ItemCount(list); i++) {
+        if (i > 0 && sep != nullptr && !BuilderAdd(&b, sep->chars, sep->length)) return nullptr;
+        if (!AddValueText(&b, ItemAt(list, i), 0)) return nullptr;
+    }
+    return BuilderFinish(&b);
+}
+
+EvalValue* PiecesToArray(Eval* e, const RegexPieces& pieces, EvalValue* into, uint32_t* at) {
+    for (uint32_t i = 0; i < pieces.count; i++) {
+        EvalValue* v = NewValue(e, EVAL_STRING);
+        if (v == nullptr) return nullptr;
+        v->chars = pieces.pieces[i];
+        v->length = pieces.lengths[i];
+        into->items[(*at)++] = v;
+    }
+    return into;
+}
+
+EvalValue* SplitWhitespace(Eval* e, EvalValue* value) {
+    EvalValue* text = ToStringValue(e, value);
+    if (text == nullptr) return nullptr;
+    EvalValue* out = NewArray(e, text->length / 2 + 1);
+    if (out == nullptr) return nullptr;
+    uint32_t count = 0;
+    uint32_t i = 0;
+    while (i < text->length) {
+        while (i < text->length && (text->chars[i] == ' ' || text->chars[i] == '\t' || text->chars[i] == '\n' ||
+                                    text->chars[i] == '\r')) {
+            i++;
+        }
+        const uint32_t start = i;
+        while (i < text->length && !(text->chars[i] == ' ' || text->chars[i] == '\t' || text->chars[i] == '\n' ||
+                                     text->chars[i] == '\r')) {
+            i++;
+        }
+        if (i > start && (out->items[count++] = StringOf(e, text->chars + start, i - start)) == nullptr) return nullptr;
+    }
+    out->length = count;
+    return out;
+}
+
+EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* right) {
+    const bool caseSensitive = op[0] == 'c';
+    const bool isSplit = StrCmp(op + (op[0] == 'c' || op[0] == 'i' ? 1 : 0), "split") == 0;
+    EvalValue* pattern = ToStringValue(e, ItemAt(right, 0));
+    if (pattern == nullptr) return nullptr;
+    if (isSplit) {
+        if (right->kind == EVAL_ARRAY && right->length > 1) return nullptr;   // max-substrings forms
+        uint64_t total = 0;
+        RegexPieces parts[1];
+        EvalValue* out = nullptr;
+        const uint32_t count = ItemCount(left);
+        // Split each element; the results are flattened in order.
+        RegexPieces* all = static_cast<RegexPieces*>(DeepAlloc(e->request, sizeof(RegexPieces) * (count + 1)));
+        if (all == nullptr) return nullptr;
+        for (uint32_t i = 0; i < count; i++) {
+            EvalValue* subject = ToStringValue(e, ItemAt(left, i));
+            if (subject == nullptr) return nullptr;
+            if (!RegexSplit(e->request, subject->chars, subject->length, pattern->chars, pattern->length,
+                            !caseSensitive, &all[i])) {
+                return nullptr;
+            }
+            total += all[i].count;
+        }
+        (void)parts;
+        out = NewArray(e, total);
+        if (out == nullptr) return nullptr;
+        uint32_t at = 0;
+        for (uint32_t i = 0; i < count; i++) {
+            if (PiecesToArray(e, all[i], out, &at) == nullptr) return nullptr;
+        }
+        return out;
+    }
+    EvalValue* replacement = nullptr;
+    if (right->kind == EVAL_ARRAY) {
+        if (right->length > 2 || right->length == 0) return nullptr;
+        if (right->length == 2 && (replacement = ToStringValue(e, right->items[1])) == nullptr) return nullptr;
+    }
+    uint16_t none = 0;
+    const uint16_t* rchars = replacement != nullptr ? replacement->chars : &none;
+    const uint32_t rlength = replacement != nullptr ? replacement->length : 0;
+    auto replaceOne = [&](EvalValue* item) -> EvalValue* {
+        EvalValue* subject = ToStringValue(e, item);
+        if (subject == nullptr) return nullptr;
+        uint16_t* chars = nullptr;
+        uint32_t length = 0;
+        if (!RegexReplace(e->request, subject->chars, subject->length, pattern->chars, pattern->length, rchars,
+                          rlength, !caseSensitive, &chars, &length)) {
+            return nullptr;
+        }
+        EvalValue* v = NewValue(e, EVAL_STRING);
+        if (v == nullptr) return nullptr;
+        v->chars = chars;
+        v->length = length;
+        return v;
+    };
+    if (left->kind != EVAL_ARRAY) return replaceOne(left);
+    EvalValue* out = NewArray(e, left->length);
+    if (out == nullptr) return nullptr;
+    for (uint32_t i = 0; i < left->length; i++) {
+        if ((out->items[i] = replaceOne(left->items[i])) == nullptr) return nullptr;
+    }
+    return out;
+}
+
+// ---- members -----------------------------------------------------------------------------------
+
+EvalValue* DecodeText(Eval* e, uint32_t encoding, const uint8_t* bytes, uint32_t length) {
+    Builder b;
+    if (!BuilderInit(&b, e, length + 1)) return nullptr;
+    uint32_t i = 0;
+    if (encoding == ENC_UNICODE || encoding == ENC_BIGENDIAN) {
+        for (; i + 1 < length; i += 2) {
+            const uint16_t unit = encoding == ENC_UNICODE ? static_cast<uint16_t>(bytes[i] | (bytes[i + 1] << 8))
+                                                          : static_cast<uint16_t>((bytes[i] << 8) | bytes[i + 1]);
+            if (!BuilderAddUnit(&b, unit)) return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    if (encoding == ENC_UTF32) {
+        for (; i + 3 < length; i += 4) {
+            const uint32_t cp = bytes[i] | (bytes[i + 1] << 8) | (bytes[i + 2] << 16) | (static_cast<uint32_t>(bytes[i + 3]) << 24);
+            if (!BuilderAddUnit(&b, cp > 0xFFFF ? static_cast<uint16_t>(0xFFFD) : static_cast<uint16_t>(cp))) return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    while (i < length) {
+        uint32_t c = bytes[i++];
+        if (encoding == ENC_ASCII) {
+            if (!BuilderAddUnit(&b, c < 0x80 ? static_cast<uint16_t>(c) : static_cast<uint16_t>('?'))) return nullptr;
+            continue;
+        }
+        if (encoding == ENC_DEFAULT || c < 0x80) {
+            if (!BuilderAddUnit(&b, static_cast<uint16_t>(c))) return nullptr;
+            continue;
+        }
+        // UTF-8: a malformed sequence gives U+FFFD for its first byte.
+        uint32_t extra = (c >= 0xF0 && c < 0xF8) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
+        uint32_t cp = c & (0x3F >> extra);
+        bool valid = extra > 0 && c < 0xF8 && i + extra <= length;
+        for (uint32_t k = 0; valid && k < extra; k++) {
+            if ((bytes[i + k] & 0xC0) != 0x80) valid = false;
+            cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (!valid) {
+            if (!BuilderAddUnit(&b, 0xFFFD)) return nullptr;
+            continue;
+        }
+        i += extra;
+        if (cp > 0xFFFF) {
+            cp -= 0x10000;
+            if (!BuilderAddUnit(&b, static_cast<uint16_t>(0xD800 + (cp >> 10))) ||
+                !BuilderAddUnit(&b, static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)))) {
+                return nullptr;
+            }
+        } else if (!BuilderAddUnit(&b, static_cast<uint16_t>(cp))) {
+            return nullptr;
+        }
+    }
+    return BuilderFinish(&b);
+}
+
+// The bytes a stream yields when read to its end: decompressed for the compression streams.
+bool StreamBytes(Eval* e, EvalValue* stream, uint8_t** bytes, uint32_t* length) {
+    if (stream->number == 0) {
+        *bytes = stream->bytes;
+        *length = stream->length;
+        return true;
+    }
+    return InflateBytes(e->request, stream->bytes, stream->length, stream->number == 2, bytes, length);
+}
+
+
+// Removes the characters of set (or white space) from the start and/or end.
+EvalValue* Trim(Eval* e, EvalValue* s, EvalValue* set, bool start, bool end) {
+    EvalValue* chars = set != nullptr ? ToStringValue(e, set) : nullptr;
+    if (set != nullptr && chars == nullptr) return nullptr;
+    auto trimmed = [&](uint16_t c) {
+        if (chars == nullptr) return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        for (uint32_t i = 0; i < chars->length; i++) {
+            if (chars->chars[i] == c) return true;
+        }
+        return false;
+    };
+    uint32_t a = 0, b = s->length;
+    while (start && a < b && trimmed(s->chars[a])) a++;
+    while (end && b > a && trimmed(s->chars[b - 1])) b--;
+    return StringOf(e, s->chars + a, b - a);
+}
+
+EvalValue* StringMethod(Eval* e, EvalValue* s, const char* name, uint32_t n, EvalValue* args) {
+    const uint32_t argc = args != nullptr ? args->length : 0;
+    auto intArg = [&](uint32_t i, int64_t* out) { return ToInteger(args->items[i], out); };
+    if (WordIs(name, n, "tostring") && argc == 0) return s;
+    if ((WordIs(name, n, "tolower") || WordIs(name, n, "tolowerinvariant")) && argc == 0) {
+        EvalValue* out = StringOf(e, s->chars, s->length);
+        if (out != nullptr) for (uint32_t i = 0; i < out->length; i++) out->chars[i] = LowerUnit(out->chars[i]);
+        return out;
+    }
+    if ((WordIs(name, n, "toupper") || WordIs(name, n, "toupperinvariant")) && argc == 0) {
+        EvalValue* out = StringOf(e, s->chars, s->length);
+        if (out != nullptr) for (uint32_t i = 0; i < out->length; i++) out->chars[i] = UpperUnit(out->chars[i]);
+        return out;
+    }
+    if (WordIs(name, n, "trim") && argc <= 1) return Trim(e, s, argc ? args->items[0] : nullptr, true, true);
+    if (WordIs(name, n, "trimstart") && argc <= 1) return Trim(e, s, argc ? args->items[0] : nullptr, true, false);
+    if (WordIs(name, n, "trimend") && argc <= 1) return Trim(e, s, argc ? args->items[0] : nullptr, false, true);
+    if (WordIs(name, n, "tochararray") && argc == 0) {
+        EvalValue type{};
+        type.kind = EVAL_TYPE;
+        type.text = const_cast<char*>("char[]");
+        return Cast(e, &type, s);
+    }
+    if (WordIs(name, n, "replace") && argc == 2) {
+        EvalValue* from = ToStringValue(e, args->items[0]);
+        EvalValue* to = ToStringValue(e, args->items[1]);
+        if (from == nullptr || to == nullptr || from->length == 0) return nullptr;
+        Builder b;
+        if (!BuilderInit(&b, e, s->length + 16)) return nullptr;
+        for (uint32_t i = 0; i < s->length;) {
+            if (i + from->length <= s->length && MemCmpUnits(s->chars + i, from->chars, from->length)) {
+                if (!BuilderAdd(&b, to->chars, to->length)) return nullptr;
+                i += from->length;
+            } else {
+                if (!BuilderAddUnit(&b, s->chars[i++])) return nullptr;
+            }
+        }
+        return BuilderFinish(&b);
+    }
+    if (WordIs(name, n, "split") && argc <= 1) {
+        if (argc == 0) return SplitWhitespace(e, s);
+        EvalValue* separators = ToStringValue(e, args->items[0]);
+        if (separators == nullptr) return nullptr;
+        EvalValue* out = NewArray(e, static_cast<uint64_t>(s->length) + 1);
+        if (out == nullptr) return nullptr;
+        uint32_t count = 0, start = 0;
+        for (uint32_t i = 0; i <= s->length; i++) {
+            bool cut = i == s->length;
+            for (uint32_t k = 0; !cut && k < separators->length; k++) cut = s->chars[i] == separators->chars[k];
+            if (!cut) continue;
+            if ((out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
+            start = i + 1;
+        }
+        out->length = count;
+        return out;
+    }
+    if (WordIs(name, n, "substring") && (argc == 1 || argc == 2)) {
+        int64_t a = 0, len = 0;
+        if (!intArg(0, &a) || a < 0 || a > s->length) return nullptr;
+        len = s->length - a;
+        if (argc == 2 && (!intArg(1, &len) || len < 0 || a + len > s->length)) return nullptr;
+        return StringOf(e, s->chars + a, static_cast<uint64_t>(len));
+    }
+    if (WordIs(name, n, "remove") && (argc == 1 || argc == 2)) {
+        int64_t a = 0, len = 0;
+        if (!intArg(0, &a) || a < 0 || a > s->length) return nullptr;
+        len = s->length - a;
+        if (argc == 2 && (!intArg(1, &len) || len < 0 || a + len > s->length)) return nullptr;
+        Builder b;
+        if (!BuilderInit(&b, e, s->length) || !BuilderAdd(&b, s->chars, a) ||
+            !BuilderAdd(&b, s->chars + a + len, s->length - a - len)) {
+            return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    if (WordIs(name, n, "insert") && argc == 2) {
+        int64_t a = 0;
+        EvalValue* what = ToStringValue(e, args->items[1]);
+        if (!intArg(0, &a) || a < 0 || a > s->length || what == nullptr) return nullptr;
+        Builder b;
+        if (!BuilderInit(&b, e, s->length + what->length) || !BuilderAdd(&b, s->chars, a) ||
+            !BuilderAdd(&b, what->chars, what->length) || !BuilderAdd(&b, s->chars + a, s->length - a)) {
+            return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    return nullptr;
+}
+
+// Arguments "(a, b)" after a method or constructor name; null args for "()".
+bool ReadArguments(Eval* e, EvalValue** args) {
+    SkipBlanks(e);
+    if (!At(e, '(')) return false;
+    e->pos++;
+    SkipBlanks(e);
+    if (At(e, ')')) {
+        e->pos++;
+        *args = NewArray(e, 0);
+        return *args != nullptr;
+    }
+    EvalValue* list = NewArray(e, 8);
+    if (list == nullptr) return false;
+    uint32_t count = 0;
+    for (;;) {
+        EvalValue* v = ParseExpressionNoComma(e);
+        if (v == nullptr || count == 8) return false;
+        list->items[count++] = v;
+        SkipBlanks(e);
+        if (At(e, ',')) {
+            e->pos++;
+            continue;
+        }
+        if (!At(e, ')')) return false;
+        e->pos++;
+        break;
+    }
+    list->length = count;
+    *args = list;
+    return true;
+}
+
+EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
+    const uint32_t argc = args != nullptr ? args->length : 0;
+    if (StrCmp(type, "io.memorystream") == 0 && argc >= 1) {
+        EvalValue* bytes = ToBytes(e, args->items[0]);
+        if (bytes == nullptr) return nullptr;
+        EvalValue* out = NewValue(e, EVAL_STREAM);
+        if (out == nullptr) return nullptr;
+        out->bytes = bytes->bytes;
+        out->length = bytes->length;
+        return out;
+    }
+    const bool deflate = StrCmp(type, "io.compression.deflatestream") == 0;
+    const bool gzip = StrCmp(type, "io.compression.gzipstream") == 0;
+    if ((deflate || gzip) && argc >= 1 && args->items[0]->kind == EVAL_STREAM && args->items[0]->number == 0) {
+        if (argc >= 2) {
+            int64_t mode = 0;
+            EvalValue* m = args->items[1];
+            if (m->kind == EVAL_STRING) {
+                if (!(m->length == 10 && LowerUnit(m->chars[0]) == 'd')) return nullptr;
+            } else if (!ToInteger(m, &mode) || mode != 0) {
+                return nullptr;
+            }
+        }
+        EvalValue* out = NewValue(e, EVAL_STREAM);
+        if (out == nullptr) return nullptr;
+        *out = *args->items[0];
+        out->number = gzip ? 2 : 1;
+        return out;
+    }
+    if (StrCmp(type, "io.streamreader") == 0 && argc >= 1 && args->items[0]->kind == EVAL_STREAM) {
+        EvalValue* out = NewValue(e, EVAL_READER);
+        if (out == nullptr) return nullptr;
+        *out = *args->items[0];
+        out->kind = EVAL_READER;
+        out->aux = ENC_UTF8;
+        if (argc >= 2) {
+            if (args->items[1]->kind != EVAL_ENCODING) return nullptr;
+            out->aux = static_cast<uint32_t>(args->items[1]->number);
+        }
+        return out;
+    }
+    return nullptr;
+}
+
+EvalValue* StaticMember(Eval* e, EvalValue* type) {
+    uint32_t start = e->pos;
+    while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+    const char* name = e->s + start;
+    const uint32_t n = e->pos - start;
+    if (n == 0) return nullptr;
+    const char* t = type->text;
+    if (StrCmp(t, "text.encoding") == 0) {
+        static const char* const names[] = {"unicode", "utf8", "ascii", "default", "utf32", "bigendianunicode"};
+        for (uint32_t i = 0; i < 6; i++) {
+            if (WordIs(name, n, names[i])) return NewInt(e, i + 1, EVAL_ENCODING);
+        }
+        return nullptr;
+    }
+    if (StrCmp(t, "io.compression.compressionmode") == 0) {
+        return WordIs(name, n, "decompress") ? NewInt(e, 0) : nullptr;
+    }
+    EvalValue* args = nullptr;
+    if (!ReadArguments(e, &args)) return nullptr;
+    const uint32_t argc = args->length;
+    if (WordIs(name, n, "new")) return Construct(e, t, args);
+    if (StrCmp(t, "convert") == 0) {
+        if (WordIs(name, n, "frombase64string") && argc == 1) {
+            EvalValue* text = ToStringValue(e, args->items[0]);
+            if (text == nullptr) return nullptr;
+            EvalValue* out = NewValue(e, EVAL_BYTES);
+            if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) {
+                return nullptr;
+            }
+            return out;
+        }
+        if ((WordIs(name, n, "toint16") || WordIs(name, n, "toint32") || WordIs(name, n, "toint64") ||
+             WordIs(name, n, "tobyte")) && (argc == 1 || argc == 2)) {
+            int64_t base = 10;
+            if (argc == 2 && (!ToInteger(args->items[1], &base) || (base != 2 && base != 8 && base != 10 && base != 16))) {
+                return nullptr;
+            }
+            if (argc == 1 || base == 10) {
+                int64_t v = 0;
+                return ToInteger(args->items[0], &v) ? NewInt(e, v) : nullptr;
+            }
+            EvalValue* text = ToStringValue(e, args->items[0]);
+            if (text == nullptr || text->length == 0 || text->length > 64) return nullptr;
+            int64_t v = 0;
+            for (uint32_t i = 0; i < text->length; i++) {
+                const uint16_t c = LowerUnit(text->chars[i]);
+                const int64_t d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
+                if (d >= base || v > (INT64_MAX >> 5)) return nullptr;
+                v = v * base + d;
+            }
+            return NewInt(e, v);
+        }
+        if (WordIs(name, n, "tochar") && argc == 1) return ToChar(e, args->items[0]);
+        return nullptr;
+    }
+    if (StrCmp(t, "string") == 0) {
+        if (WordIs(name, n, "join") && argc >= 2) {
+            if (argc == 2) return JoinItems(e, args->items[1], args->items[0]);
+            EvalValue* rest = NewArray(e, argc - 1);
+            if (rest == nullptr) return nullptr;
+            for (uint32_t i = 1; i < argc; i++) rest->items[i - 1] = args->items[i];
+            return JoinItems(e, rest, args->items[0]);
+        }
+        if (WordIs(name, n, "concat")) {
+            if (argc == 1) return JoinItems(e, args->items[0], nullptr);
+            return JoinItems(e, args, nullptr);
+        }
+        return nullptr;
+    }
+    if (StrCmp(t, "char") == 0 && WordIs(name, n, "convertfromutf32") && argc == 1) return ToChar(e, args->items[0]);
+    if (StrCmp(t, "scriptblock") == 0 && WordIs(name, n, "create") && argc == 1) {
+        EvalValue* text = ToStringValue(e, args->items[0]);
+        if (text == nullptr) return nullptr;
+        EvalValue* out = StringOf(e, text->chars, text->length);
+        if (out != nullptr) out->kind = EVAL_SCRIPTBLOCK;
+        return out;
+    }
+    return nullptr;
+}
+
+EvalValue* Member(Eval* e, EvalValue* target) {
+    uint32_t start = e->pos;
+    while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+    const char* name = e->s + start;
+    const uint32_t n = e->pos - start;
+    if (n == 0) return nullptr;
+    const uint32_t save = e->pos;
+    SkipBlanks(e);
+    const bool call = At(e, '(');
+    if (!call) e->pos = save;
+    EvalValue* args = nullptr;
+    if (call && !ReadArguments(e, &args)) return nullptr;
+    if (!call) {
+        if (WordIs(name, n, "length") || WordIs(name, n, "count")) {
+            if (target->kind == EVAL_STRING || target->kind == EVAL_ARRAY || target->kind == EVAL_BYTES) {
+                return NewInt(e, target->length);
+            }
+            return nullptr;
+        }
+        if (WordIs(name, n, "name") && target->kind == EVAL_VARINFO) return StringOf(e, target->chars, target->length);
+        return nullptr;
+    }
+    if (target->kind == EVAL_STRING) return StringMethod(e, target, name, n, args);
+    if (target->kind == EVAL_CHAR && WordIs(name, n, "tostring") && args->length == 0) return ToStringValue(e, target);
+    if (target->kind == EVAL_INT && WordIs(name, n, "tostring") && args->length == 0) return ToStringValue(e, target);
+    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && args->length == 1) {
+        EvalValue* bytes = ToBytes(e, args->items[0]);
+        if (bytes == nullptr) return nullptr;
+        return DecodeText(e, static_cast<uint32_t>(target->number), bytes->bytes, bytes->length);
+    }
+    if (target->kind == EVAL_READER && WordIs(name, n, "readtoend") && args->length == 0) {
+        uint8_t* bytes = nullptr;
+        uint32_t length = 0;
+        if (!StreamBytes(e, target, &bytes, &length)) return nullptr;
+        return DecodeText(e, target->aux, bytes, length);
+    }
+    return nullptr;
+}
+
+EvalValue* Index(Eval* e, EvalValue* target, EvalValue* index) {
+    uint32_t length = target->kind == EVAL_STRING || target->kind == EVAL_ARRAY || target->kind == EVAL_BYTES
+                          ? target->length
+                          : 0;
+    if (length == 0 && target->kind != EVAL_STRING && target->kind != EVAL_ARRAY) return nullptr;
+    auto one = [&](EvalValue* i, EvalValue** out) -> bool {
+        int64_t k = 0;
+        if (!ToInteger(i, &k)) return false;
+        if (k < 0) k += length;
+        if (k < 0 || k >= length) {
+            *out = nullptr;
+            return true;
+        }
+        if (target->kind == EVAL_STRING) *out = NewInt(e, target->chars[k], EVAL_CHAR);
+        else if (target->kind == EVAL_BYTES) *out = NewInt(e, target->bytes[k]);
+        else *out = target->items[k];
+        return *out != nullptr;
+    };
+    if (index->kind != EVAL_ARRAY) {
+        EvalValue* out = nullptr;
+        if (!one(index, &out)) return nullptr;
+        return out != nullptr ? out : NewValue(e, EVAL_NULL);
+    }
+    EvalValue* out = NewArray(e, index->length);
+    if (out == nullptr || !DeepStep(e->request, index->length)) return nullptr;
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < index->length; i++) {
+        EvalValue* item = nullptr;
+        if (!one(index->items[i], &item)) return nullptr;
+        if (item != nullptr && item != reinterpret_cast<EvalValue*>(1)) out->items[count++] = item;
+    }
+    out->length = count;
+    return out;
+}
+
+// ---- grammar -----------------------------------------------------------------------------------
+
+EvalValue* ParsePrimary(Eval* e) {
+    SkipBlanks(e);
+    if (e->pos >= e->end) return nullptr;
+    const char c = e->s[e->pos];
+    if (c == '\'') return ReadSingleQuoted(e);
+    if (c == '"') return ReadDoubleQuoted(e);
+    if (c == '@' && (AtPair(e, '@', '\'') || AtPair(e, '@', '"'))) return ReadHereString(e);
+    if (IsDigit(c)) return ReadNumber(e);
+    if (AtPair(e, '$', '(') || AtPair(e, '@', '(')) {
+        const bool array = c == '@';
+        e->pos += 2;
+        EvalValue* v = ParseStatements(e, ')');
+        if (v == nullptr) return nullptr;
+        if (array && v->kind != EVAL_ARRAY) {
+            EvalValue* wrapped = NewArray(e, v->kind == EVAL_NULL ? 0 : 1);
+            if (wrapped == nullptr) return nullptr;
+            if (v->kind != EVAL_NULL) wrapped->items[0] = v;
+            v = wrapped;
+        }
+        return v;
+    }
+    if (c == '$') {
+        uint32_t start = 0, length = 0;
+        if (!ReadVariableName(e, &start, &length)) return nullptr;
+        EvalValue* v = LookupVariable(e, e->s + start, length);
+        return v;
+    }
+    if (c == '(') {
+        e->pos++;
+        EvalValue* v = ParsePipeline(e, false);
+        SkipBlanks(e);
+        if (v == nullptr || !At(e, ')')) return nullptr;
+        e->pos++;
+        return v;
+    }
+    if (c == '{') {
+        // A script block literal: its text, unevaluated.
+        uint32_t depth = 0;
+        const uint32_t start = e->pos + 1;
+        for (; e->pos < e->end; e->pos++) {
+            if (e->s[e->pos] == '{') depth++;
+            if (e->s[e->pos] == '}' && --depth == 0) break;
+        }
+        if (e->pos >= e->end) return nullptr;
+        EvalValue* v = StringOfAscii(e, e->s + start, e->pos - start);
+        e->pos++;
+        if (v != nullptr) v->kind = EVAL_SCRIPTBLOCK;
+        return v;
+    }
+    if (c == '[') {
+        char name[96];
+        if (!ReadTypeName(e, name, sizeof name)) return nullptr;
+        EvalValue* type = NewValue(e, EVAL_TYPE);
+        if (type == nullptr) return nullptr;
+        const uint32_t n = StrLen(name);
+        type->text = static_cast<char*>(DeepAlloc(e->request, n + 1));
+        if (type->text == nullptr) return nullptr;
+        MemCopy(type->text, name, n + 1);
+        return type;
+    }
+    return nullptr;
+}
+
+EvalValue* ParsePostfix(Eval* e) {
+    EvalValue* v = ParsePrimary(e);
+    while (v != nullptr) {
+        if (e->nesting > DEEP_MAX_NESTING || e->request->exhausted) return nullptr;
+        if (v->kind == EVAL_TYPE && AtPair(e, ':', ':')) {
+            e->pos += 2;
+            v = StaticMember(e, v);
+            if (v == nullptr || !Operation(e)) return nullptr;
+            continue;
+        }
+        if (At(e, '[') && v->kind != EVAL_TYPE) {
+            e->pos++;
+            EvalValue* index = ParsePipeline(e, false);
+            SkipBlanks(e);
+            if (index == nullptr || !At(e, ']')) return nullptr;
+            e->pos++;
+            v = Index(e, v, index);
+            if (v == nullptr || !Operation(e)) return nullptr;
+            continue;
+        }
+        // Tokens come joined by blanks, so a member may follow a blank.
+        uint32_t dot = e->pos;
+        while (dot < e->end && (e->s[dot] == ' ')) dot++;
+        if (dot != e->pos && dot + 1 < e->end && e->s[dot] == '.' && IsNameChar(e->s[dot + 1]) &&
+            !IsDigit(e->s[dot + 1]) && v->kind != EVAL_TYPE) {
+            e->pos = dot;
+        }
+        if (At(e, '.') && !AtPair(e, '.', '.') && v->kind != EVAL_TYPE) {
+            e->pos++;
+            v = Member(e, v);
+            if (v == nullptr || !Operation(e)) return nullptr;
+            continue;
+        }
+        break;
+    }
+    return v;
+}
+
+// True when an operand can start at pos (after a type name that is then a cast).
+bool OperandStarts(Eval* e) {
+    SkipBlanks(e);
+    if (e->pos >= e->end) return false;
+    const char c = e->s[e->pos];
+    return c == '\'' || c == '"' || c == '$' || c == '(' || c == '[' || c == '@' || IsDigit(c) ||
+           (c == '-' && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || OperatorAt(e, "join") ||
+                                                OperatorAt(e, "split")));
+}
+
+EvalValue* ParseUnary(Eval* e) {
+    if (++e->nesting > DEEP_MAX_NESTING || !DeepStep(e->request, 1)) return nullptr;
+    SkipBlanks(e);
+    EvalValue* result = nullptr;
+    if (uint32_t n = OperatorAt(e, "join")) {
+        e->pos += n;
+        EvalValue* v = ParseUnary(e);
+        result = v != nullptr && Operation(e) ? JoinItems(e, v, nullptr) : nullptr;
+    } else if (uint32_t m = OperatorAt(e, "split")) {
+        e->pos += m;
+        EvalValue* v = ParseUnary(e);
+        result = v != nullptr && Operation(e) ? SplitWhitespace(e, v) : nullptr;
+    } else if (At(e, '-') && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || e->s[e->pos + 1] == '(' ||
+                                                     e->s[e->pos + 1] == '$')) {
+        e->pos++;
+        EvalValue* v = ParseUnary(e);
+        int64_t n = 0;
+        result = v != nullptr && ToInteger(v, &n) ? NewInt(e, -n) : nullptr;
+        if (result != nullptr && !(v->kind == EVAL_INT && e->ops == 0) && !Operation(e)) result = nullptr;
+    } else if (At(e, '[')) {
+        const uint32_t save = e->pos;
+        EvalValue* v = ParsePostfix(e);
+        if (v != nullptr && v->kind == EVAL_TYPE && OperandStarts(e)) {
+            EvalValue* operand = ParseUnary(e);
+            result = operand != nullptr && Operation(e) ? Cast(e, v, operand) : nullptr;
+        } else {
+            result = v;
+            if (v == nullptr) e->pos = save;
+        }
+    } else {
+        result = ParsePostfix(e);
+    }
+    e->nesting--;
+    return result;
+}
+
+EvalValue* ParseComma(Eval* e) {
+    SkipBlanks(e);
+    if (At(e, ',')) {
+        e->pos++;
+        EvalValue* v = ParseUnary(e);
+        if (v == nullptr) return nullptr;
+        EvalValue* out = NewArray(e, 1);
+        if (out != nullptr) out->items[0] = v;
+        return out;
+    }
+    EvalValue* first = ParseUnary(e);
+    if (first == nullptr) return nullptr;
+    SkipBlanks(e);
+    if (!At(e, ',')) return first;
+    uint32_t capacity = 16, count = 0;
+    EvalValue* out = NewArray(e, capacity);
+    if (out == nullptr) return nullptr;
+    out->items[count++] = first;
+    while (At(e, ',')) {
+        e->pos++;
+        EvalValue* v = ParseUnary(e);
+        if (v == nullptr) return nullptr;
+        if (count == capacity) {
+            EvalValue* bigger = NewArray(e, capacity * 2ull);
+            if (bigger == nullptr) return nullptr;
+            MemCopy(bigger->items, out->items, count * sizeof(EvalValue*));
+            out = bigger;
+            capacity *= 2;
+        }
+        out->items[count++] = v;
+        SkipBlanks(e);
+    }
+    out->length = count;
+    return out;
+}
+
+EvalValue* ParseRange(Eval* e) {
+    EvalValue* a = ParseComma(e);
+    if (a == nullptr) return nullptr;
+    SkipBlanks(e);
+    if (!AtPair(e, '.', '.')) return a;
+    e->pos += 2;
+    EvalValue* b = ParseComma(e);
+    if (b == nullptr || !Operation(e)) return nullptr;
+    return Range(e, a, b);
+}
+
+EvalValue* ParseFormat(Eval* e) {
+    EvalValue* a = ParseRange(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        uint32_t n = OperatorAt(e, "f");
+        if (n == 0) return a;
+        e->pos += n;
+        EvalValue* b = ParseRange(e);
+        if (b == nullptr || !Operation(e)) return nullptr;
+        a = Format(e, a, b);
+    }
+}
+
+EvalValue* ParseMultiplicative(Eval* e) {
+    EvalValue* a = ParseFormat(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        if (!(At(e, '*') || At(e, '/') || At(e, '%'))) return a;
+        const char op = e->s[e->pos++];
+        EvalValue* b = ParseFormat(e);
+        if (b == nullptr || !Operation(e)) return nullptr;
+        a = Arithmetic(e, op, a, b);
+    }
+}
+
+EvalValue* ParseAdditive(Eval* e) {
+    EvalValue* a = ParseMultiplicative(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && ((e->s[e->pos + 1] >= 'a' && e->s[e->pos + 1] <= 'z') ||
+                                                                       (e->s[e->pos + 1] >= 'A' && e->s[e->pos + 1] <= 'Z')))))) {
+            return a;
+        }
+        const char op = e->s[e->pos++];
+        if (At(e, '=')) {
+            e->pos--;
+            return a;   // += and -= belong to an assignment
+        }
+        EvalValue* b = ParseMultiplicative(e);
+        if (b == nullptr || !Operation(e)) return nullptr;
+        a = Arithmetic(e, op, a, b);
+    }
+}
+
+EvalValue* ParseBitwise(Eval* e) {
+    EvalValue* a = ParseAdditive(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        char op = 0;
+        uint32_t n = 0;
+        if ((n = OperatorAt(e, "bxor")) != 0) op = 'x';
+        else if ((n = OperatorAt(e, "band")) != 0) op = '&';
+        else if ((n = OperatorAt(e, "bor")) != 0) op = '|';
+        if (op == 0) return a;
+        e->pos += n;
+        EvalValue* b = ParseAdditive(e);
+        if (b == nullptr || !Operation(e)) return nullptr;
+        a = Arithmetic(e, op, a, b);
+    }
+}
+
+EvalValue* ParseExpression(Eval* e) {
+    EvalValue* a = ParseBitwise(e);
+    static const char* const ops[] = {"join", "split", "csplit", "isplit", "replace", "creplace", "ireplace", "as"};
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        const char* op = nullptr;
+        uint32_t n = 0;
+        for (const char* candidate : ops) {
+            if ((n = OperatorAt(e, candidate)) != 0) {
+                op = candidate;
+                break;
+            }
+        }
+        if (op == nullptr) return a;
+        e->pos += n;
+        EvalValue* b = ParseBitwise(e);
+        if (b == nullptr || !Operation(e)) return nullptr;
+        if (StrCmp(op, "join") == 0) a = JoinItems(e, a, b);
+        else if (StrCmp(op, "as") == 0) a = b->kind == EVAL_TYPE ? Cast(e, b, a) : nullptr;
+        else a = RegexOperator(e, op, a, b);
+    }
+}
+
+// An expression where a comma ends it (method arguments).
+EvalValue* ParseExpressionNoComma(Eval* e) {
+    // Arguments are separated by commas; each is an expression above the comma level.
+    EvalValue* a = ParseUnary(e);
+    if (a == nullptr) return nullptr;
+    // Allow the binary operators on an argument: re-enter the levels above the comma.
+    for (;;) {
+        SkipBlanks(e);
+        if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !((e->s[e->pos + 1] | 0x20) >= 'a' && (e->s[e->pos + 1] | 0x20) <= 'z'))) {
+            const char op = e->s[e->pos++];
+            EvalValue* b = ParseUnary(e);
+            if (b == nullptr || !Operation(e)) return nullptr;
+            a = Arithmetic(e, op, a, b);
+        } else if (At(e, '*') || At(e, '%') || At(e, '/')) {
+            const char op = e->s[e->pos++];
+            EvalValue* b = ParseUnary(e);
+            if (b == nullptr || !Operation(e)) return nullptr;
+            a = Arithmetic(e, op, a, b);
+        } else if (uint32_t n = OperatorAt(e, "bxor")) {
+            e->pos += n;
+            EvalValue* b = ParseUnary(e);
+            if (b == nullptr || !Operation(e)) return nullptr;
+            a = Arithmetic(e, 'x', a, b);
+        } else if (uint32_t f = OperatorAt(e, "f")) {
+            e->pos += f;
+            EvalValue* b = ParseUnary(e);
+            if (b == nullptr || !Operation(e)) return nullptr;
+            a = Format(e, a, b);
+        } else {
+            return a;
+        }
+        if (a == nullptr) return nullptr;
+    }
+}
+
+// A bare command word at pos, lower-cased into name; false when none starts there.
+bool ReadCommandWord(Eval* e, char* name, uint32_t capacity) {
+    SkipBlanks(e);
+    uint32_t n = 0;
+    const uint32_t start = e->pos;
+    if (e->pos < e->end && (e->s[e->pos] == '%' || e->s[e->pos] == '?')) {
+        name[n++] = e->s[e->pos++];
+    } else {
+        while (e->pos < e->end && IsWordChar(e->s[e->pos]) && n + 1 < capacity) name[n++] = Lower(e->s[e->pos++]);
+    }
+    name[n] = '\0';
+    if (n == 0 || IsDigit(name[0]) || name[0] == '-' || name[0] == '.') {
+        e->pos = start;
+        return false;
+    }
+    return true;
+}
+
+// One command argument: a bare word is a string, anything else an expression.
+EvalValue* ReadCommandArgument(Eval* e) {
+    SkipBlanks(e);
+    if (e->pos >= e->end) return nullptr;
+    const char c = e->s[e->pos];
+    if (c == '\'' || c == '"' || c == '$' || c == '(' || c == '@' || c == '[' || c == ',') return ParseComma(e);
+    const uint32_t start = e->pos;
+    while (e->pos < e->end && !IsBlank(e->s[e->pos]) && e->s[e->pos] != ')' && e->s[e->pos] != '|' &&
+           e->s[e->pos] != ';' && e->s[e->pos] != '(') {
+        e->pos++;
+    }
+    if (e->pos == start) return nullptr;
+    return StringOfAscii(e, e->s + start, e->pos - start);
+}
+
+bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
+    if (pn == 0) return *name == '\0';
+    if (*pattern == '*') {
+        for (const char* n = name;; n++) {
+            if (WildcardMatch(pattern + 1, pn - 1, n)) return true;
+            if (*n == '\0') return false;
+        }
+    }
+    if (*name == '\0') return false;
+    if (*pattern != '?' && Lower(*pattern) != Lower(*name)) return false;
+    return WildcardMatch(pattern + 1, pn - 1, name + 1);
+}
+
+EvalValue* CommandElement(Eval* e) {
+    char name[64];
+    const uint32_t start = e->pos;
+    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    if (StrCmp(name, "new-object") == 0) {
+        SkipBlanks(e);
+        if (OperatorAt(e, "typename")) e->pos += OperatorAt(e, "typename");
+        char type[96];
+        if (!ReadCommandWord(e, type, sizeof type)) return nullptr;
+        char* t = type;
+        if (StrLen(t) > 7 && WordIs(t, 7, "system.")) t += 7;
+        SkipBlanks(e);
+        if (OperatorAt(e, "argumentlist")) e->pos += OperatorAt(e, "argumentlist");
+        EvalValue* args = nullptr;
+        SkipBlanks(e);
+        if (e->pos < e->end && e->s[e->pos] != ')' && e->s[e->pos] != '|') {
+            EvalValue* v = ParseComma(e);
+            if (v == nullptr) return nullptr;
+            if (v->kind == EVAL_ARRAY) {
+                args = v;
+            } else {
+                args = NewArray(e, 1);
+                if (args == nullptr) return nullptr;
+                args->items[0] = v;
+            }
+        }
+        if (!Operation(e)) return nullptr;
+        return Construct(e, t, args);
+    }
+    if (StrCmp(name, "sv") == 0 || StrCmp(name, "set-variable") == 0 || StrCmp(name, "set-item") == 0 ||
+        StrCmp(name, "si") == 0) {
+        const bool item = name[1] == 'e' && name[4] == 'i' ? true : StrCmp(name, "si") == 0;
+        SkipBlanks(e);
+        if (OperatorAt(e, "name")) e->pos += OperatorAt(e, "name");
+        EvalValue* target = ReadCommandArgument(e);
+        SkipBlanks(e);
+        if (OperatorAt(e, "value")) e->pos += OperatorAt(e, "value");
+        EvalValue* value = ParseExpression(e);
+        if (target == nullptr || value == nullptr || target->kind != EVAL_STRING || !e->allowBinding) return nullptr;
+        char variable[128];
+        uint32_t n = 0;
+        uint32_t from = 0;
+        if (item) {
+            if (target->length < 10) return nullptr;
+            const char prefix[] = "variable:";
+            for (uint32_t i = 0; i < 9; i++) {
+                if (LowerUnit(target->chars[i]) != prefix[i]) return nullptr;
+            }
+            from = 9;
+        }
+        for (uint32_t i = from; i < target->length && n + 1 < sizeof variable; i++) {
+            variable[n++] = static_cast<char>(LowerUnit(target->chars[i]));
+        }
+        if (n == 0 || !BindVariable(e->request, variable, n, value) || !Operation(e)) return nullptr;
+        return NewValue(e, EVAL_NULL);
+    }
+    if (StrCmp(name, "gv") == 0 || StrCmp(name, "get-variable") == 0 || StrCmp(name, "get-item") == 0 ||
+        StrCmp(name, "gi") == 0) {
+        const bool item = StrCmp(name, "get-item") == 0 || StrCmp(name, "gi") == 0;
+        SkipBlanks(e);
+        if (OperatorAt(e, "name")) e->pos += OperatorAt(e, "name");
+        EvalValue* pattern = ReadCommandArgument(e);
+        if (pattern == nullptr || pattern->kind != EVAL_STRING || pattern->length > 100) return nullptr;
+        char text[128];
+        uint32_t n = 0;
+        for (uint32_t i = 0; i < pattern->length; i++) text[n++] = static_cast<char>(pattern->chars[i]);
+        text[n] = '\0';
+        const char* p = text;
+        if (item) {
+            if (n < 9 || !WordIs(text, 9, "variable:")) return nullptr;
+            p += 9;
+            n -= 9;
+        }
+        const char* found = nullptr;
+        for (const char* candidate : kAutomaticNames) {
+            if (WildcardMatch(p, n, candidate)) {
+                if (found != nullptr) return nullptr;   // more than one variable
+                found = candidate;
+            }
+        }
+        if (found == nullptr || !Operation(e)) return nullptr;
+        EvalValue* v = StringOfAscii(e, found, StrLen(found));
+        if (v != nullptr) v->kind = EVAL_VARINFO;
+        return v;
+    }
+    e->pos = start;
+    return nullptr;
+}
+
+// A later pipeline element: ForEach-Object over the input, or Out-String.
+EvalValue* PipeElement(Eval* e, EvalValue* input) {
+    char name[64];
+    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    if (StrCmp(name, "out-string") == 0) {
+        Builder b;
+        if (!BuilderInit(&b, e, 16)) return nullptr;
+        for (uint32_t i = 0; i < ItemCount(input); i++) {
+            if (!AddValueText(&b, ItemAt(input, i), 0) || !BuilderAddUnit(&b, '\n')) return nullptr;
+        }
+        return Operation(e) ? BuilderFinish(&b) : nullptr;
+    }
+    if (!(StrCmp(name, "%") == 0 || StrCmp(name, "foreach-object") == 0 || StrCmp(name, "foreach") == 0)) return nullptr;
+    SkipBlanks(e);
+    if (OperatorAt(e, "process")) e->pos += OperatorAt(e, "process");
+    SkipBlanks(e);
+    if (!At(e, '{')) return nullptr;
+    uint32_t depth = 0;
+    const uint32_t start = e->pos + 1;
+    uint32_t k = e->pos;
+    for (; k < e->end; k++) {
+        if (e->s[k] == '{') depth++;
+        if (e->s[k] == '}' && --depth == 0) break;
+    }
+    if (k >= e->end) return nullptr;
+    const uint32_t stop = k;
+    e->pos = k + 1;
+    if (input->kind == EVAL_NULL) return input;
+    const uint32_t count = input->kind == EVAL_BYTES ? input->length : ItemCount(input);
+    EvalValue* out = NewArray(e, count);
+    if (out == nullptr) return nullptr;
+    uint32_t produced = 0;
+    EvalValue* saved = e->underscore;
+    for (uint32_t i = 0; i < count; i++) {
+        EvalValue* item = input->kind == EVAL_BYTES ? NewInt(e, input->bytes[i]) : ItemAt(input, i);
+        if (item == nullptr) return nullptr;
+        Eval inner = *e;
+        inner.pos = start;
+        inner.end = stop;
+        inner.underscore = item;
+        EvalValue* v = ParseStatements(&inner, '\0');
+        e->ops = inner.ops;
+        if (v == nullptr) {
+            e->underscore = saved;
+            return nullptr;
+        }
+        if (v->kind != EVAL_NULL) out->items[produced++] = v;
+    }
+    e->underscore = saved;
+    out->length = produced;
+    return Operation(e) ? out : nullptr;
+}
+
+EvalValue* ParsePipeline(Eval* e, bool outermost) {
+    if (++e->nesting > DEEP_MAX_NESTING) return nullptr;
+    SkipBlanks(e);
+    EvalValue* v = CommandElement(e);
+    if (v == nullptr) v = ParseExpression(e);
+    while (v != nullptr) {
+        SkipBlanks(e);
+        if (!At(e, '|') || AtPair(e, '|', '|')) break;
+        const uint32_t bar = e->pos;
+        e->pos++;
+        EvalValue* next = PipeElement(e, v);
+        if (next == nullptr) {
+            if (outermost) {
+                e->pos = bar;   // the span ends before this element's "|"
+                break;
+            }
+            v = nullptr;
+            break;
+        }
+        v = next;
+    }
+    e->nesting--;
+    return v;
+}
+
+// Statements of $( ), @( ) or a block, up to close ('\0': the end); their outputs together.
+EvalValue* ParseStatements(Eval* e, char close) {
+    EvalValue* out = NewArray(e, 16);
+    if (out == nullptr) return nullptr;
+    uint32_t count = 0;
+    for (;;) {
+        SkipBlanks(e);
+        while (At(e, ';')) {
+            e->pos++;
+            SkipBlanks(e);
+        }
+        if (close != '\0' && At(e, close)) {
+            e->pos++;
+            break;
+        }
+        if (close == '\0' && e->pos >= e->end) break;
+        EvalValue* v = ParsePipeline(e, false);
+        if (v == nullptr || count == 16) return nullptr;
+        if (v->kind != EVAL_NULL) {
+            for (uint32_t i = 0; i < ItemCount(v) && v->kind == EVAL_ARRAY && count < 16; i++) out->items[count++] = v->items[i];
+            if (v->kind != EVAL_ARRAY) out->items[count++] = v;
+        }
+        SkipBlanks(e);
+        if (!(At(e, ';') || (close != '\0' && At(e, close)) || (close == '\0' && e->pos >= e->end))) return nullptr;
+    }
+    if (count == 0) return NewValue(e, EVAL_NULL);
+    if (count == 1) return out->items[0];
+    out->length = count;
+    return out;
+}
+
+}  // namespace
+
+void* DeepAlloc(DeepRequest* request, uint64_t size) {
+    if (request->exhausted || size > DEEP_MAX_VALUE + 64 || size > request->bytesLeft) {
+        request->exhausted = size > request->bytesLeft ? 1 : request->exhausted;
+        return nullptr;
+    }
+    void* block = PoolAlloc(request->pool, static_cast<uint32_t>(size == 0 ? 1 : size));
+    if (block == nullptr) return nullptr;
+    request->bytesLeft -= size;
+    return block;
+}
+
+bool DeepStep(DeepRequest* request, uint64_t steps) {
+    if (request->exhausted) return false;
+    if (steps >= request->stepsLeft) {
+        request->stepsLeft = 0;
+        request->exhausted = 1;
+        return false;
+    }
+    request->stepsLeft -= steps;
+    return true;
+}
+
+bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool wholeText, bool allowBinding,
+                  EvalValue** outValue, uint32_t* consumed, uint32_t* operations) {
+    if (request->exhausted) return false;
+    Eval e{};
+    e.request = request;
+    e.s = text;
+    e.end = length;
+    e.allowBinding = allowBinding;
+    EvalValue* v = ParsePipeline(&e, !wholeText);
+    if (v == nullptr) return false;
+    uint32_t stop = e.pos;
+    SkipBlanks(&e);
+    if (wholeText && e.pos != length) return false;
+    *outValue = v;
+    if (consumed != nullptr) *consumed = wholeText ? length : stop;
+    *operations = e.ops;
+    return true;
+}
+
+bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length) {
+    Eval e{};
+    e.request = request;
+    EvalValue* s = ToStringValue(&e, const_cast<EvalValue*>(value));
+    if (s == nullptr) return false;
+    *chars = s->chars;
+    *length = s->length;
+    return true;
+}
+
+EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength) {
+    for (DeepBinding* b = request->bindings; b != nullptr; b = b->next) {
+        if (StrLen(b->name) == nameLength && WordIs(name, nameLength, b->name)) return b->value;
+    }
+    return nullptr;
+}
+
+bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
+    for (DeepBinding* b = request->bindings; b != nullptr; b = b->next) {
+        if (StrLen(b->name) == nameLength && WordIs(name, nameLength, b->name)) {
+            b->value = value;
+            return true;
+        }
+    }
+    if (value == nullptr) return true;
+    auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + nameLength + 1));
+    if (b == nullptr) return false;
+    b->name = reinterpret_cast<char*>(b + 1);
+    for (uint32_t i = 0; i < nameLength; i++) b->name[i] = Lower(name[i]);
+    b->name[nameLength] = '\0';
+    b->value = value;
+    b->next = request->bindings;
+    request->bindings = b;
+    return true;
+}

@@ -1,0 +1,52 @@
+// The static evaluator: computes the value of a PowerShell expression from its text, or gives
+// up ("unknown") at the first operand it cannot decide. Nothing is executed: commands are only
+// recognised by name and modelled, never run.
+#pragma once
+
+#include "normalizer/deep_limits.h"
+
+enum EvalKind : uint32_t {
+    EVAL_NULL = 0,
+    EVAL_STRING,       // chars / length
+    EVAL_INT,          // number
+    EVAL_CHAR,         // number holds the code unit
+    EVAL_BYTES,        // bytes / length
+    EVAL_ARRAY,        // items / length
+    EVAL_ENCODING,     // number: the encoding
+    EVAL_STREAM,       // bytes / length; number: 0 memory, 1 deflate, 2 gzip
+    EVAL_READER,       // bytes / length; number as for a stream; encoding in aux
+    EVAL_SCRIPTBLOCK,  // chars / length: the block's text
+    EVAL_TYPE,         // text: the lower-cased type name without "system."
+    EVAL_VARINFO,      // chars / length: the variable's name
+};
+
+struct EvalValue {
+    uint32_t kind;
+    uint32_t length;
+    int64_t number;
+    uint32_t aux;
+    uint32_t reserved;
+    union {
+        uint16_t* chars;
+        uint8_t* bytes;
+        EvalValue** items;
+        char* text;
+    };
+};
+static_assert(sizeof(EvalValue) == 32);
+
+// Evaluates text[0..length). With wholeText, the value counts only when the whole text is one
+// pipeline; otherwise *consumed receives how many bytes the longest evaluated pipeline covers,
+// a pipeline element that cannot be evaluated ending it before its "|". *operations counts the
+// operations applied (0 for a lone literal or variable). allowBinding lets sv / Set-Variable
+// bind variables.
+bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool wholeText, bool allowBinding,
+                  EvalValue** outValue, uint32_t* consumed, uint32_t* operations);
+
+// The value as a string, as PowerShell converts it; false for values without one.
+bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length);
+
+// Binds name (lower-cased, without "$") to value, or unbinds it when value is null.
+bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value);
+// The bound value of a variable, or null.
+EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength);

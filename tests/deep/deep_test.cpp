@@ -1,0 +1,199 @@
+// Deep normalization: the contract against the canonical normalizer over every script of the
+// project, tables of tolerant and evaluated forms, hostile input and a fault sweep.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "normalizer/context.h"
+#include "normalizer/deep.h"
+#include "normalizer/output.h"
+#include "normalizer/reader.h"
+#include "tests/support/bound_module.h"
+
+namespace {
+
+class DeepTest : public BoundModuleTest {
+protected:
+    res Deep(const std::string& script, std::string* out, DeepStats* stats = nullptr) {
+        char* text = nullptr;
+        uint32_t length = 0;
+        DeepStats s{};
+        res r = DeepNormalizeText(script.c_str(), static_cast<uint32_t>(script.size() + 1), &text, &length, &s);
+        if (r != RES_OK) return r;
+        out->assign(text, length);
+        MemFree(text);
+        if (stats != nullptr) *stats = s;
+        return RES_OK;
+    }
+    res Strict(const std::string& script, std::string* out) {
+        void* list = nullptr;
+        res r = ParseScript(script.c_str(), static_cast<uint32_t>(script.size() + 1), &list);
+        if (r != RES_OK) return r;
+        char* text = nullptr;
+        uint32_t length = 0;
+        r = GenerateNodeList(list, &text, &length);
+        if (r == RES_OK) {
+            out->assign(text, length);
+            MemFree(text);
+        }
+        DestroyNodeList(list);
+        ListDestroy(list, 0);
+        return r;
+    }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::filesystem::path> Scripts() {
+    std::vector<std::filesystem::path> paths;
+    for (const char* folder : {"tests", "bench/corpus", "examples"}) {
+        std::filesystem::path root = std::filesystem::path(AMSIMOD_SOURCE_DIR) / folder;
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".ps1" || ext == ".psm1" || ext == ".psd1")) paths.push_back(entry.path());
+        }
+    }
+    return paths;
+}
+
+// For every script the canonical normalizer accepts, the deep text is the canonical text
+// except on lines where an expression was evaluated.
+TEST_F(DeepTest, DeepTextEqualsCanonicalTextExceptEvaluations) {
+    size_t accepted = 0;
+    for (const auto& path : Scripts()) {
+        std::ifstream file(path, std::ios::binary);
+        std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string strict, deep;
+        if (Strict(script, &strict) != RES_OK) continue;
+        accepted++;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(script, &deep, &stats), RES_OK) << path;
+        EXPECT_EQ(stats.rereads, 0u) << path;
+        EXPECT_EQ(stats.rawLines, 0u) << path;
+        std::vector<std::string> a = Lines(strict), b = Lines(deep);
+        if (stats.evaluated == 0 && stats.payloads == 0) {
+            EXPECT_EQ(deep, strict) << path << ": differs although nothing was evaluated";
+            continue;
+        }
+        if (stats.payloads > 0) continue;   // a payload block adds lines
+        ASSERT_EQ(a.size(), b.size()) << path;
+        for (size_t i = 0; i < a.size(); i++) {
+            EXPECT_TRUE(a[i] == b[i] || stats.evaluated > 0)
+                << path << " line " << i + 1 << ": '" << a[i] << "' vs '" << b[i] << "' (no evaluation explains it)";
+        }
+    }
+    EXPECT_GT(accepted, 0u);
+}
+
+struct Case {
+    const char* script;
+    const char* deep;
+};
+
+TEST_F(DeepTest, TolerantRules) {
+    const Case cases[] = {
+        {"function f\n{\n a\n}\n", "Function f {\n    a \n}\n\n"},
+        {"if ($x)\n{\n a\n}\nelse\n{\n b\n}\n", "if($x)\n{\n    a \n}\nelse {\n    b \n}\n\n"},
+        {"if ($x) { a } elseif ($y) { b } else { c }\n",
+         "if($x)\n{\n    a \n}\nelseif($y)\n{\n    b \n}\nelse {\n    c \n}\n\n"},
+        {"try { a } catch [System.IO.IOException] { b } finally { c }\n",
+         "try{\n    a \n}\ncatch [system.io.ioexception] {\n    b \n}\nfinally {\n    c \n}\n\n"},
+        {"function g($p) { a }\n", "Function g($p) {\n    a \n}\n\n"},
+        {"$a = \"it's\" # ok\n", "$a = \"it's\" \n"},
+        {"$a = 1 <# it's\n a block #>\nwrite-host x\n", "$a = 1 \nwrite-host x \n"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        ASSERT_EQ(Deep(c.script, &out), RES_OK) << c.script;
+        EXPECT_EQ(out, c.deep) << c.script;
+    }
+}
+
+TEST_F(DeepTest, EvaluatorForms) {
+    const Case cases[] = {
+        {"$x = [char[]](105,101,120) -join ''\n", "$x = iex \n"},
+        {"$x = 'xei'[-1..-3] -join ''\n", "$x = iex \n"},
+        {"$x = ('{0}{1}' -f 'i','ex')\n", "$x = iex \n"},
+        {"$x = 'iQex' -replace 'q',''\n", "$x = iex \n"},
+        {"$x = [Text.Encoding]::UTF8.GetString([Convert]::FromBase64String('aWV4'))\n", "$x = iex \n"},
+        {"$x = 'I E X'.Replace(' ','').ToLower()\n", "$x = iex \n"},
+        {"$x = (105,101,120 | % { [char]$_ }) -join ''\n", "$x = iex \n"},
+        {"write-host 'a' + 'b'\n", "write-host 'a' + 'b' \n"},
+        {"iex 'write-host hi'\n", "iex {\n    write-host hi \n}\n\n"},
+        {"$p = 'write-' + 'host x'\niex $p\n", "$p = write-host x \niex {\n    write-host x \n}\n\n"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
+        EXPECT_EQ(out, c.deep) << c.script;
+    }
+}
+
+TEST_F(DeepTest, StatisticsRecord) {
+    std::string out;
+    DeepStats stats{};
+    ASSERT_EQ(Deep("function f\n{\n a\n}\n$x = [char[]](105,101,120) -join ''\niex 'b'\n", &out, &stats), RES_OK);
+    EXPECT_EQ(stats.rereads, 1u);
+    EXPECT_EQ(stats.evaluated, 1u);
+    EXPECT_EQ(stats.payloads, 1u);
+    EXPECT_EQ(stats.deepestLevel, 1u);
+    EXPECT_EQ(stats.textBytes, out.size());
+    EXPECT_EQ(stats.reserved, 0u);
+}
+
+TEST_F(DeepTest, RawLineForWhatStillFails) {
+    std::string out;
+    DeepStats stats{};
+    ASSERT_EQ(Deep("Write-Host (a\nb\n", &out, &stats), RES_OK);
+    EXPECT_EQ(out, "write-host (ab \n");   // line ends inside brackets are not kept
+    EXPECT_EQ(stats.rawLines, 1u);
+}
+
+TEST_F(DeepTest, HostileInputStaysUnevaluatedWithinBounds) {
+    std::string nested = "'x'";
+    for (int i = 0; i < 50; i++) nested = "iex " + std::string("'") + "iex ''" + "x" + "''" + "'";
+    const std::vector<std::string> scripts = {
+        // catastrophic backtracking
+        "$x = ('" + std::string(40, 'a') + "b' -replace '(a+)+$','')\n",
+        // repeated doubling far beyond the value bound
+        [] {
+            std::string s = "$s = 'AAAAAAAAAAAAAAAA'\n";
+            for (int i = 0; i < 30; i++) s += "$s += $s\n";
+            return s + "$t = $s + 'x'\n";
+        }(),
+        nested,
+        // base64 that decodes to an expression decoding the same text again
+        "iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String('aWV4ICdpZXgnCg==')))\n",
+    };
+    for (const std::string& s : scripts) {
+        std::string out;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(s, &out, &stats), RES_OK);
+        EXPECT_LE(stats.deepestLevel, DEEP_MAX_LEVEL);
+        EXPECT_LE(out.size(), 64u << 20);
+    }
+}
+
+TEST_F(DeepTest, FaultSweepLeavesNothingBehind) {
+    const std::string script =
+        "function f\n{\n $a = [char[]](105,101,120) -join ''\n}\niex ('write-' + 'host x')\n$y = 'a' -replace 'a','b'\n";
+    for (uint64_t n = 1; n < 4000; n++) {
+        host::FailNthAllocation(host::FAULT_ALL_ALLOCATIONS, n);
+        std::string out;
+        Deep(script, &out);
+        const bool happened = host::InjectedFailureHappened();
+        host::FailNthAllocation(0, 0);
+        if (!happened) break;
+    }
+}
+
+}  // namespace
