@@ -35,6 +35,8 @@ struct RunOptions {
     std::optional<bool> progress;      // unset: on when standard error is a terminal
     bool json = false;
     bool stats = false;
+    bool strict = false;               // no deep normalization
+    bool deepOut = false;              // normalize: write the deep text
     std::string outDir;
     std::string rules;
     std::vector<std::string> paths;
@@ -69,6 +71,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             o->progress = true;
         } else if (a == "--no-progress") {
             o->progress = false;
+        } else if (a == "--strict") {
+            o->strict = true;
+        } else if (!scan && a == "--deep") {
+            o->deepOut = true;
         } else if (!scan && a == "--stats") {
             o->stats = true;
         } else if (!scan && a == "--out") {
@@ -87,16 +93,28 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
         }
     }
     if (o->paths.empty()) return UsageError("no input given");
+    if (o->strict && o->deepOut) return UsageError("--deep and --strict exclude each other");
     if (scan && o->rules.empty()) return UsageError("scan needs --rules RULES");
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
     if (!o->progress) o->progress = isatty(STDERR_FILENO) != 0;
     return true;
 }
 
+// Volumes look their files up by name (configuration 39.2 = 1) and deep normalization is on
+// (39.3 = 1), unless the command line or the environment said otherwise; --strict turns deep
+// normalization off.
+void ConfigureVolumes(const RunOptions& o) {
+    if (!host::ConfigIsSet(39, 2)) host::SetConfig(39, 2, 1);
+    if (o.strict)
+        host::SetConfig(39, 3, 0);
+    else if (!host::ConfigIsSet(39, 3))
+        host::SetConfig(39, 3, 1);
+}
+
 // ---- one input's outcome ------------------------------------------------------------------------
 struct FileMatch {
     RuleMatch match;
-    const char* file;   // "content" or "normalized"
+    const char* file;   // "content", "normalized" or "deep"
 };
 
 struct Outcome {
@@ -234,8 +252,8 @@ std::string StatusText(const Outcome& o) {
 }
 
 struct Summary {
-    size_t inputs = 0, normalized = 0, matched = 0, errors = 0;
-    uint64_t bytes = 0;
+    size_t inputs = 0, normalized = 0, deep = 0, matched = 0, errors = 0;
+    uint64_t bytes = 0, rawLines = 0, evaluated = 0, payloads = 0;
     std::map<std::string, size_t> refused;
 
     void Add(const Outcome& o) {
@@ -245,12 +263,20 @@ struct Summary {
         else if (o.request.normalized) ++normalized;
         else ++refused[ResultName(o.request.normalizerCode)];
         if (!o.matches.empty()) ++matched;
+        if (o.request.deep) ++deep;
+        if (o.request.deepStatsPresent) {
+            rawLines += o.request.deepStats[1];
+            evaluated += o.request.deepStats[2];
+            payloads += o.request.deepStats[3];
+        }
     }
     void Print(double seconds, bool withMatches) const {
         std::ostringstream refusedText;
         for (const auto& [code, n] : refused) refusedText << (refusedText.tellp() ? ", " : "") << code << " " << n;
         std::cerr << "inputs " << inputs << ", bytes " << bytes << ", normalized " << normalized << ", refused "
                   << (refused.empty() ? "0" : refusedText.str());
+        std::cerr << ", deep " << deep << " (raw lines " << rawLines << ", evaluated " << evaluated
+                  << ", decoded payloads " << payloads << ")";
         if (withMatches) std::cerr << ", matched " << matched;
         char elapsed[32];
         std::snprintf(elapsed, sizeof elapsed, "%.2f s", seconds);
@@ -260,7 +286,7 @@ struct Summary {
 
 // A path under `dir` for an input: its relative form with any root and ".." parts removed, so
 // that no input can make the tool write outside the folder it was given.
-std::filesystem::path OutputPath(const std::string& dir, const std::string& input) {
+std::filesystem::path OutputPath(const std::string& dir, const std::string& input, const char* suffix) {
     namespace fs = std::filesystem;
     fs::path safe;
     for (const fs::path& part : fs::path(input == "-" ? "stdin" : input).relative_path()) {
@@ -268,7 +294,7 @@ std::filesystem::path OutputPath(const std::string& dir, const std::string& inpu
         safe /= part;
     }
     if (safe.empty()) safe = "input";
-    safe += ".normalized";
+    safe += suffix;
     return fs::path(dir) / safe;
 }
 
@@ -277,6 +303,7 @@ std::filesystem::path OutputPath(const std::string& dir, const std::string& inpu
 int RunNormalize(const host::Module& module, const std::vector<std::string>& args) {
     RunOptions o;
     if (!ParseRunOptions(args, false, &o)) return 2;
+    ConfigureVolumes(o);
     std::vector<Input> inputs = CollectInputs(o.paths, o.all);
     std::u16string app = Utf8ToUtf16(o.app);
     Progress progress(*o.progress, inputs.size());
@@ -290,26 +317,35 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
                    failed = true;
                    return;
                }
-               if (!out.request.normalized) {
-                   std::cerr << "amsiscan: " << out.path << ": " << StatusText(out) << "\n";
+               // The text asked for: the normalized file, or with --deep the deep file.
+               bool present = o.deepOut ? out.request.deep : out.request.normalized;
+               const std::string& text = o.deepOut ? out.request.deepText : out.request.normalizedText;
+               if (!present) {
+                   if (out.request.openCode != RES_OK || !o.deepOut)
+                       std::cerr << "amsiscan: " << out.path << ": " << StatusText(out) << "\n";
+                   else
+                       std::cerr << "amsiscan: " << out.path << ": no deep text\n";
                    if (out.request.openCode != RES_OK) failed = true;
                } else if (!o.outDir.empty()) {
-                   std::filesystem::path target = OutputPath(o.outDir, out.path);
+                   std::filesystem::path target = OutputPath(o.outDir, out.path, o.deepOut ? ".deep" : ".normalized");
                    std::error_code ec;
                    std::filesystem::create_directories(target.parent_path(), ec);
                    std::ofstream file(target, std::ios::binary);
-                   file << out.request.normalizedText;
+                   file << text;
                    if (!file) {
                        std::cerr << "amsiscan: " << target.string() << ": cannot be written\n";
                        failed = true;
                    }
                } else {
-                   std::cout << out.request.normalizedText;
+                   std::cout << text;
                }
                if (o.stats && out.request.openCode == RES_OK) {
                    std::cout << "# " << out.path << "\n";
                    for (int i = 0; i < 9; ++i)
                        std::cout << "# " << kStatNames[i] << " " << static_cast<int32_t>(out.request.stats[i]) << "\n";
+                   if (out.request.deepStatsPresent)
+                       for (int i = 0; i < 7; ++i)
+                           std::cout << "# deep." << kDeepStatNames[i] << " " << out.request.deepStats[i] << "\n";
                }
                std::cout.flush();
            });
@@ -322,6 +358,7 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
 int RunScan(const host::Module& module, const std::vector<std::string>& args) {
     RunOptions o;
     if (!ParseRunOptions(args, true, &o)) return 2;
+    ConfigureVolumes(o);
     std::vector<std::string> errors;
     std::unique_ptr<RuleSet> rules = RuleSet::Compile(o.rules, &errors);
     if (!rules) {
@@ -346,6 +383,12 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
             const std::string& text = out.request.normalizedText;
             if (!rules->Scan(text.data(), text.size(), &found)) out.scanFailed = true;
             for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "normalized"});
+        }
+        if (out.request.deep) {
+            found.clear();
+            const std::string& text = out.request.deepText;
+            if (!rules->Scan(text.data(), text.size(), &found)) out.scanFailed = true;
+            for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "deep"});
         }
         return out;
     };
@@ -375,6 +418,19 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
                   << Sha256Hex(out.request.normalizedText) << "\"";
             else
                 j << ",\"normalized_length\":null,\"normalized_sha256\":null";
+            if (out.request.deep)
+                j << ",\"deep_length\":" << out.request.deepText.size() << ",\"deep_sha256\":\""
+                  << Sha256Hex(out.request.deepText) << "\"";
+            else
+                j << ",\"deep_length\":null,\"deep_sha256\":null";
+            if (out.request.deepStatsPresent) {
+                j << ",\"deep_stats\":{";
+                for (int i = 0; i < 8; ++i)
+                    j << (i ? "," : "") << "\"" << kDeepStatNames[i] << "\":" << out.request.deepStats[i];
+                j << "}";
+            } else {
+                j << ",\"deep_stats\":null";
+            }
             j << ",\"matches\":[";
             for (size_t m = 0; m < out.matches.size(); ++m) {
                 j << (m ? "," : "") << "{\"rule\":" << JsonString(out.matches[m].match.rule) << ",\"tags\":[";
@@ -394,6 +450,11 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
                 const auto& s = out.request.stats;
                 line << " [statements " << s[3] << ", built " << s[4] << ", functions " << s[6] << "/" << s[7] << "/"
                      << s[8] << "]";
+                if (out.request.deepStatsPresent) {
+                    const auto& d = out.request.deepStats;
+                    line << " deep" << (out.request.deep ? "" : " (empty)") << " [raw lines " << d[1] << ", evaluated "
+                         << d[2] << ", payloads " << d[3] << "]";
+                }
                 if (out.matches.empty()) {
                     line << " no match";
                 } else {

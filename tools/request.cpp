@@ -10,13 +10,39 @@ const char* const kStatNames[9] = {
     "topFunctionCount", "nestedFunctionCount", "deepFunctionCount",
 };
 
+const char* const kDeepStatNames[8] = {
+    "statements", "rawLines", "evaluated", "decodedPayloads",
+    "deepestPayloadLevel", "rereadStatements", "deepTextBytes", "reserved",
+};
+
 namespace {
 
 const char16_t kNormalizedFile[] = u"AMSI_FILE_PWS";
+const char16_t kDeepFile[] = u"AMSI_FILE_PWS_DEEP";
+const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
 
 const uint16_t* Wide(const std::u16string& s) { return reinterpret_cast<const uint16_t*>(s.c_str()); }
 
-// Opens `name` in the volume through VolumeOps slot 1 and reads it whole.
+res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* name, std::vector<uint8_t>* out);
+
+// Reads a file the volume added. With configuration answer 1 the volume looks names up, and the
+// file is opened by name through VolumeOps slot 1; otherwise every name opens the request's
+// content, and the text is taken from the descriptor the framework holds for the file.
+bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, const char16_t* name, std::string* out) {
+    const host::VolumeFile* added = nullptr;
+    for (const host::VolumeFile& f : view->files)
+        if (f.name == name && f.data != nullptr) added = &f;
+    if (added == nullptr) return false;
+    if (!byName) {
+        out->assign(static_cast<const char*>(added->data->data), added->data->length);
+        return true;
+    }
+    std::vector<uint8_t> bytes;
+    if (ReadVolumeFile(volume, view->volumeOps, name, &bytes) != RES_OK) return false;
+    out->assign(bytes.begin(), bytes.end());
+    return true;
+}
+
 res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* name, std::vector<uint8_t>* out) {
     auto openFile = reinterpret_cast<VolOpenFileFn>(volumeOps[1]);
     auto closeFile = reinterpret_cast<VolCloseFileFn>(volumeOps[2]);
@@ -71,6 +97,8 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
         return result;
     }
     const host::VolumeView* view = host::ViewVolume(volume);
+    auto configQuery = reinterpret_cast<ConfigQueryFn>(host::ServiceById(210200));
+    const bool byName = configQuery(39, 2) == 1;
     const void* const* volumeOps = view->volumeOps;
     const void* const* handleOps = view->handleOps;
 
@@ -79,19 +107,10 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
     AmsiScriptRecord* record = nullptr;
     if (getRecord(volume, &record) == RES_OK && record != nullptr) {
         result.normalized = true;
-        // With configuration answer 1 the normalized file is opened by name; otherwise every
-        // name opens the request's content, and the text is read from the script record.
-        bool byName = false;
-        for (const host::VolumeFile& f : view->files)
-            if (f.name == kNormalizedFile) byName = true;
-        std::vector<uint8_t> bytes;
-        if (byName && ReadVolumeFile(volume, volumeOps, kNormalizedFile, &bytes) == RES_OK &&
-            bytes.size() == record->textLength) {
-            result.normalizedText.assign(bytes.begin(), bytes.end());
-        } else {
+        if (!ReadAddedFile(volume, view, byName, kNormalizedFile, &result.normalizedText))
             result.normalizedText.assign(record->text, record->textLength);
-        }
     }
+    result.deep = ReadAddedFile(volume, view, byName, kDeepFile, &result.deepText);
 
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
@@ -101,6 +120,13 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
     reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
     result.properties = host::Properties(&scanObject);
     host::ForgetProperties(&scanObject);
+    auto deepStats = result.properties.find(kDeepStatsProperty);
+    if (deepStats != result.properties.end() && deepStats->second.size() == 32) {
+        result.deepStatsPresent = true;
+        for (size_t i = 0; i < 8; ++i)
+            for (size_t b = 0; b < 4; ++b)
+                result.deepStats[i] |= static_cast<uint32_t>(deepStats->second[4 * i + b]) << (8 * b);
+    }
 
     if (!result.normalized) result.normalizerCode = NormalizerFailure(module, content);
     return result;

@@ -17,6 +17,7 @@ constexpr const char* kDefaultAppName =
     "PowerShell_C:\\Windows\\System32\\WindowsPowerShell\\v1.0\\powershell.exe_10.0.19041.1";
 
 extern const char* const kStatNames[9];
+extern const char* const kDeepStatNames[8];
 
 struct RequestResult {
     res openCode = RES_OK;                 // AmsiVolumeOpenEx
@@ -25,6 +26,10 @@ struct RequestResult {
     std::vector<uint8_t> content;          // the content file as read back
     std::string normalizedText;            // the normalized file
     std::array<uint32_t, 9> stats{};       // queries 1300..1308
+    bool deep = false;                     // "AMSI_FILE_PWS_DEEP" was produced
+    std::string deepText;                  // the deep file
+    bool deepStatsPresent = false;         // "AMSI_PWS_DEEP_STATS" was attached
+    std::array<uint32_t, 8> deepStats{};
     host::PropertyValues properties;       // what the volume attached to the scan object
 };
 

@@ -39,3 +39,12 @@ rule BuiltDownloadFile : download
     condition:
         $a
 }
+
+// Only in the deep text: the command hidden in a base64 payload that the script hands to iex.
+rule DecodedBeacon : command_and_control
+{
+    strings:
+        $a = "c2.example.invalid/beacon" ascii wide nocase
+    condition:
+        $a
+}

@@ -146,6 +146,52 @@ TEST_F(AmsiscanTest, BrokenRuleFileIsReportedWithItsLineAndNothingIsScanned) {
 
 #endif  // AMSISCAN_WITH_RULES
 
+// A base64 payload handed to iex; the apostrophe in the comment makes the strict normalizer
+// refuse the whole script, so only the deep file shows the command.
+const char kLayered[] =
+    "# it's layered\n"
+    "$p = 'V3JpdGUtSG9zdCAnYmVhY29uLmV4YW1wbGUuaW52YWxpZCc='\n"
+    "iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String($p)))\n";
+const char kBeaconRule[] = "rule Beacon { strings: $a = \"beacon.example.invalid\" condition: $a }\n";
+
+#if AMSISCAN_WITH_RULES
+TEST_F(AmsiscanTest, DeepFileIsScannedByDefaultAndStrictTurnsItOff) {
+    Write(dir_ / "rules.yar", kBeaconRule);
+    Write(dir_ / "layered.ps1", kLayered);
+    std::string args = " --json --no-progress --rules " + (dir_ / "rules.yar").string() + " " +
+                       (dir_ / "layered.ps1").string();
+    RunResult deep = Exec("scan" + args);
+    EXPECT_EQ(deep.code, 1) << deep.err;
+    EXPECT_NE(deep.out.find("\"status\":\"refused\",\"code\":\"RES_FAIL\""), std::string::npos) << deep.out;
+    EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\"}"), std::string::npos) << deep.out;
+    for (const char* field : {"\"deep_stats\":{\"statements\":", "\"decodedPayloads\":1", "\"deepestPayloadLevel\":1",
+                              "\"rereadStatements\":", "\"deep_sha256\":\""})
+        EXPECT_NE(deep.out.find(field), std::string::npos) << field << " in " << deep.out;
+    EXPECT_NE(deep.err.find("decoded payloads 1"), std::string::npos) << deep.err;
+
+    RunResult strict = Exec("scan --strict" + args);
+    EXPECT_EQ(strict.code, 0) << strict.err;
+    EXPECT_NE(strict.out.find("\"deep_stats\":null"), std::string::npos) << strict.out;
+    EXPECT_NE(strict.out.find("\"matches\":[]"), std::string::npos) << strict.out;
+
+    RunResult configured = Exec("--config 39.3=0 scan" + args);
+    EXPECT_EQ(configured.code, 0) << "an explicit setting is kept: " << configured.out;
+}
+#endif  // AMSISCAN_WITH_RULES
+
+TEST_F(AmsiscanTest, NormalizeDeepWritesTheDecodedPayload) {
+    Write(dir_ / "layered.ps1", kLayered);
+    RunResult deep = Exec("normalize --deep " + (dir_ / "layered.ps1").string());
+    EXPECT_EQ(deep.code, 0) << deep.err;
+    EXPECT_NE(deep.out.find("write-host 'beacon.example.invalid'"), std::string::npos) << deep.out;
+    EXPECT_EQ(deep.out.find("it's"), std::string::npos) << "comments are dropped: " << deep.out;
+
+    RunResult plain = Exec("normalize " + (dir_ / "layered.ps1").string());
+    EXPECT_EQ(plain.out, "");
+    EXPECT_NE(plain.err.find("refused RES_FAIL"), std::string::npos) << plain.err;
+    EXPECT_EQ(Exec("normalize --deep --strict " + (dir_ / "layered.ps1").string()).code, 2);
+}
+
 TEST_F(AmsiscanTest, RefusedInputIsReportedByCodeAndTheRunGoesOn) {
     Write(dir_ / "a.ps1", "Write-Host 'x\n");   // an open quote: the normalizer refuses it
     Write(dir_ / "b.ps1", kPlain);
