@@ -65,6 +65,27 @@ res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childFi
     return r;
 }
 
+res ParseSecondBlock(StatementText* statement, const char* keyword, uint32_t bodyDepth, void** childField) {
+    if (statement->cursor >= statement->tokenCount) return RES_OK;
+    ScriptToken* next = nullptr;
+    res r = PeekToken(statement, &next);
+    if (r == RES_UNEXPECTED_END) return RES_OK;
+    if (r != RES_OK) return r;
+    if (!TokenIs(next, keyword)) return RES_FAIL;
+    r = NextToken(statement, &next);
+    if (r != RES_OK) return r;
+    return ParseBracedBody(statement, bodyDepth, childField);
+}
+
+res EmissionAppendBlock(ConstructEmission* emission, res r, int32_t depth, const char* opening, void* childList) {
+    if (r == RES_OK) r = OutputIndent(emission->ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(emission->ot, opening);
+    if (r == RES_OK) r = EmissionAppendBody(emission, childList);
+    if (r == RES_OK) r = OutputIndent(emission->ot, depth);
+    if (r == RES_OK) r = OutputAppendLiteral(emission->ot, "}\n");
+    return r;
+}
+
 res EmissionBegin(ConstructEmission* emission) { return EmissionBeginWith(emission, nullptr); }
 
 res EmissionBeginWith(ConstructEmission* emission, const EmitHooks* hooks) {

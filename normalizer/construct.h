@@ -27,6 +27,10 @@ constexpr uint32_t MAX_BLOCK_NESTING = 100;
 // bodyDepth. The child list is stored in *childField as soon as it exists, so that the node's
 // destroy releases it (and the children made so far) on a later failure.
 res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childField);
+// The optional second block of if/else and try/catch: nothing when the tokens end after the
+// first block; otherwise the next token must be `keyword` and its braced body is read into
+// *childField at bodyDepth. Tokens after that block are not examined.
+res ParseSecondBlock(StatementText* statement, const char* keyword, uint32_t bodyDepth, void** childField);
 
 // The emission skeleton: a private OutputText and the body text currently held.
 struct ConstructEmission {
@@ -43,6 +47,9 @@ res EmissionBeginWith(ConstructEmission* emission, const EmitHooks* hooks);
 res EmissionAppendToken(ConstructEmission* emission, ScriptToken* token, uint32_t trailing);
 // Writes the text of a child list; the body text held before is freed first.
 res EmissionAppendBody(ConstructEmission* emission, void* childList);
+// Writes a block on lines of its own: the indentation, `opening`, the children's text, the
+// indentation and "}\n". The first failure of an earlier step (r) is passed on untouched.
+res EmissionAppendBlock(ConstructEmission* emission, res r, int32_t depth, const char* opening, void* childList);
 // Joins the pieces into a buffer from the node's statement pool and sets output / outputLength.
 res EmissionFinish(ConstructEmission* emission, ScriptNode* node);
 // Releases the body text and the OutputText; returns r unchanged.

@@ -11,16 +11,8 @@ res ParseIfNode(ScriptNode* node) {
     r = ParseBracedBody(statement, node->depth + 1, &node->ifElse.thenChildren);
     if (r != RES_OK) return r;
 
-    if (statement->cursor >= statement->tokenCount) return RES_OK;
-    ScriptToken* next = nullptr;
-    r = PeekToken(statement, &next);
-    if (r == RES_UNEXPECTED_END) return RES_OK;
-    if (r != RES_OK) return r;
-    if (!TokenIs(next, "else")) return RES_FAIL;
-    r = NextToken(statement, &next);
-    if (r != RES_OK) return r;
     // Tokens after the else block are not examined.
-    return ParseBracedBody(statement, node->depth + 1, &node->ifElse.elseChildren);
+    return ParseSecondBlock(statement, "else", node->depth + 1, &node->ifElse.elseChildren);
 }
 
 res EmitIfNode(ScriptNode* node) { return EmitIfNodeWith(node, nullptr); }
@@ -34,19 +26,9 @@ res EmitIfNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     if (r == RES_OK) r = OutputAppendLiteral(e.ot, "if");
     if (r == RES_OK) r = EmissionAppendToken(&e, node->ifElse.condition, 0);
     if (r == RES_OK) r = OutputAppendLiteral(e.ot, "\n");
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "{\n");
-    if (r == RES_OK) r = EmissionAppendBody(&e, node->ifElse.thenChildren);
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    r = EmissionAppendBlock(&e, r, depth, "{\n", node->ifElse.thenChildren);
     // The else block is written too, so that what the branch does is in the scanned text.
-    if (node->ifElse.elseChildren != nullptr) {
-        if (r == RES_OK) r = OutputIndent(e.ot, depth);
-        if (r == RES_OK) r = OutputAppendLiteral(e.ot, "else {\n");
-        if (r == RES_OK) r = EmissionAppendBody(&e, node->ifElse.elseChildren);
-        if (r == RES_OK) r = OutputIndent(e.ot, depth);
-        if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
-    }
+    if (node->ifElse.elseChildren != nullptr) r = EmissionAppendBlock(&e, r, depth, "else {\n", node->ifElse.elseChildren);
     if (r == RES_OK) r = EmissionFinish(&e, node);
     return EmissionEnd(&e, r);
 }
