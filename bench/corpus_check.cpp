@@ -1,6 +1,7 @@
 // Runs every corpus script (or the files named) through the normalizer services and reports the
 // ones that fail, with the result code and, with --locate, the first line at which a prefix of
-// the script stops normalizing. Exit code 1 when any script fails.
+// the script stops normalizing. Exit code 1 when any script fails (freeform/ scripts, made to be
+// refused, are only counted).
 //
 //   corpus_check [--locate] [--print] [FILE...]   (--print writes each normalized text and its statistics)
 #include <cstdio>
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
             scripts.push_back(std::move(s));
         }
     }
-    size_t failed = 0;
+    size_t failed = 0, refusedFreeform = 0;
     uint64_t bytes = 0, failedBytes = 0;
     for (const auto& s : scripts) {
         uint32_t stats[9] = {};
@@ -87,6 +88,12 @@ int main(int argc, char** argv) {
         bytes += s.text.size();
         if (r == RES_OK && print) PrintNormalized(s);
         if (r == RES_OK) continue;
+        // The freeform class holds forms the strict normalizer refuses (for the deep benchmark).
+        if (files.empty() && s.name.rfind("freeform/", 0) == 0) {
+            ++refusedFreeform;
+            failedBytes += s.text.size();
+            continue;
+        }
         ++failed;
         failedBytes += s.text.size();
         std::printf("FAIL %s: 0x%08x", s.name.c_str(), r);
@@ -96,7 +103,8 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    std::printf("%zu of %zu scripts normalize (%llu of %llu bytes)\n", scripts.size() - failed, scripts.size(),
+    if (refusedFreeform > 0) std::printf("%zu freeform scripts are refused, as expected\n", refusedFreeform);
+    std::printf("%zu of %zu scripts normalize (%llu of %llu bytes)\n", scripts.size() - failed - refusedFreeform, scripts.size(),
                 static_cast<unsigned long long>(bytes - failedBytes), static_cast<unsigned long long>(bytes));
     bench::UnbindModule();
     return failed == 0 ? 0 : 1;

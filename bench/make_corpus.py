@@ -5,7 +5,13 @@ Three classes of script:
   admin/       ordinary administration scripts: top-level commands, pipelines, loops, checks;
   module/      module-style files: many functions with parameter blocks and nested bodies;
   obfuscated/  one-liners that build their command names and arguments from concatenations
-               and format-operator expressions.
+               and format-operator expressions;
+  freeform/    scripts written the way people write them, in forms the strict normalizer
+               refuses: braces on the next line, comments with apostrophes, long groups,
+               here-strings, elseif chains, typed catch, parameter lists, and layered payloads
+               (base64 and deflate to iex, char arrays, -join, -replace).
+The freeform class has its own random source (FREEFORM_SEED) and is written last, so the other
+classes stay byte for byte what they were.
 
 The output is deterministic (a fixed seed, no clock, no environment): running the script again
 rewrites the same bytes. The files are plain ASCII with CRLF line ends, as scripts saved on the
@@ -346,7 +352,128 @@ def obf_script(g, size):
     return lines
 
 
+# ---- freeform scripts -----------------------------------------------------------------------------------
+def b64(data):
+    import base64
+    return base64.b64encode(data).decode("ascii")
+
+
+def deflated(text):
+    import zlib
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(text.encode("ascii")) + c.flush()
+
+
+def ff_payload(g):
+    """A command hidden by one of the layered forms, handed to iex or kept in a variable."""
+    cmd = "%s -Path '%s' -Filter '*.%s'" % (g.pick(CMDLETS), g.pick(FOLDERS), g.pick(EXTS))
+    kind = g.num(0, 6)
+    if kind == 0:
+        return ["iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String('%s')))" % b64(cmd.encode("ascii"))]
+    if kind == 1:
+        return ["$data = [Convert]::FromBase64String('%s')" % b64(deflated(cmd)),
+                "$stream = New-Object IO.Compression.DeflateStream([IO.MemoryStream]$data, [IO.Compression.CompressionMode]::Decompress)",
+                "iex (New-Object IO.StreamReader((New-Object IO.Compression.DeflateStream((New-Object IO.MemoryStream(,$data)), [IO.Compression.CompressionMode]::Decompress)))).ReadToEnd()"]
+    if kind == 2:
+        return ["$c = [char[]](%s) -join ''" % ",".join(str(ord(ch)) for ch in cmd[:30]), "iex $c"]
+    if kind == 3:
+        noise = g.pick(["~", "^", "#"])
+        return ["$t = '%s' -replace '%s',''" % (noise.join(cmd[i:i + 3] for i in range(0, len(cmd), 3)), "\\" + noise if noise in "^" else noise),
+                "& ('i'+'ex') $t"]
+    if kind == 4:
+        return ["$r = '%s'" % cmd[::-1], "iex ($r[-1..-%d] -join '')" % len(cmd)]
+    if kind == 5:
+        return ["powershell -NoProfile -EncodedCommand %s" % b64(cmd.encode("utf-16-le"))]
+    return ["$parts = @('%s')" % "','".join(cmd[i:i + 5] for i in range(0, len(cmd), 5)), "iex ($parts -join '')"]
+
+
+def ff_block(g):
+    kind = g.num(0, 8)
+    v = g.var()
+    if kind == 0:
+        return [
+            "# Don't touch the %s share: it's shared with %s" % (g.word(), g.pick(HOSTS)),
+            "if (Test-Path '%s')" % g.path(),
+            "{",
+            "    Write-Host \"Found the file, it's there\"",
+            "}",
+            "elseif ($%s -gt %d)" % (g.pick(PARAMS), g.num(1, 50)),
+            "{",
+            "    Write-Warning 'retrying'",
+            "}",
+            "else",
+            "{",
+            "    %s = Get-Date" % v,
+            "}",
+        ]
+    if kind == 1:
+        return [
+            "try",
+            "{",
+            "    %s = Get-Content -Path '%s' -ErrorAction Stop" % (v, g.path()),
+            "}",
+            "catch [System.IO.FileNotFoundException]",
+            "{",
+            "    Write-Warning \"file's missing: $($_.Exception.Message)\"",
+            "}",
+            "catch [System.UnauthorizedAccessException], [System.IO.IOException]",
+            "{",
+            "    Write-Error 'access denied'",
+            "}",
+            "finally",
+            "{",
+            "    Write-Verbose 'done reading'",
+            "}",
+        ]
+    if kind == 2:
+        params = sorted(set(g.pick(PARAMS) for _ in range(g.num(1, 3))))
+        return [
+            "function %s($%s)" % (g.fname(), ", $".join(params)),
+            "{",
+            "    <# The caller's %s is checked first;" % g.word(),
+            "       it isn't optional. #>",
+            "    if ($%s -eq $null) { return }" % params[0],
+            "    Write-Output (\"{0}: {1}\" -f '%s', $%s)" % (g.word(), params[0]),
+            "}",
+        ]
+    if kind == 3:
+        items = ",".join("'%s%d'" % (g.word(), g.num(0, 999)) for _ in range(g.num(110, 160)))
+        return ["%s = @(%s)" % (v, items), "Write-Host (%s.Count)" % v]
+    if kind == 4:
+        return [
+            "%s = @'" % v,
+            "<config name=\"%s\">" % g.word(),
+            "  <server>%s</server>  # it's not a comment here" % g.pick(HOSTS),
+            "</config>",
+            "'@",
+            "Set-Content -Path '%s' -Value %s" % (g.path(), v),
+        ]
+    if kind == 5:
+        return [
+            "foreach ($item in Get-ChildItem '%s')" % g.pick(FOLDERS),
+            "{",
+            "    # skip what's locked",
+            "    if ($item.IsReadOnly) { continue }",
+            "    Remove-Item $item.FullName -WhatIf",
+            "}",
+        ]
+    return ff_payload(g)
+
+
+def ff_script(g, size):
+    lines = [
+        "# %s helper for %s. It's run by hand." % (g.pick(NOUNS), g.pick(HOSTS)),
+        "param([string]$ComputerName = '%s', [int]$Days = %d)" % (g.pick(HOSTS), g.num(3, 90)),
+    ]
+    while sum(len(x) + 2 for x in lines) < size:
+        lines.append("")
+        lines.extend(ff_block(g))
+    return lines
+
+
 BUILDERS = {"admin": (admin_script, "ps1"), "module": (module_script, "psm1"), "obfuscated": (obf_script, "ps1")}
+FREEFORM_SEED = 20240612
+FREEFORM = ("freeform", 60, (3_000, 14_000))
 
 
 def main():
@@ -369,6 +496,21 @@ def main():
             index += 1
         print("%-11s %3d files %9d bytes" % (cls, index, written))
         total += written
+    # The freeform class: its own random source, so that the classes above keep their bytes.
+    cls, count, (lo, hi) = FREEFORM
+    f = Gen(FREEFORM_SEED)
+    folder = os.path.join(out_dir, cls)
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        os.remove(os.path.join(folder, old))
+    written = 0
+    for index in range(count):
+        data = ("\r\n".join(ff_script(f, f.num(lo, hi))) + "\r\n").encode("ascii")
+        with open(os.path.join(folder, "%s_%03d.ps1" % (cls, index)), "wb") as out:
+            out.write(data)
+        written += len(data)
+    print("%-11s %3d files %9d bytes" % (cls, count, written))
+    total += written
     print("%-11s           %9d bytes" % ("total", total))
 
 

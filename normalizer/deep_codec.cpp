@@ -198,7 +198,7 @@ bool RegexReplace(DeepRequest* request, const uint16_t* subject, uint32_t subjec
 }
 
 bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
-                uint32_t patternLength, bool caseless, RegexPieces* out) {
+                uint32_t patternLength, bool caseless, uint32_t maxPieces, RegexPieces* out) {
     Regex rx;
     bool ok = RegexCompile(pattern, patternLength, caseless, &rx);
     uint32_t capacity = 16;
@@ -213,8 +213,11 @@ bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectL
             ok = false;
             break;
         }
-        const int rc = pcre2_match(rx.code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
-                                   rx.data, rx.match);
+        // The last allowed piece takes the rest without looking for another match.
+        const int rc = maxPieces != 0 && count + 1 >= maxPieces
+                           ? PCRE2_ERROR_NOMATCH
+                           : pcre2_match(rx.code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
+                                         rx.data, rx.match);
         PCRE2_SIZE pieceEnd = subjectLength;
         PCRE2_SIZE next = subjectLength;
         bool last = true;
@@ -279,7 +282,7 @@ bool RegexReplace(DeepRequest*, const uint16_t*, uint32_t, const uint16_t*, uint
                   uint16_t**, uint32_t*) {
     return false;
 }
-bool RegexSplit(DeepRequest*, const uint16_t*, uint32_t, const uint16_t*, uint32_t, bool, RegexPieces*) {
+bool RegexSplit(DeepRequest*, const uint16_t*, uint32_t, const uint16_t*, uint32_t, bool, uint32_t, RegexPieces*) {
     return false;
 }
 #endif

@@ -28,6 +28,7 @@ struct RegexPieces {
 bool RegexReplace(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
                   uint32_t patternLength, const uint16_t* replacement, uint32_t replacementLength, bool caseless,
                   uint16_t** out, uint32_t* outLength);
-// subject -split pattern: the pieces between matches.
+// subject -split pattern: the pieces between matches; with maxPieces > 0 at most that many, the
+// last one holding the rest of the subject.
 bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
-                uint32_t patternLength, bool caseless, RegexPieces* out);
+                uint32_t patternLength, bool caseless, uint32_t maxPieces, RegexPieces* out);

@@ -77,13 +77,17 @@ bool IsExpressionPosition(const char* previous) {
     return false;
 }
 
-bool StartsSpan(DeepLevel* level, const char* text) {
+// next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
+// "$(" arrive as "@" or "$" followed by a token that begins with "(".
+bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
     uint32_t i = 0;
     while (text[i] == ' ') i++;
     const char* t = text + i;
     const char c = t[0];
     if (c == '\'' || c == '"' || c == '(' || c == '[') return true;
     if ((c == '@' || c == '$') && t[1] == '(') return true;
+    if (c == '@' && (t[1] == '\'' || t[1] == '"')) return true;   // a here-string is a quoted literal
+    if ((c == '@' || c == '$') && t[1] == '\0' && next != nullptr && next[0] == '(') return true;
     if (c == '-') {
         return (StrLen(t) >= 5 && (t[1] == 'j' || t[1] == 'J')) || (StrLen(t) >= 6 && (t[1] == 's' || t[1] == 'S'));
     }
@@ -110,7 +114,9 @@ res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
             if ((r = ListGet(expressions, i - 1, &before)) != RES_OK) return r;
             if (!IsExpressionPosition(static_cast<ScriptToken*>(before)->text)) continue;
         }
-        if (!StartsSpan(level, first->text)) continue;
+        void* following = nullptr;
+        if ((r = ListGet(expressions, i + 1, &following)) != RES_OK) return r;
+        if (!StartsSpan(level, first->text, static_cast<ScriptToken*>(following)->text)) continue;
         // Join up to the bound of tokens with blanks, remembering where each ends.
         const uint32_t last = count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : count;
         uint64_t size = 0;

@@ -347,14 +347,18 @@ bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     return true;
 }
 
-EvalValue* ReadDoubleQuoted(Eval* e) {
+// A double-quoted string at pos, or with hereStop the body of a double-quoted here-string from
+// pos to hereStop (where a quote is an ordinary character): $(..) and known variables
+// interpolated, backtick escapes applied.
+EvalValue* ReadDoubleQuoted(Eval* e, uint32_t hereStop = 0) {
     Builder b;
     if (!BuilderInit(&b, e, 16)) return nullptr;
-    e->pos++;
+    if (hereStop == 0) e->pos++;
     for (;;) {
+        if (hereStop != 0 && e->pos >= hereStop) return BuilderFinish(&b);
         if (e->pos >= e->end) return nullptr;
         const char c = e->s[e->pos];
-        if (c == '"') {
+        if (c == '"' && hereStop == 0) {
             e->pos++;
             if (At(e, '"')) {
                 e->pos++;
@@ -409,6 +413,16 @@ EvalValue* ReadHereString(Eval* e) {
     uint32_t stop = k;
     if (stop > start && e->s[stop - 1] == '\n') stop--;
     if (stop > start && e->s[stop - 1] == '\r') stop--;
+    if (quote == '"' && stop > start) {
+        // Interpolated like a double-quoted string, within the body only.
+        const uint32_t savedEnd = e->end;
+        e->pos = start;
+        e->end = stop;
+        EvalValue* v = ReadDoubleQuoted(e, stop);
+        e->end = savedEnd;
+        e->pos = k + 2;
+        return v;
+    }
     e->pos = k + 2;
     return StringOfAscii(e, e->s + start, stop > start ? stop - start : 0);
 }
@@ -748,9 +762,19 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     EvalValue* pattern = ToStringValue(e, ItemAt(right, 0));
     if (pattern == nullptr) return nullptr;
     if (isSplit) {
-        if (right->kind == EVAL_ARRAY && right->length > 1) return nullptr;   // max-substrings forms
+        // "-split pattern, max": at most max pieces (0: all). Negative counts and the options
+        // argument are not known.
+        uint32_t maxPieces = 0;
+        if (right->kind == EVAL_ARRAY) {
+            if (right->length > 2) return nullptr;
+            int64_t max = 0;
+            if (right->length == 2 && (right->items[1]->kind != EVAL_INT || !ToInteger(right->items[1], &max) ||
+                                       max < 0 || max > 0x7FFFFFFF)) {
+                return nullptr;
+            }
+            maxPieces = static_cast<uint32_t>(max);
+        }
         uint64_t total = 0;
-        RegexPieces parts[1];
         EvalValue* out = nullptr;
         const uint32_t count = ItemCount(left);
         // Split each element; the results are flattened in order.
@@ -760,12 +784,11 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
             EvalValue* subject = ToStringValue(e, ItemAt(left, i));
             if (subject == nullptr) return nullptr;
             if (!RegexSplit(e->request, subject->chars, subject->length, pattern->chars, pattern->length,
-                            !caseSensitive, &all[i])) {
+                            !caseSensitive, maxPieces, &all[i])) {
                 return nullptr;
             }
             total += all[i].count;
         }
-        (void)parts;
         out = NewArray(e, total);
         if (out == nullptr) return nullptr;
         uint32_t at = 0;
@@ -1220,9 +1243,12 @@ EvalValue* ParsePrimary(Eval* e) {
     if (c == '"') return ReadDoubleQuoted(e);
     if (c == '@' && (AtPair(e, '@', '\'') || AtPair(e, '@', '"'))) return ReadHereString(e);
     if (IsDigit(c)) return ReadNumber(e);
-    if (AtPair(e, '$', '(') || AtPair(e, '@', '(')) {
+    // Tokens come joined by blanks, so "@(" and "$(" may arrive as "@ (" and "$ (".
+    uint32_t open = e->pos + 1;
+    while ((c == '@' || c == '$') && open < e->end && e->s[open] == ' ') open++;
+    if ((c == '@' || c == '$') && open < e->end && e->s[open] == '(') {
         const bool array = c == '@';
-        e->pos += 2;
+        e->pos = open + 1;
         EvalValue* v = ParseStatements(e, ')');
         if (v == nullptr) return nullptr;
         if (array && v->kind != EVAL_ARRAY) {
@@ -1284,6 +1310,12 @@ EvalValue* ParsePostfix(Eval* e) {
             v = StaticMember(e, v);
             if (v == nullptr || !Operation(e)) return nullptr;
             continue;
+        }
+        // Tokens are cut after ")", so an index after a parenthesised group may follow a blank.
+        if (v->kind != EVAL_TYPE && e->pos > 0 && e->s[e->pos - 1] == ')') {
+            uint32_t open = e->pos;
+            while (open < e->end && e->s[open] == ' ') open++;
+            if (open < e->end && e->s[open] == '[') e->pos = open;
         }
         if (At(e, '[') && v->kind != EVAL_TYPE) {
             e->pos++;
@@ -1471,6 +1503,42 @@ EvalValue* ParseBitwise(Eval* e) {
     }
 }
 
+// The type operand of -as: a type literal, or a string naming one ('int', 'System.Char[]').
+EvalValue* AsType(Eval* e, EvalValue* operand) {
+    if (operand->kind == EVAL_TYPE) return operand;
+    if (operand->kind != EVAL_STRING || operand->length == 0 || operand->length > 95) return nullptr;
+    EvalValue* type = NewValue(e, EVAL_TYPE);
+    char* name = type != nullptr ? static_cast<char*>(DeepAlloc(e->request, operand->length + 1)) : nullptr;
+    if (name == nullptr) return nullptr;
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < operand->length; i++) {
+        const uint16_t c = operand->chars[i];
+        if (c > 0x7F) return nullptr;
+        if (!IsBlank(static_cast<char>(c))) name[n++] = Lower(static_cast<char>(c));
+    }
+    name[n] = '\0';
+    if (n > 7 && WordIs(name, 7, "system.")) MemMove(name, name + 7, n - 6);
+    type->text = name;
+    return type;
+}
+
+// The right operand of -as: a type literal stands alone, so that "-as [char[]] -join ''" joins
+// the converted value instead of casting a unary -join; anything else is an operand as usual.
+EvalValue* ParseAsOperand(Eval* e) {
+    SkipBlanks(e);
+    if (At(e, '[')) {
+        const uint32_t save = e->pos;
+        EvalValue* type = ParsePostfix(e);
+        if (type != nullptr && type->kind == EVAL_TYPE) {
+            SkipBlanks(e);
+            const bool castOperand = e->pos < e->end && e->s[e->pos] != '-' && OperandStarts(e);
+            if (!castOperand) return type;
+        }
+        e->pos = save;
+    }
+    return ParseBitwise(e);
+}
+
 EvalValue* ParseExpression(Eval* e) {
     EvalValue* a = ParseBitwise(e);
     static const char* const ops[] = {"join", "split", "csplit", "isplit", "replace", "creplace", "ireplace", "as"};
@@ -1487,10 +1555,10 @@ EvalValue* ParseExpression(Eval* e) {
         }
         if (op == nullptr) return a;
         e->pos += n;
-        EvalValue* b = ParseBitwise(e);
+        EvalValue* b = StrCmp(op, "as") == 0 ? ParseAsOperand(e) : ParseBitwise(e);
         if (b == nullptr || !Operation(e)) return nullptr;
         if (StrCmp(op, "join") == 0) a = JoinItems(e, a, b);
-        else if (StrCmp(op, "as") == 0) a = b->kind == EVAL_TYPE ? Cast(e, b, a) : nullptr;
+        else if (StrCmp(op, "as") == 0) a = (b = AsType(e, b)) != nullptr ? Cast(e, b, a) : nullptr;
         else a = RegexOperator(e, op, a, b);
     }
 }

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#if AMSIMOD_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
 #include "normalizer/context.h"
+#include "normalizer/deep_codec.h"
 #include "normalizer/deep.h"
 #include "normalizer/output.h"
 #include "normalizer/reader.h"
@@ -131,6 +136,8 @@ TEST_F(DeepTest, EvaluatorForms) {
         {"$p = 'write-' + 'host x'\niex $p\n", "$p = write-host x \niex {\n    write-host x \n}\n\n"},
     };
     for (const Case& c : cases) {
+        // Without PCRE2 -replace stays unevaluated (BuildFeaturesTest checks both builds).
+        if (!AMSIMOD_HAVE_PCRE2 && std::string(c.script).find("-replace") != std::string::npos) continue;
         std::string out;
         DeepStats stats{};
         ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
@@ -158,28 +165,111 @@ TEST_F(DeepTest, RawLineForWhatStillFails) {
     EXPECT_EQ(stats.rawLines, 1u);
 }
 
+// Raw deflate of `bytes` zero bytes, as base64.
+std::string DeflatedZerosBase64(size_t bytes) {
+#if AMSIMOD_HAVE_ZLIB
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<unsigned char> zeros(1 << 20, 0), out;
+    std::vector<unsigned char> chunk(1 << 16);
+    for (size_t done = 0; done < bytes;) {
+        const size_t n = std::min(zeros.size(), bytes - done);
+        done += n;
+        z.next_in = zeros.data();
+        z.avail_in = static_cast<uInt>(n);
+        const int flush = done == bytes ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = static_cast<uInt>(chunk.size());
+            deflate(&z, flush);
+            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string b64;
+    for (size_t i = 0; i < out.size(); i += 3) {
+        uint32_t v = out[i] << 16 | (i + 1 < out.size() ? out[i + 1] << 8 : 0) | (i + 2 < out.size() ? out[i + 2] : 0);
+        b64 += kDigits[v >> 18 & 63];
+        b64 += kDigits[v >> 12 & 63];
+        b64 += i + 1 < out.size() ? kDigits[v >> 6 & 63] : '=';
+        b64 += i + 2 < out.size() ? kDigits[v & 63] : '=';
+    }
+    return b64;
+#else
+    (void)bytes;
+    return "Ky/KLEnVzcgvLlFISU3LSSxJTQEA";   // without zlib nothing inflates anyway
+#endif
+}
+
+std::string Base64(const std::string& text) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string b64;
+    for (size_t i = 0; i < text.size(); i += 3) {
+        const auto at = [&](size_t k) { return k < text.size() ? static_cast<uint8_t>(text[k]) : 0u; };
+        uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
+        b64 += kDigits[v >> 18 & 63];
+        b64 += kDigits[v >> 12 & 63];
+        b64 += i + 1 < text.size() ? kDigits[v >> 6 & 63] : '=';
+        b64 += i + 2 < text.size() ? kDigits[v & 63] : '=';
+    }
+    return b64;
+}
+
+// Each hostile script ends within its bounds, with the expression left as written: the deep
+// text still holds it, and the counts show that it was not evaluated.
 TEST_F(DeepTest, HostileInputStaysUnevaluatedWithinBounds) {
-    std::string nested = "'x'";
-    for (int i = 0; i < 50; i++) nested = "iex " + std::string("'") + "iex ''" + "x" + "''" + "'";
-    const std::vector<std::string> scripts = {
-        // catastrophic backtracking
-        "$x = ('" + std::string(40, 'a') + "b' -replace '(a+)+$','')\n",
-        // repeated doubling far beyond the value bound
-        [] {
-            std::string s = "$s = 'AAAAAAAAAAAAAAAA'\n";
-            for (int i = 0; i < 30; i++) s += "$s += $s\n";
-            return s + "$t = $s + 'x'\n";
-        }(),
-        nested,
-        // base64 that decodes to an expression decoding the same text again
-        "iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String('aWV4ICdpZXgnCg==')))\n",
+    struct Hostile {
+        std::string label;
+        std::string script;
+        std::string kept;         // text of the unevaluated expression, found in the deep text
+        uint32_t evaluated;       // expected count of evaluated expressions
+        uint32_t maxPayloads;     // payload blocks at most
     };
-    for (const std::string& s : scripts) {
+    std::vector<Hostile> cases;
+    // Regular expressions that backtrack catastrophically hit PCRE2's match limit.
+    cases.push_back({"backtracking", "$x = ('" + std::string(40, 'a') + "b' -replace '(a+)+$','')\n",
+                     "-replace '(a+)+$'", 0, 0});
+    cases.push_back({"backtracking split", "$x = ('" + std::string(40, 'a') + "b' -split '(a|aa)+$') -join ''\n",
+                     "-split '(a|aa)+$'", 0, 0});
+    // Doubling by += far beyond the value bound (16 GiB): the binding is dropped at the bound.
+    {
+        std::string s = "$s = 'AAAAAAAAAAAAAAAA'\n";
+        for (int i = 0; i < 30; i++) s += "$s += $s\n";
+        cases.push_back({"doubling", s + "$t = $s + 'x'\n", "$t = $s + 'x'", 0, 0});
+    }
+    // Payloads nested 50 levels, through variables: normalization stops at the level bound.
+    {
+        std::string s = "$a0 = 'write-host x'\n";
+        for (int i = 1; i <= 50; i++) s += "$a" + std::to_string(i) + " = 'iex $a" + std::to_string(i - 1) + "'\n";
+        cases.push_back({"nested 50", s + "iex $a50\n", "iex $a43", 0, DEEP_MAX_LEVEL + 1});
+    }
+    // Base64 that decodes to the statement that decodes it again.
+    {
+        const std::string decoder = "iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String($p)))";
+        cases.push_back({"self-decoding", "$p = '" + Base64(decoder) + "'\n" + decoder + "\n",
+                         "FromBase64String($p)", 0, DEEP_MAX_LEVEL + 1});
+    }
+    // Deflate bombs: 16 MiB and 1 GiB of zeros from 16 KiB and 1 MiB of data, beyond the 8 MiB bound.
+    for (size_t size : {size_t(16) << 20, size_t(1) << 30}) {
+        const std::string b64 = DeflatedZerosBase64(size);
+        const std::string inflate = "[IO.StreamReader]::new([IO.Compression.DeflateStream]::new([IO.MemoryStream]::new("
+                                    "[Convert]::FromBase64String('" + b64 + "')), 0)).ReadToEnd()";
+        cases.push_back({"bomb " + std::to_string(size >> 20) + " MiB", "$x = " + inflate + "\n",
+                         b64.substr(0, 40), 0, 0});
+        cases.push_back({"bomb to iex " + std::to_string(size >> 20) + " MiB", "iex (" + inflate + ")\n",
+                         b64.substr(0, 40), 0, 0});
+    }
+    for (const Hostile& c : cases) {
         std::string out;
         DeepStats stats{};
-        ASSERT_EQ(Deep(s, &out, &stats), RES_OK);
-        EXPECT_LE(stats.deepestLevel, DEEP_MAX_LEVEL);
-        EXPECT_LE(out.size(), 64u << 20);
+        ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.label;
+        EXPECT_NE(out.find(c.kept), std::string::npos) << c.label << ": the expression is not in the deep text";
+        EXPECT_EQ(stats.evaluated, c.evaluated) << c.label;
+        EXPECT_LE(stats.payloads, c.maxPayloads) << c.label;
+        EXPECT_LE(stats.deepestLevel, DEEP_MAX_LEVEL + 1) << c.label;
+        EXPECT_EQ(stats.textBytes, out.size()) << c.label;
+        EXPECT_LE(out.size(), 2 * c.script.size() + 4096) << c.label;
     }
 }
 

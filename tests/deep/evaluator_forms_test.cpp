@@ -1,0 +1,195 @@
+// Evaluator forms as tables of script -> deep text: -as, [string]::Concat, -split with a maximum,
+// deflate and gzip streams built with ::new and New-Object, gv / sv, here-strings and Out-String.
+// Forms the evaluator must not decide keep the strict text.
+#include <string>
+
+#include "normalizer/deep.h"
+#include "normalizer/deep_codec.h"
+#include "tests/deep/deep_fixture.h"
+
+namespace {
+
+using deeptest::DeepFixture;
+
+struct Case {
+    const char* script;
+    const char* deep;   // null: the expression stays as the strict normalizer writes it
+};
+
+class EvaluatorFormsTest : public DeepFixture {
+protected:
+    // Checks each case; an unevaluated one must equal the strict text and count no evaluation.
+    void Check(const Case* cases, size_t count) {
+        for (size_t i = 0; i < count; i++) {
+            const Case& c = cases[i];
+            std::string out;
+            DeepStats stats{};
+            ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
+            if (c.deep != nullptr) {
+                EXPECT_EQ(out, c.deep) << c.script;
+                EXPECT_GE(stats.evaluated + stats.payloads, 1u) << c.script;
+            } else {
+                std::string strict;
+                ASSERT_EQ(Strict(c.script, &strict), RES_OK) << c.script;
+                EXPECT_EQ(out, strict) << c.script;
+                EXPECT_EQ(stats.evaluated, 0u) << c.script;
+                EXPECT_EQ(stats.payloads, 0u) << c.script;
+            }
+        }
+    }
+};
+
+TEST_F(EvaluatorFormsTest, AsConvertsToEveryListedType) {
+    const Case cases[] = {
+        {"$x = 'iex' -as [string]\n", "$x = iex \n"},
+        {"$x = (105,101,120) -as [char[]] -join ''\n", "$x = iex \n"},
+        {"$x = [string]('i' -as [char]) + 'ex'\n", "$x = iex \n"},
+        {"$x = '105','101','120' -as [int[]] | % { [char]$_ }\n$y = $x -join ''\n", "$x = '105','101','120' -as [int[]] | % { [char]$_ } \n$y = iex \n"},
+        {"$x = (105,101,120 -as [byte[]]) -join '-'\n", "$x = 105-101-120 \n"},
+        {"$x = @(7,8) -as [string[]] -join '+'\n", "$x = 7+8 \n"},
+        {"$x = 'x' + ('0x41' -as [byte])\n", "$x = x65 \n"},
+        {"$x = \"$(('12' -as [int16]) + 1)\"\n", "$x = 13 \n"},
+        {"$x = 'abc' -as [System.Char[]] -join '.'\n", "$x = a.b.c \n"},
+        // a type named by a string
+        {"$x = 'abc' -as 'char[]' -join '.'\n", "$x = a.b.c \n"},
+        {"$x = '66' -as 'System.Int32' -as [char] -as [string]\n", "$x = B \n"},
+        // conversions that fail, or to types the evaluator does not know, stay as they are
+        {"$x = ('zz' -as [int]) + 'a'\n", nullptr},
+        {"$x = ('300' -as [byte]) + 'a'\n", nullptr},
+        {"$x = ('ab' -as [char]) + 'a'\n", nullptr},
+        {"$x = ('1' -as [datetime]) + 'a'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+TEST_F(EvaluatorFormsTest, ConcatTakesOneValueOrOneArrayOrMany) {
+    const Case cases[] = {
+        {"$x = [string]::Concat('iex')\n", "$x = iex \n"},
+        {"$x = [string]::Concat(105)\n", "$x = 105 \n"},
+        {"$x = [string]::Concat([char]105) + 'ex'\n", "$x = iex \n"},
+        {"$x = [String]::Concat('xei'[-1..-3])\n", "$x = iex \n"},
+        {"$x = [string]::Concat(('i','e','x'))\n", "$x = iex \n"},
+        {"$x = [string]::Concat('i','e','x')\n", "$x = iex \n"},
+        {"$x = [System.String]::Concat('ie'.ToCharArray()) + 'x'\n", "$x = iex \n"},
+        {"$x = [string]::Concat($unknown) + 'a'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+TEST_F(EvaluatorFormsTest, SplitWithAMaximumCount) {
+    if (!AMSIMOD_HAVE_PCRE2) GTEST_SKIP() << "built without PCRE2: -split stays unevaluated (RegexOperatorsFollowTheBuild)";
+    const Case cases[] = {
+        {"$x = ('a,b,c,d' -split ',', 2)[1]\n", "$x = b,c,d \n"},
+        {"$x = ('a,b,c,d' -split ',', 2)[0]\n", "$x = a \n"},
+        {"$x = ('a,b,c' -split ',', 1)[0]\n", "$x = a,b,c \n"},
+        {"$x = ('a,b,c' -split ',', 0) -join '+'\n", "$x = a+b+c \n"},
+        {"$x = ('a,b,c' -split ',', 9) -join '+'\n", "$x = a+b+c \n"},
+        {"$x = ('aXbxcxd' -csplit 'x', 2) -join '+'\n", "$x = aXb+cxd \n"},
+        {"$x = ('aXbxcxd' -split 'x', 3) -join '+'\n", "$x = a+b+cxd \n"},
+        {"$x = ('a,b' , 'c,d,e' -split ',', 2) -join '+'\n", "$x = a+b+c+d,e \n"},
+        // negative counts and the options argument are not modelled
+        {"$x = ('a,b,c' -split ',', -2) -join '+'\n", nullptr},
+        {"$x = ('a,b,c' -split ',', 2, 'SimpleMatch') -join '+'\n", nullptr},
+        {"$x = ('a,b,c' -split ',', 'x') -join '+'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+// "write-host deflated" as raw deflate, "write-host gzipped" as gzip, both in base64.
+#define DEFLATED "'Ky/KLEnVzcgvLlFISU3LSSxJTQEA'"
+#define GZIPPED "'H4sIAAAAAAACAysvyixJ1c3ILy5RSK/KLChITQEAD/TH0hIAAAA='"
+
+TEST_F(EvaluatorFormsTest, CompressedStreamsBuiltWithNewAndNewObject) {
+    if (!AMSIMOD_HAVE_ZLIB) GTEST_SKIP() << "built without zlib: streams stay unevaluated (CompressionFollowsTheBuild)";
+    const Case cases[] = {
+        {"$x = [IO.StreamReader]::new([IO.Compression.DeflateStream]::new([IO.MemoryStream]::new("
+         "[Convert]::FromBase64String(" DEFLATED ")), [IO.Compression.CompressionMode]::Decompress)).ReadToEnd()\n",
+         "$x = write-host deflated \n"},
+        {"$x = (New-Object IO.StreamReader((New-Object IO.Compression.GzipStream((New-Object IO.MemoryStream(,"
+         "[Convert]::FromBase64String(" GZIPPED "))), [IO.Compression.CompressionMode]::Decompress)))).ReadToEnd()\n",
+         "$x = write-host gzipped \n"},
+        {"$x = [System.IO.StreamReader]::new([System.IO.Compression.GZipStream]::new([System.IO.MemoryStream]::new("
+         "[Convert]::FromBase64String(" GZIPPED ")), 'Decompress'), [Text.Encoding]::ASCII).ReadToEnd()\n",
+         "$x = write-host gzipped \n"},
+        {"$x = (New-Object -TypeName System.IO.StreamReader -ArgumentList (New-Object IO.Compression.DeflateStream("
+         "(New-Object IO.MemoryStream(,[Convert]::FromBase64String(" DEFLATED "))), 0))).ReadToEnd()\n",
+         "$x = write-host deflated \n"},
+        // a payload handed to iex is normalized inside its block
+        {"IEX ([IO.StreamReader]::new([IO.Compression.GzipStream]::new([IO.MemoryStream]::new("
+         "[Convert]::FromBase64String(" GZIPPED ")), [IO.Compression.CompressionMode]::Decompress)).ReadToEnd())\n",
+         "iex {\n    write-host gzipped \n}\n\n"},
+    };
+    Check(cases, std::size(cases));
+    // The wrong decoder for the data, a compressing stream, and a truncated stream stay unevaluated.
+    const std::string wrong[] = {
+        "$x = [IO.StreamReader]::new([IO.Compression.GzipStream]::new([IO.MemoryStream]::new("
+        "[Convert]::FromBase64String(" DEFLATED ")), 0)).ReadToEnd()\n",
+        "$x = [IO.StreamReader]::new([IO.Compression.DeflateStream]::new([IO.MemoryStream]::new("
+        "[Convert]::FromBase64String(" DEFLATED ")), [IO.Compression.CompressionMode]::Compress)).ReadToEnd()\n",
+        "$x = [IO.StreamReader]::new([IO.Compression.GzipStream]::new([IO.MemoryStream]::new("
+        "[Convert]::FromBase64String('H4sIAAAAAAACAysvyixJ1c3ILy5RSK')), 0)).ReadToEnd()\n",
+    };
+    for (const std::string& s : wrong) {
+        std::string out;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(s, &out, &stats), RES_OK) << s;
+        EXPECT_EQ(stats.evaluated, 0u) << s;
+        EXPECT_NE(out.find("FromBase64String"), std::string::npos) << out;
+    }
+}
+
+TEST_F(EvaluatorFormsTest, GetAndSetVariable) {
+    const Case cases[] = {
+        // one automatic variable matches the wildcard
+        {"$x = (gv '*mdr*').Name[3,11,2] -join ''\n", "$x = iex \n"},
+        {"$x = (Get-Variable -Name 'Execution*').Name\n", "$x = ExecutionContext \n"},
+        {"$x = (Get-Item variable:*mdr*).Name + '!'\n", "$x = MaximumDriveCount! \n"},
+        {"$x = (gi 'Variable:PSH?ME').Name.ToLower()\n", "$x = pshome \n"},
+        // several or none match: unknown
+        {"$x = (gv 'Maximum*').Name + '!'\n", nullptr},
+        {"$x = (gv 'nosuchvariable*').Name + '!'\n", nullptr},
+        // sv, Set-Variable and Set-Item variable: inside a depth-0 assignment bind their variable
+        {"$t = (sv p ('i'+'ex'))\n$y = $p + '!'\n", "$t = sv p  iex \n$y = iex! \n"},
+        {"$t = (Set-Variable -Name q -Value ('a'+'b'))\n$y = $q + 'c'\n",
+         "$t = Set-Variable -Name q -Value  ab \n$y = abc \n"},
+        {"$t = (Set-Item variable:r ('x'+'y'))\n$y = $r + 'z'\n", "$t = Set-Item variable:r  xy \n$y = xyz \n"},
+        // a bare sv statement binds nothing
+        {"sv p 'iex'\n$y = $p + '!'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+// A here-string is read as one only by the tolerant reader, so each of these holds the other
+// quote inside the first quote, which the strict reader refuses in the statement that opens it; the strict text of such a script is not defined.
+TEST_F(EvaluatorFormsTest, HereStringValues) {
+    const Case cases[] = {
+        {"$x = @'\nsay \"it's\"\n'@ + '!'\n", "$x = say \"it's\"! \n"},
+        {"$x = @'\nline1 \"it's\"\nline2\n'@ + ''\n", "$x = line1 \"it's\" line2 \n"},
+        {"$x = @\"\nit's \"quoted\" `$n\n\"@ + '!'\n", "$x = it's \"quoted\" $n! \n"},
+        {"$n = 'wor' + 'ld'\n$h = @\"\nit's $n\n\"@\n", "$n = world \n$h = it's world \n"},
+        {"$h = @\"\n$(('i','e','x') -join '')'\n\"@\n", "$h = iex' \n"},
+        {"iex @\"\nwrite-host \"it's here\"\n\"@\n", "iex {\n    write-host \"it's here\" \n}\n\n"},
+    };
+    for (const Case& c : cases) {
+        std::string out, strict;
+        DeepStats stats{};
+        EXPECT_NE(Strict(c.script, &strict), RES_OK) << c.script;
+        ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
+        EXPECT_EQ(out, c.deep) << c.script;
+        EXPECT_GE(stats.evaluated + stats.payloads, 1u) << c.script;
+        EXPECT_GE(stats.rereads, 1u) << c.script;   // a payload level re-reads too
+    }
+}
+
+TEST_F(EvaluatorFormsTest, OutString) {
+    const Case cases[] = {
+        {"$x = ('a','b' | Out-String)\n", "$x = a b  \n"},
+        {"$x = (105,101,120 | % { [char]$_ } | Out-String).Replace([string][char]10, '')\n", "$x = iex \n"},
+        {"$x = 'iex' | Out-String\n", "$x = iex  \n"},
+        // Out-String of an unknown input
+        {"$x = (Get-Process | Out-String) + 'a'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+}  // namespace
