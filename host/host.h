@@ -41,7 +41,8 @@ struct MemoryAccount {
     uint64_t liveLists;      // lists not yet destroyed
     uint64_t liveLocks;      // locks not yet destroyed
     uint64_t liveObjects;    // framework state for volumes, files, streams, providers, property sets
-    uint64_t peakBytes;      // highest liveBytes + poolBytes seen since the last ResetPeak
+    uint64_t peakBytes;      // highest liveBytes + poolBytes seen since the last ResetPeak (exact while
+                             // one thread allocates; within 64 KiB per thread while several do)
 };
 MemoryAccount Account();
 void ResetPeak();

@@ -15,36 +15,157 @@ namespace host {
 namespace {
 
 // ---- account ---------------------------------------------------------------------------------
-std::atomic<uint64_t> g_liveBlocks{0};
-std::atomic<uint64_t> g_liveBytes{0};
-std::atomic<uint64_t> g_livePools{0};
-std::atomic<uint64_t> g_poolBytes{0};
-std::atomic<uint64_t> g_liveLists{0};
-std::atomic<uint64_t> g_liveLocks{0};
-std::atomic<uint64_t> g_liveObjects{0};
-std::atomic<uint64_t> g_peakBytes{0};
+// Every thread counts what it allocates and frees in a slot of its own, on a cache line of its
+// own, so that workers allocating at once never write a shared line; Account() folds the slots.
+// A thread's counts may go negative (it can free what another thread allocated); only the sum
+// means anything. When a thread ends, its counts move to the retired slot.
+//
+// The peak needs the sum of every thread's held bytes (blocks and pool blocks) at each moment.
+// Each slot keeps the held bytes it has not yet passed on; they go to the shared total on every
+// change while only one thread counts (the peak is then exact) and in steps of kHeldBatch bytes
+// when several do (the peak is then exact to within kHeldBatch per thread).
+constexpr size_t kCacheLine = 64;
+constexpr int64_t kHeldBatch = 64 * 1024;
 
-void NotePeak() {
-    uint64_t now = g_liveBytes.load(std::memory_order_relaxed) + g_poolBytes.load(std::memory_order_relaxed);
-    uint64_t peak = g_peakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !g_peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+struct alignas(kCacheLine) ThreadAccount {
+    std::atomic<int64_t> blocks{0};
+    std::atomic<int64_t> bytes{0};
+    std::atomic<int64_t> pools{0};
+    std::atomic<int64_t> poolBytes{0};
+    std::atomic<int64_t> lists{0};
+    std::atomic<int64_t> unpassedHeld{0};
+    ThreadAccount* next = nullptr;   // in g_slots, under g_slotMutex
+};
+
+// Shared totals that change rarely or only in batches, each on a line of its own.
+struct alignas(kCacheLine) SharedCounter {
+    std::atomic<int64_t> value{0};
+};
+SharedCounter g_held;            // held bytes passed on by the slots
+SharedCounter g_peakBytes;
+SharedCounter g_countingThreads;  // slots in g_slots; read on every change of held bytes
+SharedCounter g_liveLocks;
+SharedCounter g_liveObjects;
+
+std::mutex g_slotMutex;
+ThreadAccount* g_slots = nullptr;   // the slots of running threads
+ThreadAccount g_retired;            // counts of ended threads, and of calls made while a thread ends
+
+void NotePeak(int64_t held) {
+    int64_t peak = g_peakBytes.value.load(std::memory_order_relaxed);
+    while (held > peak && !g_peakBytes.value.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
     }
 }
 
+void PassHeld(ThreadAccount* slot) {
+    const int64_t delta = slot->unpassedHeld.exchange(0, std::memory_order_relaxed);
+    const int64_t held = g_held.value.fetch_add(delta, std::memory_order_relaxed) + delta;
+    if (delta > 0) NotePeak(held);
+}
+
+// Moves a thread's counts to the retired slot when the thread ends.
+struct SlotOwner {
+    ThreadAccount* slot = nullptr;
+    ~SlotOwner();
+};
+
+thread_local ThreadAccount* t_slot = nullptr;   // null: not yet registered
+thread_local bool t_slotEnded = false;
+thread_local SlotOwner t_slotOwner;
+
+SlotOwner::~SlotOwner() {
+    if (slot == nullptr) return;
+    std::lock_guard<std::mutex> guard(g_slotMutex);
+    for (ThreadAccount** link = &g_slots; *link != nullptr; link = &(*link)->next) {
+        if (*link == slot) {
+            *link = slot->next;
+            break;
+        }
+    }
+    g_retired.blocks.fetch_add(slot->blocks.load());
+    g_retired.bytes.fetch_add(slot->bytes.load());
+    g_retired.pools.fetch_add(slot->pools.load());
+    g_retired.poolBytes.fetch_add(slot->poolBytes.load());
+    g_retired.lists.fetch_add(slot->lists.load());
+    g_retired.unpassedHeld.fetch_add(slot->unpassedHeld.load());
+    PassHeld(&g_retired);
+    g_countingThreads.value.fetch_sub(1);
+    delete slot;
+    slot = nullptr;
+    t_slot = &g_retired;
+    t_slotEnded = true;
+}
+
+ThreadAccount* RegisterSlot() {
+    auto* slot = new (std::nothrow) ThreadAccount;
+    if (slot == nullptr) return &g_retired;
+    {
+        std::lock_guard<std::mutex> guard(g_slotMutex);
+        slot->next = g_slots;
+        g_slots = slot;
+        g_countingThreads.value.fetch_add(1);
+    }
+    t_slotOwner.slot = slot;
+    return slot;
+}
+
+inline ThreadAccount* Slot() {
+    ThreadAccount* slot = t_slot;
+    if (slot != nullptr) [[likely]] return slot;
+    // A thread that has ended its slot (its thread-local objects are being destroyed) counts in
+    // the retired slot.
+    t_slot = t_slotEnded ? &g_retired : RegisterSlot();
+    return t_slot;
+}
+
+inline void ChangeHeld(ThreadAccount* slot, int64_t delta) {
+    const int64_t unpassed = slot->unpassedHeld.fetch_add(delta, std::memory_order_relaxed) + delta;
+    if (g_countingThreads.value.load(std::memory_order_relaxed) <= 1 || unpassed >= kHeldBatch ||
+        unpassed <= -kHeldBatch)
+        PassHeld(slot);
+}
+
+// The sum of every slot, under g_slotMutex.
+struct AccountSum {
+    int64_t blocks = 0, bytes = 0, pools = 0, poolBytes = 0, lists = 0;
+    void Add(const ThreadAccount& s) {
+        blocks += s.blocks.load();
+        bytes += s.bytes.load();
+        pools += s.pools.load();
+        poolBytes += s.poolBytes.load();
+        lists += s.lists.load();
+    }
+};
+AccountSum SumSlots() {
+    AccountSum sum;
+    std::lock_guard<std::mutex> guard(g_slotMutex);
+    sum.Add(g_retired);
+    for (const ThreadAccount* s = g_slots; s != nullptr; s = s->next) sum.Add(*s);
+    return sum;
+}
+
 // ---- fault injection ---------------------------------------------------------------------------
-std::atomic<uint32_t> g_faultSites{0};
-std::atomic<uint64_t> g_faultTarget{0};
-std::atomic<uint64_t> g_faultCount{0};
-std::atomic<bool> g_faultHappened{false};
+// The switch is read on every allocation and written only when tests arm it, so it has a line
+// of its own; the call count and target sit on another, touched only while armed.
+struct alignas(kCacheLine) FaultSwitch {
+    std::atomic<uint32_t> sites{0};
+};
+struct alignas(kCacheLine) FaultCounter {
+    std::atomic<uint64_t> target{0};
+    std::atomic<uint64_t> count{0};
+    std::atomic<bool> happened{false};
+};
+FaultSwitch g_faultSwitch;
+FaultCounter g_fault;
 std::atomic<res> g_lockCreateFailure{0};
 std::atomic<res> g_lockDestroyFailure{0};
 
 // True when this call of `site` is the one chosen to fail.
-bool InjectFailure(uint32_t site) {
-    if ((g_faultSites.load(std::memory_order_relaxed) & site) == 0) return false;
-    uint64_t n = g_faultCount.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (n != g_faultTarget.load(std::memory_order_relaxed)) return false;
-    g_faultHappened.store(true, std::memory_order_relaxed);
+inline bool InjectFailure(uint32_t site) {
+    if ((g_faultSwitch.sites.load(std::memory_order_relaxed) & site) == 0) [[likely]] return false;
+    uint64_t n = g_fault.count.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (n != g_fault.target.load(std::memory_order_relaxed)) return false;
+    g_fault.happened.store(true, std::memory_order_relaxed);
     return true;
 }
 
@@ -57,9 +178,10 @@ void* RawAlloc(uint64_t size) {
     auto* base = static_cast<uint8_t*>(std::malloc(size + kBlockPrefix));
     if (base == nullptr) return nullptr;
     std::memcpy(base, &size, sizeof size);
-    g_liveBlocks.fetch_add(1, std::memory_order_relaxed);
-    g_liveBytes.fetch_add(size, std::memory_order_relaxed);
-    NotePeak();
+    ThreadAccount* slot = Slot();
+    slot->blocks.fetch_add(1, std::memory_order_relaxed);
+    slot->bytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
+    ChangeHeld(slot, static_cast<int64_t>(size));
     return base + kBlockPrefix;
 }
 
@@ -68,26 +190,32 @@ void RawFree(void* block) {
     uint8_t* base = static_cast<uint8_t*>(block) - kBlockPrefix;
     uint64_t size;
     std::memcpy(&size, base, sizeof size);
-    g_liveBlocks.fetch_sub(1, std::memory_order_relaxed);
-    g_liveBytes.fetch_sub(size, std::memory_order_relaxed);
+    ThreadAccount* slot = Slot();
+    slot->blocks.fetch_sub(1, std::memory_order_relaxed);
+    slot->bytes.fetch_sub(static_cast<int64_t>(size), std::memory_order_relaxed);
+    ChangeHeld(slot, -static_cast<int64_t>(size));
     std::free(base);
 }
 
 // ---- pools -------------------------------------------------------------------------------------
-// An arena of blocks. The first block is small, so that the many pools that hold a few bytes
-// each stay cheap; later blocks have the size the pool was created with, and a request larger
-// than that gets a block of its own.
+// An arena of blocks that grow geometrically: the first block holds kFirstPoolBlock bytes and
+// each further block twice the previous one, up to the block size the pool was created with, so
+// that the many pools that hold a few bytes each stay small. A request larger than the block
+// size gets a block of its own. Every allocation is 8-byte aligned (the block header is 16 bytes
+// and every request is rounded up to 8).
 struct PoolBlock {
     PoolBlock* next;
     uint32_t capacity;
     uint32_t used;
     alignas(8) uint8_t data[];
 };
+static_assert(sizeof(PoolBlock) == 16);
 struct Pool {
     PoolBlock* head;
     uint32_t blockSize;
+    uint32_t nextSize;   // capacity of the next regular block
 };
-constexpr uint32_t kFirstPoolBlock = 256;
+constexpr uint32_t kFirstPoolBlock = 64;
 
 PoolBlock* NewPoolBlock(uint32_t capacity) {
     auto* block = static_cast<PoolBlock*>(std::malloc(sizeof(PoolBlock) + capacity));
@@ -95,8 +223,10 @@ PoolBlock* NewPoolBlock(uint32_t capacity) {
     block->next = nullptr;
     block->capacity = capacity;
     block->used = 0;
-    g_poolBytes.fetch_add(sizeof(PoolBlock) + capacity, std::memory_order_relaxed);
-    NotePeak();
+    const int64_t bytes = static_cast<int64_t>(sizeof(PoolBlock) + capacity);
+    ThreadAccount* slot = Slot();
+    slot->poolBytes.fetch_add(bytes, std::memory_order_relaxed);
+    ChangeHeld(slot, bytes);
     return block;
 }
 
@@ -124,27 +254,39 @@ std::vector<std::string> g_logCaptured;
 
 // ---- public account and switches ------------------------------------------------------------------
 MemoryAccount Account() {
-    return MemoryAccount{g_liveBlocks.load(), g_liveBytes.load(), g_livePools.load(), g_poolBytes.load(),
-                         g_liveLists.load(), g_liveLocks.load(), g_liveObjects.load(), g_peakBytes.load()};
+    const AccountSum sum = SumSlots();
+    const int64_t held = sum.bytes + sum.poolBytes;
+    const int64_t peak = g_peakBytes.value.load();
+    return MemoryAccount{static_cast<uint64_t>(sum.blocks),
+                         static_cast<uint64_t>(sum.bytes),
+                         static_cast<uint64_t>(sum.pools),
+                         static_cast<uint64_t>(sum.poolBytes),
+                         static_cast<uint64_t>(sum.lists),
+                         static_cast<uint64_t>(g_liveLocks.value.load()),
+                         static_cast<uint64_t>(g_liveObjects.value.load()),
+                         static_cast<uint64_t>(peak > held ? peak : held)};
 }
 
-void ResetPeak() { g_peakBytes.store(g_liveBytes.load() + g_poolBytes.load()); }
+void ResetPeak() {
+    const AccountSum sum = SumSlots();
+    g_peakBytes.value.store(sum.bytes + sum.poolBytes);
+}
 
 bool AccountIsClean() {
-    return g_liveBlocks.load() == 0 && g_livePools.load() == 0 && g_liveLists.load() == 0 &&
-           g_liveObjects.load() == 0;
+    const AccountSum sum = SumSlots();
+    return sum.blocks == 0 && sum.pools == 0 && sum.lists == 0 && g_liveObjects.value.load() == 0;
 }
 
 void FailNthAllocation(uint32_t sites, uint64_t n) {
-    g_faultSites.store(0);
-    g_faultCount.store(0);
-    g_faultHappened.store(false);
-    g_faultTarget.store(n);
-    g_faultSites.store(n == 0 ? 0 : sites);
+    g_faultSwitch.sites.store(0);
+    g_fault.count.store(0);
+    g_fault.happened.store(false);
+    g_fault.target.store(n);
+    g_faultSwitch.sites.store(n == 0 ? 0 : sites);
 }
 
-uint64_t CountedAllocations() { return g_faultCount.load(); }
-bool InjectedFailureHappened() { return g_faultHappened.load(); }
+uint64_t CountedAllocations() { return g_fault.count.load(); }
+bool InjectedFailureHappened() { return g_fault.happened.load(); }
 
 void SetLockCreateFailure(res code) { g_lockCreateFailure.store(code); }
 void SetLockDestroyFailure(res code) { g_lockDestroyFailure.store(code); }
@@ -174,10 +316,7 @@ std::vector<std::string> StopLogCapture() {
 
 namespace detail {
 void CountObject(int delta) {
-    if (delta >= 0)
-        g_liveObjects.fetch_add(static_cast<uint64_t>(delta));
-    else
-        g_liveObjects.fetch_sub(static_cast<uint64_t>(-delta));
+    g_liveObjects.value.fetch_add(delta);
 }
 }  // namespace detail
 
@@ -210,7 +349,8 @@ res PoolCreate(uint32_t blockSize, uint32_t /*flags*/, void** outPool) {
     if (pool == nullptr) return RES_NO_MEMORY;
     pool->head = nullptr;
     pool->blockSize = blockSize < kFirstPoolBlock ? kFirstPoolBlock : blockSize;
-    g_livePools.fetch_add(1);
+    pool->nextSize = kFirstPoolBlock;
+    Slot()->pools.fetch_add(1, std::memory_order_relaxed);
     *outPool = pool;
     return RES_OK;
 }
@@ -218,14 +358,18 @@ res PoolCreate(uint32_t blockSize, uint32_t /*flags*/, void** outPool) {
 void PoolDestroy(void* handle) {
     auto* pool = static_cast<Pool*>(handle);
     if (pool == nullptr) return;
+    int64_t bytes = 0;
     for (PoolBlock* block = pool->head; block != nullptr;) {
         PoolBlock* next = block->next;
-        g_poolBytes.fetch_sub(sizeof(PoolBlock) + block->capacity);
+        bytes += static_cast<int64_t>(sizeof(PoolBlock) + block->capacity);
         std::free(block);
         block = next;
     }
     std::free(pool);
-    g_livePools.fetch_sub(1);
+    ThreadAccount* slot = Slot();
+    slot->poolBytes.fetch_sub(bytes, std::memory_order_relaxed);
+    ChangeHeld(slot, -bytes);
+    Slot()->pools.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void* PoolAlloc(void* handle, uint32_t size) {
@@ -236,22 +380,21 @@ void* PoolAlloc(void* handle, uint32_t size) {
     if (need == 0) need = 8;
     if (need > UINT32_MAX - sizeof(PoolBlock)) return nullptr;
     PoolBlock* block = pool->head;
-    if (block == nullptr || block->capacity - block->used < need) {
-        uint64_t capacity;
-        if (block == nullptr)
-            capacity = kFirstPoolBlock;
-        else
-            capacity = pool->blockSize;
+    if (block == nullptr || block->capacity - block->used < need) [[unlikely]] {
+        if (block != nullptr && need > pool->blockSize) {
+            // An oversized request gets its own block behind the current one, which stays open.
+            PoolBlock* own = NewPoolBlock(static_cast<uint32_t>(need));
+            if (own == nullptr) return nullptr;
+            own->next = block->next;
+            block->next = own;
+            own->used = static_cast<uint32_t>(need);
+            return own->data;
+        }
+        uint64_t capacity = pool->nextSize;
         if (need > capacity) capacity = need;
         PoolBlock* fresh = NewPoolBlock(static_cast<uint32_t>(capacity));
         if (fresh == nullptr) return nullptr;
-        if (block != nullptr && need > pool->blockSize) {
-            // An oversized request gets its own block behind the current one, which stays open.
-            fresh->next = block->next;
-            block->next = fresh;
-            fresh->used = static_cast<uint32_t>(need);
-            return fresh->data;
-        }
+        pool->nextSize = pool->nextSize > pool->blockSize / 2 ? pool->blockSize : pool->nextSize * 2;
         fresh->next = block;
         pool->head = fresh;
         block = fresh;
@@ -371,7 +514,7 @@ res LockCreate(void** outHandle) {
     if (outHandle == nullptr) return RES_BAD_ARG;
     auto* lock = new (std::nothrow) Lock;
     if (lock == nullptr) return RES_NO_MEMORY;
-    g_liveLocks.fetch_add(1);
+    g_liveLocks.value.fetch_add(1);
     *outHandle = lock;
     return RES_OK;
 }
@@ -392,7 +535,7 @@ res LockDestroy(void* handle) {
     if (res failure = g_lockDestroyFailure.load()) return failure;
     if (handle == nullptr) return RES_BAD_ARG;
     delete static_cast<Lock*>(handle);
-    g_liveLocks.fetch_sub(1);
+    g_liveLocks.value.fetch_sub(1);
     return RES_OK;
 }
 
@@ -419,7 +562,7 @@ res ListCreate(void** outList) {
     auto* list = static_cast<List*>(std::malloc(sizeof(List)));
     if (list == nullptr) return RES_NO_MEMORY;
     *list = List{nullptr, 0, 0};
-    g_liveLists.fetch_add(1);
+    Slot()->lists.fetch_add(1, std::memory_order_relaxed);
     *outList = list;
     return RES_OK;
 }
@@ -469,7 +612,7 @@ void ListDestroy(void* handle, uint32_t /*flags*/) {
     if (list == nullptr) return;
     std::free(list->items);
     std::free(list);
-    g_liveLists.fetch_sub(1);
+    Slot()->lists.fetch_sub(1, std::memory_order_relaxed);
 }
 
 res BoundOnly() { return RES_NOT_SUPPORTED; }

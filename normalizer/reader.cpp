@@ -19,41 +19,185 @@ constexpr uint8_t LINE_END = 0x0A;
 constexpr uint8_t CARRIAGE_RETURN = 0x0D;
 constexpr uint8_t BACKTICK = 0x60;
 
-bool WordIs(const ScriptReader* reader, const char* word) { return StrCmp(reader->firstWord, word) == 0; }
+// The end rule (and the comment state) that firstWord selects.
+enum EndRule : uint8_t {
+    RULE_SEPARATOR,     // any other first word, also none: complete at a balanced ";"
+    RULE_FUNCTION,      // "function"
+    RULE_BLOCK,         // "for", "foreach", "if"
+    RULE_PARAM,         // "param"
+    RULE_LINE_COMMENT,  // "#": nothing counted, separator rule
+    RULE_BLOCK_COMMENT, // "<#": nothing counted, separator rule
+};
 
-bool InComment(const ScriptReader* reader) { return WordIs(reader, "#") || WordIs(reader, "<#"); }
+// Exact comparison of a NUL-terminated word with a literal.
+bool WordEquals(const char* word, const char* literal) {
+    uint32_t i = 0;
+    for (; literal[i] != '\0'; i++) {
+        if (word[i] != literal[i]) return false;
+    }
+    return word[i] == '\0';
+}
+
+EndRule ClassifyFirstWord(const char* word) {
+    switch (word[0]) {
+    case 'f':
+        if (WordEquals(word, "function")) return RULE_FUNCTION;
+        if (WordEquals(word, "for") || WordEquals(word, "foreach")) return RULE_BLOCK;
+        return RULE_SEPARATOR;
+    case 'i': return WordEquals(word, "if") ? RULE_BLOCK : RULE_SEPARATOR;
+    case 'p': return WordEquals(word, "param") ? RULE_PARAM : RULE_SEPARATOR;
+    case '#': return word[1] == '\0' ? RULE_LINE_COMMENT : RULE_SEPARATOR;
+    case '<': return (word[1] == '#' && word[2] == '\0') ? RULE_BLOCK_COMMENT : RULE_SEPARATOR;
+    default: return RULE_SEPARATOR;
+    }
+}
+
+// A reader in use by a driver, with what the drivers keep beside the record:
+// - rule: ClassifyFirstWord(firstWord), updated wherever firstWord is written (taking the first
+//   word, applying a comment mark, the wipe), so the keyword table is consulted once per change
+//   of the first word instead of on every byte;
+// - written: the highest length the buffer has reached since the record was last zero, which
+//   bounds the buffer bytes a statement can have written (a dropped line end stands at the
+//   highest length minus one, inside the bound).
+struct ReaderRun {
+    ScriptReader* reader;
+    EndRule rule;
+    int32_t written;
+};
 
 // A statement that starts with "#" or "<#" is a comment statement; the mark replaces the first
-// word after every byte, so it survives a first word taken later.
-void ApplyCommentMarks(ScriptReader* reader) {
+// word after every byte, so it survives a first word taken later. When firstWord already holds
+// the mark, writing it again would change no byte, so it is skipped.
+inline void ApplyCommentMarks(ReaderRun* run) {
+    ScriptReader* reader = run->reader;
     if (reader->length >= 1 && reader->buffer[0] == '#') {
-        StrCopy(reader->firstWord, "#");
+        if (run->rule != RULE_LINE_COMMENT) {
+            StrCopy(reader->firstWord, "#");
+            run->rule = RULE_LINE_COMMENT;
+        }
     } else if (reader->length >= 2 && reader->buffer[0] == '<' && reader->buffer[1] == '#') {
-        StrCopy(reader->firstWord, "<#");
+        if (run->rule != RULE_BLOCK_COMMENT) {
+            StrCopy(reader->firstWord, "<#");
+            run->rule = RULE_BLOCK_COMMENT;
+        }
     }
 }
 
 // Stores one byte at the end of the buffer, the bounds check included.
-res StoreByte(ScriptReader* reader, uint8_t c) {
+inline res StoreByte(ReaderRun* run, uint8_t c) {
+    ScriptReader* reader = run->reader;
     reader->previousChar = reader->currentChar;
     reader->currentChar = c;
     if (reader->length >= READER_BUFFER_SIZE) return RES_NO_MEMORY;
     reader->buffer[reader->length++] = static_cast<char>(c);
+    if (reader->length > run->written) run->written = reader->length;
     return RES_OK;
+}
+
+inline res TakeFirstWord(ReaderRun* run) {
+    res r = ReaderTakeFirstWord(run->reader);
+    run->rule = ClassifyFirstWord(run->reader->firstWord);
+    return r;
+}
+
+inline res AddChar(ReaderRun* run, uint8_t c) {
+    ScriptReader* reader = run->reader;
+    res r = StoreByte(run, c);
+    if (r != RES_OK) return r;
+    if (c == LINE_END) {
+        // Not kept: the next byte overwrites it.
+        reader->length--;
+        return RES_OK;
+    }
+    if (c == ';' && reader->singleQuotes == 0 && reader->doubleQuotes == 0) return RES_OK;
+    if (reader->firstWordLength == 0 && (c == ' ' || c == '{' || c == '(')) {
+        r = TakeFirstWord(run);
+        if (r != RES_OK) return r;
+    }
+    ApplyCommentMarks(run);
+    if (run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) return RES_OK;
+
+    if (reader->singleQuotes > 0) {
+        if (c == '\'') reader->singleQuotes--;
+    } else if (reader->doubleQuotes > 0) {
+        if (c == '"' && reader->previousChar != BACKTICK) reader->doubleQuotes--;
+    } else {
+        switch (c) {
+        case '\'': reader->singleQuotes++; break;
+        case '"': reader->doubleQuotes++; break;
+        case '(':
+            reader->parens++;
+            reader->parensOpened++;
+            break;
+        case ')':
+            reader->parens--;
+            reader->parensClosed++;
+            break;
+        case '[': reader->brackets++; break;
+        case ']': reader->brackets--; break;
+        case '{':
+            reader->braces++;
+            reader->bracesOpened++;
+            if (reader->parensOpened > 0 && reader->parens == 0) reader->blocksAfterParens++;
+            break;
+        case '}':
+            reader->braces--;
+            reader->bracesClosed++;
+            break;
+        default: break;
+        }
+    }
+    return RES_OK;
+}
+
+inline void CheckEnd(ScriptReader* reader, EndRule rule) {
+    bool complete;
+    switch (rule) {
+    case RULE_FUNCTION:
+        complete = reader->bracesOpened >= 1 && reader->bracesOpened == reader->bracesClosed && reader->braces == 0;
+        break;
+    case RULE_BLOCK:
+        complete = reader->bracesOpened >= 1 && ReaderIsBalanced(reader) && reader->blocksAfterParens >= 1;
+        break;
+    case RULE_PARAM:
+        complete = reader->parensOpened >= 1 && reader->parensClosed >= 1 && reader->parens == 0;
+        break;
+    default: complete = reader->currentChar == ';' && ReaderIsBalanced(reader); break;
+    }
+    if (complete) reader->complete = 1;
+}
+
+// Zeroes what can have been written since the last wipe: the buffer up to the highest length
+// reached (no byte at or past it was stored) and every field after the buffer. The fields are
+// then exactly as a wipe of all 65720 bytes leaves them, and the next statement reads the same:
+// the buffer is only read below length, and every byte below length is stored again by the next
+// statement before it is read.
+void WipeReader(ReaderRun* run) {
+    ScriptReader* reader = run->reader;
+    MemSet(reader->buffer, 0, static_cast<uint64_t>(run->written));
+    MemSet(&reader->length, 0, sizeof(ScriptReader) - offsetof(ScriptReader, length));
+    run->written = 0;
+    run->rule = RULE_SEPARATOR;
 }
 
 // Hands the collected statement to the sink and wipes the reader for the next one.
-res TakeStatement(ScriptReader* reader, uint32_t depth, StatementSink sink, void* context) {
+res TakeStatement(ReaderRun* run, uint32_t depth, StatementSink sink, void* context) {
+    ScriptReader* reader = run->reader;
     res r = sink(context, reader->buffer, static_cast<uint32_t>(reader->length), depth);
     if (r != RES_OK) return r;
-    MemSet(reader, 0, sizeof(ScriptReader));
+    WipeReader(run);
     return RES_OK;
 }
 
-ScriptReader* CreateReader() {
+// Allocates the reader and zeroes its fields. The buffer is left as allocated, for the reason
+// given at WipeReader: no byte of it is read before the statement has stored it.
+res CreateReader(ReaderRun* run) {
     ScriptReader* reader = static_cast<ScriptReader*>(MemAlloc(sizeof(ScriptReader)));
-    if (reader != nullptr) MemSet(reader, 0, sizeof(ScriptReader));
-    return reader;
+    if (reader == nullptr) return RES_NO_MEMORY;
+    run->reader = reader;
+    run->written = 0;
+    WipeReader(run);
+    return RES_OK;
 }
 
 // Builds the statement's node and appends it to the node list given as context.
@@ -101,89 +245,37 @@ bool ReaderIsBalanced(const ScriptReader* reader) {
            reader->brackets == 0 && reader->braces == 0;
 }
 
+// The record may come from outside the drivers with any firstWord, so the rule is read from it.
 res ReaderAddChar(ScriptReader* reader, uint8_t c) {
-    res r = StoreByte(reader, c);
-    if (r != RES_OK) return r;
-    if (c == LINE_END) {
-        // Not kept: the next byte overwrites it.
-        reader->length--;
-        return RES_OK;
-    }
-    if (c == ';' && reader->singleQuotes == 0 && reader->doubleQuotes == 0) return RES_OK;
-    if (reader->firstWordLength == 0 && (c == ' ' || c == '{' || c == '(')) {
-        r = ReaderTakeFirstWord(reader);
-        if (r != RES_OK) return r;
-    }
-    ApplyCommentMarks(reader);
-    if (InComment(reader)) return RES_OK;
-
-    if (reader->singleQuotes > 0) {
-        if (c == '\'') reader->singleQuotes--;
-    } else if (reader->doubleQuotes > 0) {
-        if (c == '"' && reader->previousChar != BACKTICK) reader->doubleQuotes--;
-    } else {
-        switch (c) {
-        case '\'': reader->singleQuotes++; break;
-        case '"': reader->doubleQuotes++; break;
-        case '(':
-            reader->parens++;
-            reader->parensOpened++;
-            break;
-        case ')':
-            reader->parens--;
-            reader->parensClosed++;
-            break;
-        case '[': reader->brackets++; break;
-        case ']': reader->brackets--; break;
-        case '{':
-            reader->braces++;
-            reader->bracesOpened++;
-            if (reader->parensOpened > 0 && reader->parens == 0) reader->blocksAfterParens++;
-            break;
-        case '}':
-            reader->braces--;
-            reader->bracesClosed++;
-            break;
-        default: break;
-        }
-    }
-    return RES_OK;
+    ReaderRun run = {reader, ClassifyFirstWord(reader->firstWord), 0};
+    return AddChar(&run, c);
 }
 
 res ReaderCheckEnd(ScriptReader* reader) {
-    bool complete;
-    if (WordIs(reader, "function")) {
-        complete = reader->bracesOpened >= 1 && reader->bracesOpened == reader->bracesClosed && reader->braces == 0;
-    } else if (WordIs(reader, "for") || WordIs(reader, "foreach") || WordIs(reader, "if")) {
-        complete = reader->bracesOpened >= 1 && ReaderIsBalanced(reader) && reader->blocksAfterParens >= 1;
-    } else if (WordIs(reader, "param")) {
-        complete = reader->parensOpened >= 1 && reader->parensClosed >= 1 && reader->parens == 0;
-    } else {
-        complete = reader->currentChar == ';' && ReaderIsBalanced(reader);
-    }
-    if (complete) reader->complete = 1;
+    CheckEnd(reader, ClassifyFirstWord(reader->firstWord));
     return RES_OK;
 }
 
 res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
-    ScriptReader* reader = CreateReader();
-    if (reader == nullptr) return RES_NO_MEMORY;
-    res r = RES_OK;
+    ReaderRun run;
+    res r = CreateReader(&run);
+    if (r != RES_OK) return r;
+    ScriptReader* reader = run.reader;
     for (uint32_t i = 0; i < count && r == RES_OK; i++) {
         const uint8_t c = static_cast<uint8_t>(text[i]);
         if (c == 0) break;
         if (c == CARRIAGE_RETURN) continue;
         if (c == LINE_END) {
             if (reader->length == 0) continue;
-            r = ReaderAddChar(reader, c);
-            if (r == RES_OK && ReaderIsBalanced(reader)) r = TakeStatement(reader, 0, sink, context);
+            r = AddChar(&run, c);
+            if (r == RES_OK && ReaderIsBalanced(reader)) r = TakeStatement(&run, 0, sink, context);
             continue;
         }
-        r = ReaderAddChar(reader, c);
-        if (r == RES_OK) r = ReaderCheckEnd(reader);
-        if (r == RES_OK && reader->complete) r = TakeStatement(reader, 0, sink, context);
+        r = AddChar(&run, c);
+        if (r == RES_OK) CheckEnd(reader, run.rule);
+        if (r == RES_OK && reader->complete) r = TakeStatement(&run, 0, sink, context);
     }
-    if (r == RES_OK && reader->length > 0) r = TakeStatement(reader, 0, sink, context);
+    if (r == RES_OK && reader->length > 0) r = TakeStatement(&run, 0, sink, context);
     MemFree(reader);
     return r;
 }
@@ -192,8 +284,10 @@ res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* 
     uint32_t count = 0;
     res r = ListCount(tokens, &count);
     if (r != RES_OK) return r;
-    ScriptReader* reader = CreateReader();
-    if (reader == nullptr) return RES_NO_MEMORY;
+    ReaderRun run;
+    r = CreateReader(&run);
+    if (r != RES_OK) return r;
+    ScriptReader* reader = run.reader;
     for (uint32_t i = 0; i < count && r == RES_OK; i++) {
         void* element = nullptr;
         r = ListGet(tokens, i, &element);
@@ -204,16 +298,16 @@ res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* 
             r = RES_FAIL;
             break;
         }
-        for (int32_t k = 0; k < n && r == RES_OK; k++) r = ReaderAddChar(reader, static_cast<uint8_t>(text[k]));
-        if (r == RES_OK && reader->firstWordLength == 0 && reader->length > 0) r = ReaderTakeFirstWord(reader);
+        for (int32_t k = 0; k < n && r == RES_OK; k++) r = AddChar(&run, static_cast<uint8_t>(text[k]));
+        if (r == RES_OK && reader->firstWordLength == 0 && reader->length > 0) r = TakeFirstWord(&run);
         if (r == RES_OK && text[n - 1] != ';') {
-            r = StoreByte(reader, ' ');
-            if (r == RES_OK) ApplyCommentMarks(reader);
+            r = StoreByte(&run, ' ');
+            if (r == RES_OK) ApplyCommentMarks(&run);
         }
-        if (r == RES_OK) r = ReaderCheckEnd(reader);
-        if (r == RES_OK && reader->complete) r = TakeStatement(reader, depth, sink, context);
+        if (r == RES_OK) CheckEnd(reader, run.rule);
+        if (r == RES_OK && reader->complete) r = TakeStatement(&run, depth, sink, context);
     }
-    if (r == RES_OK && reader->length > 0) r = TakeStatement(reader, depth, sink, context);
+    if (r == RES_OK && reader->length > 0) r = TakeStatement(&run, depth, sink, context);
     MemFree(reader);
     return r;
 }

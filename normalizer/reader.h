@@ -7,7 +7,8 @@
 constexpr int32_t READER_BUFFER_SIZE = 65536;
 constexpr int32_t READER_WORD_SIZE = 128;
 
-// The state of one reading driver; zero-filled at the start and after every statement taken.
+// The state of one reading driver. Its fields are zero at the start and after every statement
+// taken; the buffer is read only below length.
 struct ScriptReader {
     char buffer[READER_BUFFER_SIZE];   // the statement being collected, not NUL-terminated
     int32_t length;
