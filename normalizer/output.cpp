@@ -99,47 +99,47 @@ res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength) {
     return GenerateNodeListWith(nodeList, nullptr, outText, outLength);
 }
 
+// Emits every node first, summing the lengths of their texts, and then copies the texts into
+// the one result buffer: each node's text is copied once, straight from its statement's pool,
+// instead of first into the pieces of an OutputText.
 res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength) {
-    OutputText* ot = nullptr;
-    res r = OutputTextCreate(&ot);
-    if (r != RES_OK) return r;
-
     uint32_t count = 0;
-    r = ListCount(nodeList, &count);
-    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+    res r = ListCount(nodeList, &count);
+    if (r != RES_OK) return r;
+    uint64_t length = 0;
+    for (uint32_t i = 0; i < count; i++) {
         void* element = nullptr;
         r = ListGet(nodeList, i, &element);
-        if (r != RES_OK) break;
+        if (r != RES_OK) return r;
         ScriptNode* node = static_cast<ScriptNode*>(element);
         const NodeKindOps* ops = FindNodeKindOps(node->kind);
-        if (ops == nullptr || ops->emit == nullptr) {
-            r = RES_FAIL;
-            break;
-        }
+        if (ops == nullptr || ops->emit == nullptr) return RES_FAIL;
         r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
-        if (r != RES_OK) break;
-        if (node->output == nullptr || node->outputLength == 0) {
-            r = RES_FAIL;
-            break;
-        }
-        r = OutputAppendLiteral(ot, node->output);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
+        if (r != RES_OK) return r;
+        if (node->output == nullptr || node->outputLength == 0) return RES_FAIL;
+        length += static_cast<uint64_t>(StrLen(node->output)) + 1;
     }
+    // The length is handed out in 32 bits.
+    if (length >= UINT32_MAX) return RES_NO_MEMORY;
 
-    if (r == RES_OK) {
-        char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(ot->length) + 1));
-        if (text == nullptr) {
-            r = RES_NO_MEMORY;
-        } else {
-            r = OutputJoin(ot, text);
-            if (r != RES_OK) {
-                MemFree(text);
-            } else {
-                *outText = text;
-                *outLength = ot->length;
-            }
+    char* text = static_cast<char*>(MemAlloc(length + 1));
+    if (text == nullptr) return RES_NO_MEMORY;
+    uint64_t offset = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        void* element = nullptr;
+        r = ListGet(nodeList, i, &element);
+        if (r != RES_OK) {
+            MemFree(text);
+            return r;
         }
+        const char* output = static_cast<ScriptNode*>(element)->output;
+        const uint32_t n = StrLen(output);
+        MemCopy(text + offset, output, n);
+        offset += n;
+        text[offset++] = '\n';
     }
-    OutputTextDestroy(ot);
-    return r;
+    text[offset] = '\0';
+    *outText = text;
+    *outLength = static_cast<uint32_t>(length);
+    return RES_OK;
 }

@@ -143,19 +143,74 @@ res SimplifyExpressionsWith(const EmitHooks* hooks, ScriptNode* node, void* expr
 
 res EmitPlainStatement(ScriptNode* node) { return EmitPlainStatementWith(node, nullptr); }
 
+namespace {
+
+// Without hooks, a statement of at most this many expressions keeps them in an array on the
+// stack instead of a host list.
+constexpr uint32_t INLINE_EXPRESSIONS = 64;
+
+// The expressions of one emission: the tokens in an inline array, or a host list once a token
+// is cut by SplitParenToken, hooks may change the list, or the array is full.
+struct Expressions {
+    ScriptToken* inlined[INLINE_EXPRESSIONS];
+    uint32_t count;
+    void* list;   // null while the array is used
+};
+
+res ExpressionAt(const Expressions* e, uint32_t index, ScriptToken** out) {
+    if (e->list == nullptr) {
+        *out = e->inlined[index];
+        return RES_OK;
+    }
+    void* element = nullptr;
+    res r = ListGet(e->list, index, &element);
+    if (r == RES_OK) *out = static_cast<ScriptToken*>(element);
+    return r;
+}
+
+bool NeedsSplit(const ScriptToken* token) {
+    return StrLen(token->text) >= SPLIT_MIN_LENGTH && StartsWithParen(token->text);
+}
+
+// Moves the inline expressions to a new host list.
+res UseList(Expressions* e) {
+    void* list = nullptr;
+    res r = ListCreate(&list);
+    if (r != RES_OK) return r;
+    e->list = list;
+    for (uint32_t i = 0; i < e->count && r == RES_OK; i++) r = ListAppend(list, e->inlined[i]);
+    return r;
+}
+
+// SimplifyTokenList over the inline array: every token simplified in order, the total of the
+// results with one separator each.
+res SimplifyInline(Expressions* e, uint32_t* outTotal) {
+    uint32_t total = 0;
+    for (uint32_t i = 0; i < e->count; i++) {
+        ScriptToken* token = e->inlined[i];
+        res r = SimplifyToken(token);
+        if (r != RES_OK) return r;
+        if (token->result == nullptr) return RES_FAIL;
+        total += StrLen(token->result) + 1;
+    }
+    *outTotal = total;
+    return RES_OK;
+}
+
+}  // namespace
+
+// The line is written straight into the statement's pool: the indentation, the lead operator and
+// the results, each followed by one space; that is exactly the text the pieces of an OutputText
+// (indentation, lead operator, joined results) would give when joined.
 res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
     StatementText* st = node->statement;
-    OutputText* ot = nullptr;
-    res r = OutputTextCreate(&ot);
+    Expressions expressions;
+    expressions.count = 0;
+    expressions.list = nullptr;
+    res r = RES_OK;
+    if (hooks != nullptr) r = UseList(&expressions);
     if (r != RES_OK) return r;
-    void* expressions = nullptr;
-    r = ListCreate(&expressions);
-    if (r != RES_OK) {
-        OutputTextDestroy(ot);
-        return r;
-    }
 
-    char* line = nullptr;
     ScriptToken* lead = nullptr;
     uint32_t total = 0;
     uint32_t count = 0;
@@ -179,27 +234,39 @@ res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
         }
         st->cursor++;
         ScriptToken* token = static_cast<ScriptToken*>(element);
-        if (StrLen(token->text) >= SPLIT_MIN_LENGTH && StartsWithParen(token->text)) {
-            r = SplitParenToken(st, expressions, token);
-        } else {
-            r = ListAppend(expressions, token);
+        const bool split = NeedsSplit(token);
+        if (expressions.list == nullptr && !split && expressions.count < INLINE_EXPRESSIONS) {
+            expressions.inlined[expressions.count++] = token;
+            continue;
         }
+        if (expressions.list == nullptr) r = UseList(&expressions);
+        if (r != RES_OK) break;
+        r = split ? SplitParenToken(st, expressions.list, token) : ListAppend(expressions.list, token);
     }
 
     if (r == RES_OK) {
-        r = hooks == nullptr ? SimplifyTokenList(expressions, &total)
-                             : SimplifyExpressionsWith(hooks, node, expressions, &total);
+        if (hooks != nullptr) {
+            r = SimplifyExpressionsWith(hooks, node, expressions.list, &total);
+        } else if (expressions.list != nullptr) {
+            r = SimplifyTokenList(expressions.list, &total);
+        } else {
+            r = SimplifyInline(&expressions, &total);
+        }
     }
-    if (r == RES_OK) r = ListCount(expressions, &count);
+    if (r == RES_OK) {
+        if (expressions.list != nullptr)
+            r = ListCount(expressions.list, &count);
+        else
+            count = expressions.count;
+    }
     if (r == RES_OK) {
         node->plain.emittedFlag = 1;
         if (node->variant == PLAIN_SET_COMMAND) node->plain.setEmittedFlag = 1;
         for (uint32_t i = 0; i < count && r == RES_OK && node->simplifiedSeen == 0; i++) {
-            void* element = nullptr;
-            r = ListGet(expressions, i, &element);
+            ScriptToken* token = nullptr;
+            r = ExpressionAt(&expressions, i, &token);
             if (r != RES_OK) break;
-            const uint32_t form = static_cast<ScriptToken*>(element)->form;
-            if (form == FORM_FORMAT || form == FORM_CONCAT) {
+            if (token->form == FORM_FORMAT || token->form == FORM_CONCAT) {
                 node->simplifiedSeen = 1;
                 node->plain.simplifiedFlag = 1;
                 if (node->variant == PLAIN_SET_COMMAND) node->plain.setSimplifiedFlag = 1;
@@ -207,42 +274,36 @@ res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
         }
     }
     if (r == RES_OK) {
-        line = static_cast<char*>(MemAlloc(static_cast<uint64_t>(total) + 1));
-        if (line == nullptr) r = RES_NO_MEMORY;
-    }
-    if (r == RES_OK) {
-        uint32_t offset = 0;
-        for (uint32_t i = 0; i < count && r == RES_OK; i++) {
-            void* element = nullptr;
-            r = ListGet(expressions, i, &element);
-            if (r != RES_OK) break;
-            const char* result = static_cast<ScriptToken*>(element)->result;
-            const uint32_t n = StrLen(result);
-            MemCopy(line + offset, result, n);
-            offset += n;
-            line[offset++] = ' ';
-        }
-        line[offset] = '\0';
-    }
-    if (r == RES_OK) r = OutputIndent(ot, static_cast<int32_t>(node->depth));
-    if (r == RES_OK && lead != nullptr) r = OutputAppend(ot, lead->text, 0, 0);
-    if (r == RES_OK) r = OutputAppend(ot, line, 0, 0);
-    if (r == RES_OK) {
-        char* output = static_cast<char*>(PoolAlloc(st->pool, ot->length + 1));
-        if (output == nullptr) {
-            r = RES_NO_MEMORY;
-        } else {
-            r = OutputJoin(ot, output);
+        const int32_t depth = static_cast<int32_t>(node->depth);
+        const uint64_t indent = depth > 0 ? 4 * static_cast<uint64_t>(depth) : 0;
+        const uint64_t leadLength = lead != nullptr ? StrLen(lead->text) : 0;
+        const uint64_t length = indent + leadLength + total;
+        char* output = length < UINT32_MAX ? static_cast<char*>(PoolAlloc(st->pool, static_cast<uint32_t>(length) + 1))
+                                           : nullptr;
+        if (output == nullptr) r = RES_NO_MEMORY;
+        if (r == RES_OK) {
+            MemSet(output, ' ', indent);
+            uint64_t offset = indent;
+            MemCopy(output + offset, lead != nullptr ? lead->text : "", leadLength);
+            offset += leadLength;
+            for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+                ScriptToken* token = nullptr;
+                r = ExpressionAt(&expressions, i, &token);
+                if (r != RES_OK) break;
+                const uint32_t n = StrLen(token->result);
+                MemCopy(output + offset, token->result, n);
+                offset += n;
+                output[offset++] = ' ';
+            }
             if (r == RES_OK) {
+                output[offset] = '\0';
                 node->output = output;
-                node->outputLength = ot->length;
+                node->outputLength = static_cast<uint32_t>(length);
             }
         }
     }
 
-    MemFree(line);
-    OutputTextDestroy(ot);
-    ListDestroy(expressions, 0);
+    if (expressions.list != nullptr) ListDestroy(expressions.list, 0);
     return r;
 }
 

@@ -49,6 +49,147 @@ res StartPiece(PieceBuffer* b, char c) {
     return AppendChar(b, c);
 }
 
+// The same cut as PieceBuffer without copying anything: every piece is a run of consecutive
+// characters of the token's text (the characters that are not kept, spaces and commas, only ever
+// end a piece), so the counter notes where each piece starts and how long it is. It fails exactly
+// where PieceBuffer fails for a piece too long, and lets a detector test the pieces before it
+// allocates piece strings for them.
+constexpr uint32_t COUNTED_PIECES = 64;
+
+struct PieceCounter {
+    uint32_t length;   // of the piece being cut
+    uint32_t count;    // pieces cut; those beyond COUNTED_PIECES are counted, not noted
+    uint32_t at;       // index of the character being handled
+    uint32_t start;    // of the piece being cut
+    uint32_t starts[COUNTED_PIECES];
+    uint32_t lengths[COUNTED_PIECES];
+};
+
+void NoteIndex(PieceBuffer*, uint32_t) {}
+void NoteIndex(PieceCounter* b, uint32_t i) { b->at = i; }
+
+res FlushPiece(PieceCounter* b) {
+    if (b->length == 0) {
+        return RES_OK;
+    }
+    if (b->length >= TEXT_BUFFER_SIZE) {
+        return RES_TOO_LONG;
+    }
+    if (b->count < COUNTED_PIECES) {
+        b->starts[b->count] = b->start;
+        b->lengths[b->count] = b->length;
+    }
+    ++b->count;
+    b->length = 0;
+    return RES_OK;
+}
+
+res AppendChar(PieceCounter* b, char) {
+    if (b->length >= TEXT_BUFFER_SIZE) {
+        return RES_TOO_LONG;
+    }
+    if (b->length == 0) {
+        b->start = b->at;
+    }
+    ++b->length;
+    return RES_OK;
+}
+
+res StartPiece(PieceCounter* b, char c) {
+    res r = FlushPiece(b);
+    if (r != RES_OK) {
+        return r;
+    }
+    return AppendChar(b, c);
+}
+
+// The walk of the piece scanner over the token's text into b; *outComplete is 1 when no
+// unsupported character stopped it and no quoted string is left open.
+template <typename Buffer>
+res WalkPieces(const ScriptToken* token, uint32_t variant, Buffer* b, uint32_t* outComplete) {
+    res r = RES_OK;
+    const bool format = variant == SCAN_FORMAT;
+    bool doubleQuote = false;
+    bool singleQuote = false;
+    bool bracket = false;
+    bool stopped = false;
+    for (uint32_t i = 0; i < token->size && r == RES_OK && !stopped; ++i) {
+        char c = token->text[i];
+        if (c == 0) {
+            break;
+        }
+        NoteIndex(b, i);
+        if (doubleQuote || singleQuote || bracket) {
+            char closing = doubleQuote ? '"' : (singleQuote ? '\'' : ']');
+            r = AppendChar(b, c);
+            if (r == RES_OK && c == closing) {
+                doubleQuote = singleQuote = bracket = false;
+                r = FlushPiece(b);
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            r = StartPiece(b, c);
+            doubleQuote = true;
+            break;
+        case '\'':
+            r = StartPiece(b, c);
+            singleQuote = true;
+            break;
+        case '(':
+        case ')':
+            r = StartPiece(b, c);
+            break;
+        case '[':
+            if (format) {
+                r = StartPiece(b, c);
+                bracket = true;
+            } else {
+                stopped = true;
+            }
+            break;
+        case ']':
+            stopped = true;
+            break;
+        case '-':
+            if (format) {
+                r = StartPiece(b, c);
+            } else {
+                stopped = true;
+            }
+            break;
+        case ',':
+            if (format) {
+                r = FlushPiece(b);
+            } else {
+                stopped = true;
+            }
+            break;
+        case ' ':
+            r = FlushPiece(b);
+            break;
+        case '+':
+            r = format ? AppendChar(b, c) : StartPiece(b, c);
+            break;
+        default:
+            if (format) {
+                r = AppendChar(b, c);
+            } else {
+                stopped = true;
+            }
+            break;
+        }
+    }
+    if (r == RES_OK) {
+        r = FlushPiece(b);
+    }
+    if (r == RES_OK) {
+        *outComplete = (!stopped && !doubleQuote && !singleQuote) ? 1 : 0;
+    }
+    return r;
+}
+
 // Appends a character of a built result; a result holds at most TEXT_BUFFER_SIZE - 1 characters.
 res PutResultChar(char* buffer, uint32_t* length, char c) {
     if (*length >= TEXT_BUFFER_SIZE - 1) {
@@ -116,12 +257,98 @@ uint32_t ConcatPiecesAccepted(char** array, uint32_t count) {
     return (literals >= 2 && literals == plus + 1) ? 1 : 0;
 }
 
+// True when counted piece k of the token is exactly word.
+bool CountedPieceIs(const ScriptToken* token, const PieceCounter* c, uint32_t k, const char* word) {
+    const char* piece = token->text + c->starts[k];
+    uint32_t i = 0;
+    for (; i < c->lengths[k]; ++i) {
+        if (word[i] == 0 || piece[i] != word[i]) {
+            return false;
+        }
+    }
+    return word[i] == 0;
+}
+
+// The acceptance tests of DetectForm (the outer pair stripped, then the tests of the variant) on
+// the pieces the counter noted, at most COUNTED_PIECES of them and at least 3.
+uint32_t CountedPiecesAccepted(const ScriptToken* token, const PieceCounter* c, uint32_t variant) {
+    uint32_t first = 0;
+    uint32_t count = c->count;
+    if (CountedPieceIs(token, c, 0, "(") && CountedPieceIs(token, c, count - 1, ")")) {
+        first = 1;
+        count -= 2;
+    }
+    if (count < 3) {
+        return 0;
+    }
+    if (variant == SCAN_FORMAT) {
+        if (!CountedPieceIs(token, c, first + 1, "-f") && !CountedPieceIs(token, c, first + 1, "-F")) {
+            return 0;
+        }
+        const char* format = token->text + c->starts[first];
+        uint32_t opening = 0;
+        uint32_t closing = 0;
+        for (uint32_t i = 0; i < c->lengths[first]; ++i) {
+            if (format[i] == '{') {
+                ++opening;
+            } else if (format[i] == '}') {
+                ++closing;
+            }
+        }
+        return (opening == closing && opening != 0 && opening == count - 2) ? 1 : 0;
+    }
+    uint32_t literals = 0;
+    uint32_t plus = 0;
+    for (uint32_t k = first; k < first + count; ++k) {
+        if (CountedPieceIs(token, c, k, "+")) {
+            ++plus;
+            continue;
+        }
+        const uint32_t length = c->lengths[k];
+        if (length < 3) {
+            return 0;
+        }
+        const char firstChar = token->text[c->starts[k]];
+        const char lastChar = token->text[c->starts[k] + length - 1];
+        if (!((firstChar == '\'' && lastChar == '\'') || (firstChar == '"' && lastChar == '"'))) {
+            return 0;
+        }
+        ++literals;
+    }
+    return (literals >= 2 && literals == plus + 1) ? 1 : 0;
+}
+
 // Both detectors: scan, test the pieces, and attach them to the token when it is accepted.
 res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
-    void* list = nullptr;
-    uint32_t complete = 0;
-    res r = ScanPieces(token, variant, &list, &complete);
+    PieceBuffer b;
+    b.length = 0;
+    b.pool = token->pool;
+    b.list = nullptr;
+    res r = ListCreate(&b.list);
     if (r != RES_OK) {
+        return r;
+    }
+    void* list = b.list;
+    // The counting walk cuts the same pieces without copying them (and fails with RES_TOO_LONG
+    // where the cut would), and the acceptance tests run on its notes; only a token they accept
+    // is cut into piece strings, and the tests below then accept it again. A rejected token
+    // thus leaves no piece strings in its pool.
+    PieceCounter counter;
+    counter.length = 0;
+    counter.count = 0;
+    counter.at = 0;
+    counter.start = 0;
+    uint32_t complete = 0;
+    r = WalkPieces(token, variant, &counter, &complete);
+    const bool candidate = complete && counter.count >= 3 &&
+                           (counter.count > COUNTED_PIECES || CountedPiecesAccepted(token, &counter, variant));
+    if (r == RES_OK && candidate) {
+        r = WalkPieces(token, variant, &b, &complete);
+    } else if (r == RES_OK) {
+        complete = 0;
+    }
+    if (r != RES_OK) {
+        ListDestroy(list, 0);
         return r;
     }
 
@@ -180,88 +407,14 @@ res ScanPieces(const ScriptToken* token, uint32_t variant, void** outList, uint3
     if (r != RES_OK) {
         return r;
     }
-
-    const bool format = variant == SCAN_FORMAT;
-    bool doubleQuote = false;
-    bool singleQuote = false;
-    bool bracket = false;
-    bool stopped = false;
-    for (uint32_t i = 0; i < token->size && r == RES_OK && !stopped; ++i) {
-        char c = token->text[i];
-        if (c == 0) {
-            break;
-        }
-        if (doubleQuote || singleQuote || bracket) {
-            char closing = doubleQuote ? '"' : (singleQuote ? '\'' : ']');
-            r = AppendChar(&b, c);
-            if (r == RES_OK && c == closing) {
-                doubleQuote = singleQuote = bracket = false;
-                r = FlushPiece(&b);
-            }
-            continue;
-        }
-        switch (c) {
-        case '"':
-            r = StartPiece(&b, c);
-            doubleQuote = true;
-            break;
-        case '\'':
-            r = StartPiece(&b, c);
-            singleQuote = true;
-            break;
-        case '(':
-        case ')':
-            r = StartPiece(&b, c);
-            break;
-        case '[':
-            if (format) {
-                r = StartPiece(&b, c);
-                bracket = true;
-            } else {
-                stopped = true;
-            }
-            break;
-        case ']':
-            stopped = true;
-            break;
-        case '-':
-            if (format) {
-                r = StartPiece(&b, c);
-            } else {
-                stopped = true;
-            }
-            break;
-        case ',':
-            if (format) {
-                r = FlushPiece(&b);
-            } else {
-                stopped = true;
-            }
-            break;
-        case ' ':
-            r = FlushPiece(&b);
-            break;
-        case '+':
-            r = format ? AppendChar(&b, c) : StartPiece(&b, c);
-            break;
-        default:
-            if (format) {
-                r = AppendChar(&b, c);
-            } else {
-                stopped = true;
-            }
-            break;
-        }
-    }
-    if (r == RES_OK) {
-        r = FlushPiece(&b);
-    }
+    uint32_t complete = 0;
+    r = WalkPieces(token, variant, &b, &complete);
     if (r != RES_OK) {
         ListDestroy(b.list, 0);
         return r;
     }
     *outList = b.list;
-    *outComplete = (!stopped && !doubleQuote && !singleQuote) ? 1 : 0;
+    *outComplete = complete;
     return RES_OK;
 }
 

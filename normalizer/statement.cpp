@@ -37,7 +37,14 @@ res LowerTokenText(const ScriptToken* token, char* area) {
     return RES_OK;
 }
 
-bool Is(const char* a, const char* b) { return StrCmp(a, b) == 0; }
+// Whole-string exact comparison with a keyword, in place (it runs for every statement).
+bool Is(const char* a, const char* keyword) {
+    uint32_t i = 0;
+    for (; keyword[i] != '\0'; i++) {
+        if (a[i] != keyword[i]) return false;
+    }
+    return a[i] == '\0';
+}
 
 }  // namespace
 
