@@ -27,4 +27,10 @@ bool ResizeFile(std::FILE* file, int64_t size);
 // Standard input, output and error pass bytes unchanged (no newline translation).
 void UseBinaryStandardStreams();
 
+// Arranges for handler(value) to run when the calling thread ends. The handler is the same for
+// every call of a process (the first one given is kept). False when the platform refuses.
+// Used in place of thread-local objects with destructors, which not every platform runs while
+// the thread's other storage is still there.
+bool AtThreadExit(void (*handler)(void*), void* value);
+
 }  // namespace host::platform

@@ -1,6 +1,7 @@
 // POSIX side of the host's platform interface: dlopen, the executable's path, file resizing.
 #if !defined(_WIN32)
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -50,6 +51,12 @@ bool ResizeFile(std::FILE* file, int64_t size) {
 }
 
 void UseBinaryStandardStreams() {}   // POSIX streams never translate
+
+bool AtThreadExit(void (*handler)(void*), void* value) {
+    static pthread_key_t key;
+    static const bool created = pthread_key_create(&key, handler) == 0;
+    return created && pthread_setspecific(key, value) == 0;
+}
 
 }  // namespace host::platform
 #endif

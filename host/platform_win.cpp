@@ -102,5 +102,11 @@ void UseBinaryStandardStreams() {
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
+bool AtThreadExit(void (*handler)(void*), void* value) {
+    // Fiber-local storage calls its callback with the thread's value when the thread ends.
+    static const DWORD index = FlsAlloc(reinterpret_cast<PFLS_CALLBACK_FUNCTION>(handler));
+    return index != FLS_OUT_OF_INDEXES && FlsSetValue(index, value) != 0;
+}
+
 }  // namespace host::platform
 #endif

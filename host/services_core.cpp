@@ -9,6 +9,7 @@
 #include <new>
 
 #include "host/host.h"
+#include "host/platform.h"
 #include "host/services.h"
 
 namespace host {
@@ -18,7 +19,7 @@ namespace {
 // Every thread counts what it allocates and frees in a slot of its own, on a cache line of its
 // own, so that workers allocating at once never write a shared line; Account() folds the slots.
 // A thread's counts may go negative (it can free what another thread allocated); only the sum
-// means anything. When a thread ends, its counts move to the retired slot.
+// means anything. When a thread ends, its slot (with its counts) waits for the next thread.
 //
 // The peak needs the sum of every thread's held bytes (blocks and pool blocks) at each moment.
 // Each slot keeps the held bytes it has not yet passed on; they go to the shared total on every
@@ -49,7 +50,8 @@ SharedCounter g_liveObjects;
 
 std::mutex g_slotMutex;
 ThreadAccount* g_slots = nullptr;   // the slots of running threads
-ThreadAccount g_retired;            // counts of ended threads, and of calls made while a thread ends
+ThreadAccount g_retired;            // counts made when a thread's slot could not be allocated
+ThreadAccount* g_freeSlots = nullptr;   // slots of ended threads, with their counts, for reuse
 
 void NotePeak(int64_t held) {
     int64_t peak = g_peakBytes.value.load(std::memory_order_relaxed);
@@ -63,18 +65,13 @@ void PassHeld(ThreadAccount* slot) {
     if (delta > 0) NotePeak(held);
 }
 
-// Moves a thread's counts to the retired slot when the thread ends.
-struct SlotOwner {
-    ThreadAccount* slot = nullptr;
-    ~SlotOwner();
-};
-
 thread_local ThreadAccount* t_slot = nullptr;   // null: not yet registered
-thread_local bool t_slotEnded = false;
-thread_local SlotOwner t_slotOwner;
 
-SlotOwner::~SlotOwner() {
-    if (slot == nullptr) return;
+// Hands a thread's slot back when the thread ends. The slot keeps its counts (only the sum of all
+// slots means anything) and waits, still summed, for the next thread that starts counting; an
+// ending thread that allocates once more still counts in it.
+void ReleaseSlot(void* value) {
+    auto* slot = static_cast<ThreadAccount*>(value);
     std::lock_guard<std::mutex> guard(g_slotMutex);
     for (ThreadAccount** link = &g_slots; *link != nullptr; link = &(*link)->next) {
         if (*link == slot) {
@@ -82,39 +79,36 @@ SlotOwner::~SlotOwner() {
             break;
         }
     }
-    g_retired.blocks.fetch_add(slot->blocks.load());
-    g_retired.bytes.fetch_add(slot->bytes.load());
-    g_retired.pools.fetch_add(slot->pools.load());
-    g_retired.poolBytes.fetch_add(slot->poolBytes.load());
-    g_retired.lists.fetch_add(slot->lists.load());
-    g_retired.unpassedHeld.fetch_add(slot->unpassedHeld.load());
-    PassHeld(&g_retired);
+    PassHeld(slot);
     g_countingThreads.value.fetch_sub(1);
-    delete slot;
-    slot = nullptr;
-    t_slot = &g_retired;
-    t_slotEnded = true;
+    slot->next = g_freeSlots;
+    g_freeSlots = slot;
 }
 
 ThreadAccount* RegisterSlot() {
-    auto* slot = new (std::nothrow) ThreadAccount;
-    if (slot == nullptr) return &g_retired;
+    ThreadAccount* slot = nullptr;
     {
         std::lock_guard<std::mutex> guard(g_slotMutex);
+        if (g_freeSlots != nullptr) {
+            slot = g_freeSlots;
+            g_freeSlots = slot->next;
+        } else {
+            slot = new (std::nothrow) ThreadAccount;
+            if (slot == nullptr) return &g_retired;
+        }
         slot->next = g_slots;
         g_slots = slot;
         g_countingThreads.value.fetch_add(1);
     }
-    t_slotOwner.slot = slot;
+    // Without the exit hook the slot stays registered and summed; nothing is lost.
+    platform::AtThreadExit(&ReleaseSlot, slot);
     return slot;
 }
 
 inline ThreadAccount* Slot() {
     ThreadAccount* slot = t_slot;
     if (slot != nullptr) [[likely]] return slot;
-    // A thread that has ended its slot (its thread-local objects are being destroyed) counts in
-    // the retired slot.
-    t_slot = t_slotEnded ? &g_retired : RegisterSlot();
+    t_slot = RegisterSlot();
     return t_slot;
 }
 
@@ -141,6 +135,7 @@ AccountSum SumSlots() {
     std::lock_guard<std::mutex> guard(g_slotMutex);
     sum.Add(g_retired);
     for (const ThreadAccount* s = g_slots; s != nullptr; s = s->next) sum.Add(*s);
+    for (const ThreadAccount* s = g_freeSlots; s != nullptr; s = s->next) sum.Add(*s);
     return sum;
 }
 
