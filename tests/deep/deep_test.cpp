@@ -15,39 +15,11 @@
 #include "normalizer/deep.h"
 #include "normalizer/output.h"
 #include "normalizer/reader.h"
-#include "tests/support/bound_module.h"
+#include "tests/deep/deep_fixture.h"
 
 namespace {
 
-class DeepTest : public BoundModuleTest {
-protected:
-    res Deep(const std::string& script, std::string* out, DeepStats* stats = nullptr) {
-        char* text = nullptr;
-        uint32_t length = 0;
-        DeepStats s{};
-        res r = DeepNormalizeText(script.c_str(), static_cast<uint32_t>(script.size() + 1), &text, &length, &s);
-        if (r != RES_OK) return r;
-        out->assign(text, length);
-        MemFree(text);
-        if (stats != nullptr) *stats = s;
-        return RES_OK;
-    }
-    res Strict(const std::string& script, std::string* out) {
-        void* list = nullptr;
-        res r = ParseScript(script.c_str(), static_cast<uint32_t>(script.size() + 1), &list);
-        if (r != RES_OK) return r;
-        char* text = nullptr;
-        uint32_t length = 0;
-        r = GenerateNodeList(list, &text, &length);
-        if (r == RES_OK) {
-            out->assign(text, length);
-            MemFree(text);
-        }
-        DestroyNodeList(list);
-        ListDestroy(list, 0);
-        return r;
-    }
-};
+using DeepTest = deeptest::DeepFixture;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
