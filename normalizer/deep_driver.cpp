@@ -17,7 +17,15 @@ constexpr uint32_t EVAL_POOL_BLOCK = 65536;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool TextIs(const char* text, const char* word) { return StrCmp(text, word) == 0; }
+// Exact comparison in place: it runs for every token against short literals, so it does not go
+// through the host's string slot.
+inline bool TextIs(const char* text, const char* word) {
+    uint32_t i = 0;
+    for (; word[i] != '\0'; i++) {
+        if (text[i] != word[i]) return false;
+    }
+    return text[i] == '\0';
+}
 
 // The value as written: each character narrowed to its low byte, NUL and CR removed, LF a blank.
 char* NarrowValue(void* pool, const uint16_t* chars, uint32_t length) {

@@ -584,12 +584,13 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
     OutputText* out = nullptr;
     res r = OutputTextCreate(&out);
     if (r != RES_OK) return r;
-    ScriptReader* reader = static_cast<ScriptReader*>(MemAlloc(sizeof(ScriptReader)));
-    if (reader == nullptr) {
+    ReaderRun run;
+    r = ReaderRunCreate(&run);
+    if (r != RES_OK) {
         OutputTextDestroy(out);
-        return RES_NO_MEMORY;
+        return r;
     }
-    MemSet(reader, 0, sizeof(ScriptReader));
+    ScriptReader* reader = run.reader;
     uint32_t start = 0;
     uint32_t i = 0;
     // Re-reads the statement that began at start with the tolerant rules; reading then goes on
@@ -609,13 +610,14 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         }
         MemFree(t.buffer.bytes);
         i = t.i > start ? t.i : start + 1;
-        MemSet(reader, 0, sizeof(ScriptReader));
+        ReaderRunWipe(&run);
         return rr;
     };
     for (;;) {
-        const uint8_t c = i < count ? static_cast<uint8_t>(text[i]) : 0;
         if (r != RES_OK) break;
-        if (c == 0) {
+        ReaderEvent event = READER_END;
+        ReaderRunScan(&run, text, count, &i, &start, &event);
+        if (event == READER_END) {
             // The end of the input takes what is pending; a failure re-reads it and goes on.
             if (reader->length == 0) break;
             if (StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out) != RES_OK) {
@@ -624,32 +626,17 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             }
             break;
         }
-        if (reader->length == 0) start = i;
-        i++;
-        if (c == '\r') continue;
-        bool take = false;
-        res step = RES_OK;
-        if (c == '\n') {
-            if (reader->length == 0) continue;
-            step = ReaderAddChar(reader, c);
-            take = step == RES_OK && ReaderIsBalanced(reader);
-        } else {
-            step = ReaderAddChar(reader, c);
-            if (step == RES_OK) step = ReaderCheckEnd(reader);
-            take = step == RES_OK && reader->complete;
-        }
-        if (step != RES_OK) {
+        if (event == READER_FAILED) {
             r = reread();
             continue;
         }
-        if (!take) continue;
         if (StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out) != RES_OK) {
             r = reread();
             continue;
         }
-        MemSet(reader, 0, sizeof(ScriptReader));
+        ReaderRunWipe(&run);
     }
-    MemFree(reader);
+    ReaderRunDestroy(&run);
     if (r == RES_OK) {
         char* joined = static_cast<char*>(MemAlloc(static_cast<uint64_t>(out->length) + 1));
         if (joined == nullptr) {

@@ -12,6 +12,8 @@ static_assert(offsetof(ScriptReader, singleQuotes) == 65680);
 static_assert(offsetof(ScriptReader, braces) == 65696);
 static_assert(offsetof(ScriptReader, blocksAfterParens) == 65716);
 static_assert(sizeof(ScriptReader) == 65720);
+static_assert(offsetof(ReaderRun, rule) == sizeof(void*));
+static_assert(offsetof(ReaderRun, written) == sizeof(void*) + 4);
 
 namespace {
 
@@ -52,19 +54,6 @@ EndRule ClassifyFirstWord(const char* word) {
     }
 }
 
-// A reader in use by a driver, with what the drivers keep beside the record:
-// - rule: ClassifyFirstWord(firstWord), updated wherever firstWord is written (taking the first
-//   word, applying a comment mark, the wipe), so the keyword table is consulted once per change
-//   of the first word instead of on every byte;
-// - written: the highest length the buffer has reached since the record was last zero, which
-//   bounds the buffer bytes a statement can have written (a dropped line end stands at the
-//   highest length minus one, inside the bound).
-struct ReaderRun {
-    ScriptReader* reader;
-    EndRule rule;
-    int32_t written;
-};
-
 // A statement that starts with "#" or "<#" is a comment statement; the mark replaces the first
 // word after every byte, so it survives a first word taken later. When firstWord already holds
 // the mark, writing it again would change no byte, so it is skipped.
@@ -100,8 +89,32 @@ inline res TakeFirstWord(ReaderRun* run) {
     return r;
 }
 
+// Bytes whose only effect in AddChar can be their storing: none of them ends a line, takes the
+// first word, opens or closes a quote, a bracket or a statement.
+struct PlainByteTable {
+    bool plain[256];
+    constexpr PlainByteTable() : plain() {
+        for (int i = 0; i < 256; i++) plain[i] = true;
+        const char special[] = "\n; {}()[]'\"";
+        for (int i = 0; special[i] != '\0'; i++) plain[static_cast<uint8_t>(special[i])] = false;
+    }
+};
+constexpr PlainByteTable kPlainBytes;
+
 inline res AddChar(ReaderRun* run, uint8_t c) {
     ScriptReader* reader = run->reader;
+    // A plain byte past the first two, with the comment marks already applied (the rule is the
+    // mark's rule, or the statement starts with no mark), changes nothing but the stored bytes:
+    // the full path below would store it and find nothing else to do.
+    if (kPlainBytes.plain[c] && reader->length >= 2 && reader->length < READER_BUFFER_SIZE &&
+        (reader->buffer[0] != '#' || run->rule == RULE_LINE_COMMENT) &&
+        (reader->buffer[0] != '<' || reader->buffer[1] != '#' || run->rule == RULE_BLOCK_COMMENT)) {
+        reader->previousChar = reader->currentChar;
+        reader->currentChar = c;
+        reader->buffer[reader->length++] = static_cast<char>(c);
+        if (reader->length > run->written) run->written = reader->length;
+        return RES_OK;
+    }
     res r = StoreByte(run, c);
     if (r != RES_OK) return r;
     if (c == LINE_END) {
@@ -150,7 +163,9 @@ inline res AddChar(ReaderRun* run, uint8_t c) {
     return RES_OK;
 }
 
-inline void CheckEnd(ScriptReader* reader, EndRule rule) {
+// current: the byte last stored (reader->currentChar), passed by the byte loops that hold it in
+// a register instead of reading back the field they have just written.
+inline void CheckEnd(ScriptReader* reader, EndRule rule, uint8_t current) {
     bool complete;
     switch (rule) {
     case RULE_FUNCTION:
@@ -162,7 +177,7 @@ inline void CheckEnd(ScriptReader* reader, EndRule rule) {
     case RULE_PARAM:
         complete = reader->parensOpened >= 1 && reader->parensClosed >= 1 && reader->parens == 0;
         break;
-    default: complete = reader->currentChar == ';' && ReaderIsBalanced(reader); break;
+    default: complete = current == ';' && ReaderIsBalanced(reader); break;
     }
     if (complete) reader->complete = 1;
 }
@@ -252,8 +267,64 @@ res ReaderAddChar(ScriptReader* reader, uint8_t c) {
 }
 
 res ReaderCheckEnd(ScriptReader* reader) {
-    CheckEnd(reader, ClassifyFirstWord(reader->firstWord));
+    CheckEnd(reader, ClassifyFirstWord(reader->firstWord), reader->currentChar);
     return RES_OK;
+}
+
+res ReaderRunCreate(ReaderRun* run) {
+    return CreateReader(run);
+}
+
+res ReaderRunAddChar(ReaderRun* run, uint8_t c) {
+    return AddChar(run, c);
+}
+
+void ReaderRunCheckEnd(ReaderRun* run) {
+    CheckEnd(run->reader, static_cast<EndRule>(run->rule), run->reader->currentChar);
+}
+
+void ReaderRunWipe(ReaderRun* run) {
+    WipeReader(run);
+}
+
+res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* position, uint32_t* start,
+                  ReaderEvent* event) {
+    ScriptReader* reader = run->reader;
+    uint32_t i = *position;
+    res step = RES_OK;
+    *event = READER_END;
+    for (;;) {
+        const uint8_t c = i < count ? static_cast<uint8_t>(text[i]) : 0;
+        if (c == 0) break;
+        if (reader->length == 0) *start = i;
+        i++;
+        if (c == CARRIAGE_RETURN) continue;
+        bool take = false;
+        if (c == LINE_END) {
+            if (reader->length == 0) continue;
+            step = AddChar(run, c);
+            take = step == RES_OK && ReaderIsBalanced(reader);
+        } else {
+            step = AddChar(run, c);
+            if (step == RES_OK) CheckEnd(reader, static_cast<EndRule>(run->rule), c);
+            take = step == RES_OK && reader->complete;
+        }
+        if (step != RES_OK) {
+            *event = READER_FAILED;
+            break;
+        }
+        if (take) {
+            *event = READER_STATEMENT;
+            break;
+        }
+    }
+    *position = i;
+    return step;
+}
+
+void ReaderRunDestroy(ReaderRun* run) {
+    MemFree(run->reader);
+    run->reader = nullptr;
 }
 
 res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
@@ -272,7 +343,7 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
             continue;
         }
         r = AddChar(&run, c);
-        if (r == RES_OK) CheckEnd(reader, run.rule);
+        if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), c);
         if (r == RES_OK && reader->complete) r = TakeStatement(&run, 0, sink, context);
     }
     if (r == RES_OK && reader->length > 0) r = TakeStatement(&run, 0, sink, context);
@@ -304,7 +375,7 @@ res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* 
             r = StoreByte(&run, ' ');
             if (r == RES_OK) ApplyCommentMarks(&run);
         }
-        if (r == RES_OK) CheckEnd(reader, run.rule);
+        if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), reader->currentChar);
         if (r == RES_OK && reader->complete) r = TakeStatement(&run, depth, sink, context);
     }
     if (r == RES_OK && reader->length > 0) r = TakeStatement(&run, depth, sink, context);

@@ -29,6 +29,42 @@ struct ScriptReader {
     int32_t blocksAfterParens;         // "{" opened at paren depth 0 after a "(" was seen
 };
 
+// A reader in use by a driver, with what the drivers keep beside the record:
+// - rule: the end rule firstWord selects, updated wherever firstWord is written (taking the
+//   first word, applying a comment mark, the wipe), so the keyword table is consulted once per
+//   change of the first word instead of on every byte;
+// - written: the highest length the buffer has reached since the record was last zero, which
+//   bounds the buffer bytes a statement can have written (a dropped line end stands at the
+//   highest length minus one, inside the bound), so a wipe zeroes only those.
+// Only the ReaderRun functions may change the record while it is in a run.
+struct ReaderRun {
+    ScriptReader* reader;
+    uint8_t rule;
+    int32_t written;
+};
+
+// Allocates a reader with its fields zero; a run that ends calls ReaderRunDestroy.
+res ReaderRunCreate(ReaderRun* run);
+// ReaderAddChar and ReaderCheckEnd on the run's record, with the rule kept in the run.
+res ReaderRunAddChar(ReaderRun* run, uint8_t c);
+void ReaderRunCheckEnd(ReaderRun* run);
+// Leaves the record as a zero-fill of all of it would, writing only what the run can have set.
+void ReaderRunWipe(ReaderRun* run);
+void ReaderRunDestroy(ReaderRun* run);
+
+enum ReaderEvent : uint8_t {
+    READER_END,        // a NUL or the end of the text: nothing consumed for it
+    READER_STATEMENT,  // a statement is complete in the record
+    READER_FAILED,     // the byte just consumed failed with the result returned
+};
+
+// Feeds text[*position..count) to the run byte by byte as the script driver does (CR skipped, a
+// line end taken into the record only when it is not empty, a statement complete at a balanced
+// line end or by the end rules) and stops at the first event. *start receives the position of
+// every byte consumed while the record was empty; *position is left after the last byte consumed.
+res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* position, uint32_t* start,
+                  ReaderEvent* event);
+
 // Receives every statement a driver cuts: its bytes (valid only during the call), its length and
 // the depth it is read at. A failure ends the driver with that result.
 using StatementSink = res (*)(void* context, const char* text, uint32_t length, uint32_t depth);

@@ -1,5 +1,9 @@
 // Script reader: statement cutting over scripts and body tokens, first words, the end rules and
 // the limits.
+#include <cstring>
+#include <memory>
+#include <random>
+
 #include "tests/normalizer/normalizer_support.h"
 
 using normtest::CutScript;
@@ -373,6 +377,110 @@ TEST_F(ReaderTest, ParseBlockAppendsNodesAtItsDepth) {
     EXPECT_EQ(ParseBlock(TokenList({"x", ";", "y", ""}), 1, nodes), RES_FAIL);
     EXPECT_EQ(normtest::ListSize(nodes), 3u);
     normtest::FreeNodeList(nodes);
+}
+
+// The run the drivers use (end rule kept beside the record, plain bytes stored directly, partial
+// wipe) must leave the record exactly as the one-byte operations on a fully zeroed record do, at
+// every statement, failure and end of input.
+TEST_F(ReaderTest, RunScanLeavesTheRecordOfTheOneByteOperations) {
+    std::vector<std::string> scripts = {
+        "a; b\nfunction f {\n x }\nif ($a) { b }\nparam($x)\n",
+        "#foo bar; (x\n y\n",            // a line comment whose first word is taken at the blank
+        "<# a ; b #> c;\n#x;\n",          // block comment mark, then a mark with its own ";"
+        "$x = 'it''s'; \"a`\"b\"; [int]$y = (1 + (2)); {z}\n",
+        std::string(200, 'w') + " y;\n",  // a first word too long for the record: a failure
+        "foreach ($i in $l) { $s += $i; }\r\nfor ($i = 0; $i -lt 3; $i++) { x }",
+    };
+    const char alphabet[] = "ab #<;{}()[]'\"` \n\r$fiunctopram";
+    std::mt19937 random(20261222);
+    for (int n = 0; n < 400; n++) {
+        std::string s;
+        const int length = 1 + static_cast<int>(random() % 60);
+        for (int k = 0; k < length; k++) s += alphabet[random() % (sizeof alphabet - 1)];
+        scripts.push_back(s);
+    }
+
+    constexpr size_t kFields = offsetof(ScriptReader, length);
+    auto reference = std::make_unique<ScriptReader>();
+    for (const std::string& script : scripts) {
+        const char* text = script.c_str();
+        const uint32_t count = static_cast<uint32_t>(script.size());
+        ReaderRun run;
+        ASSERT_EQ(ReaderRunCreate(&run), RES_OK);
+        MemSet(reference.get(), 0, sizeof(ScriptReader));
+        uint32_t position = 0, start = 0;
+        uint32_t refPosition = 0, refStart = 0;
+        for (int events = 0; events < 1000; events++) {
+            ReaderEvent event = READER_END;
+            const res got = ReaderRunScan(&run, text, count, &position, &start, &event);
+
+            // The same loop over the one-byte operations.
+            ScriptReader* ref = reference.get();
+            ReaderEvent refEvent = READER_END;
+            res refResult = RES_OK;
+            while (refPosition < count && text[refPosition] != '\0') {
+                const uint8_t c = static_cast<uint8_t>(text[refPosition]);
+                if (ref->length == 0) refStart = refPosition;
+                refPosition++;
+                if (c == '\r') continue;
+                bool take = false;
+                if (c == '\n') {
+                    if (ref->length == 0) continue;
+                    refResult = ReaderAddChar(ref, c);
+                    take = refResult == RES_OK && ReaderIsBalanced(ref);
+                } else {
+                    refResult = ReaderAddChar(ref, c);
+                    if (refResult == RES_OK) refResult = ReaderCheckEnd(ref);
+                    take = refResult == RES_OK && ref->complete;
+                }
+                if (refResult != RES_OK) {
+                    refEvent = READER_FAILED;
+                    break;
+                }
+                if (take) {
+                    refEvent = READER_STATEMENT;
+                    break;
+                }
+            }
+
+            ASSERT_EQ(event, refEvent) << script;
+            ASSERT_EQ(got, refResult) << script;
+            ASSERT_EQ(position, refPosition) << script;
+            ASSERT_EQ(start, refStart) << script;
+            ASSERT_EQ(run.reader->length, ref->length) << script;
+            ASSERT_EQ(std::memcmp(run.reader->buffer, ref->buffer, static_cast<size_t>(ref->length)), 0) << script;
+            ASSERT_EQ(std::memcmp(reinterpret_cast<const char*>(run.reader) + kFields,
+                                  reinterpret_cast<const char*>(ref) + kFields, sizeof(ScriptReader) - kFields),
+                      0)
+                << script;
+            if (event == READER_END) break;
+            ReaderRunWipe(&run);
+            MemSet(ref, 0, sizeof(ScriptReader));
+        }
+        ReaderRunDestroy(&run);
+    }
+}
+
+// A record handed in from outside may hold a first word that is not the comment mark its buffer
+// starts with: the next byte, even a plain one, puts the mark in place.
+TEST_F(ReaderTest, AnyByteAppliesACommentMarkTheFirstWordLacks) {
+    struct Case {
+        const char* buffer;
+        const char* mark;
+    };
+    for (const Case& c : {Case{"#ab", "#"}, Case{"<#ab", "<#"}}) {
+        auto reader = std::make_unique<ScriptReader>();
+        MemSet(reader.get(), 0, sizeof(ScriptReader));
+        reader->length = static_cast<int32_t>(StrLen(c.buffer));
+        MemCopy(reader->buffer, c.buffer, static_cast<uint64_t>(reader->length));
+        StrCopy(reader->firstWord, "get-x");
+        reader->firstWordLength = 5;
+        ASSERT_EQ(ReaderAddChar(reader.get(), 'z'), RES_OK);
+        EXPECT_STREQ(reader->firstWord, c.mark);
+        const int32_t stored = static_cast<int32_t>(StrLen(c.buffer));
+        ASSERT_EQ(reader->length, stored + 1);
+        EXPECT_EQ(reader->buffer[stored], 'z');
+    }
 }
 
 }  // namespace
