@@ -107,10 +107,7 @@ res EmissionAppendBody(ConstructEmission* emission, void* childList) {
         MemFree(emission->bodyText);
         emission->bodyText = nullptr;
     }
-    uint32_t length = 0;
-    res r = GenerateNodeListWith(childList, emission->hooks, &emission->bodyText, &length);
-    if (r != RES_OK) return r;
-    return OutputAppend(emission->ot, emission->bodyText, 0, 0);
+    return OutputAppendNodeList(emission->ot, childList, emission->hooks);
 }
 
 res EmissionFinish(ConstructEmission* emission, ScriptNode* node) {

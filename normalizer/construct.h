@@ -35,7 +35,7 @@ res ParseSecondBlock(StatementText* statement, const char* keyword, uint32_t bod
 // The emission skeleton: a private OutputText and the body text currently held.
 struct ConstructEmission {
     OutputText* ot;
-    char* bodyText;            // MemAlloc text of the last GenerateNodeList, or null
+    char* bodyText;            // null: bodies are generated into the OutputText's pool
     const EmitHooks* hooks;    // null: the canonical emission
 };
 

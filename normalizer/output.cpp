@@ -99,10 +99,13 @@ res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength) {
     return GenerateNodeListWith(nodeList, nullptr, outText, outLength);
 }
 
+namespace {
+
 // Emits every node first, summing the lengths of their texts, and then copies the texts into
 // the one result buffer: each node's text is copied once, straight from its statement's pool,
-// instead of first into the pieces of an OutputText.
-res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength) {
+// instead of first into the pieces of an OutputText. The buffer comes from pool when one is
+// given (it then lives as long as the pool), from MemAlloc otherwise.
+res GenerateNodes(void* nodeList, const EmitHooks* hooks, void* pool, char** outText, uint32_t* outLength) {
     uint32_t count = 0;
     res r = ListCount(nodeList, &count);
     if (r != RES_OK) return r;
@@ -122,14 +125,14 @@ res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText,
     // The length is handed out in 32 bits.
     if (length >= UINT32_MAX) return RES_NO_MEMORY;
 
-    char* text = static_cast<char*>(MemAlloc(length + 1));
+    char* text = static_cast<char*>(pool != nullptr ? PoolAlloc(pool, length + 1) : MemAlloc(length + 1));
     if (text == nullptr) return RES_NO_MEMORY;
     uint64_t offset = 0;
     for (uint32_t i = 0; i < count; i++) {
         void* element = nullptr;
         r = ListGet(nodeList, i, &element);
         if (r != RES_OK) {
-            MemFree(text);
+            if (pool == nullptr) MemFree(text);
             return r;
         }
         const char* output = static_cast<ScriptNode*>(element)->output;
@@ -142,4 +145,18 @@ res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText,
     *outText = text;
     *outLength = static_cast<uint32_t>(length);
     return RES_OK;
+}
+
+}  // namespace
+
+res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength) {
+    return GenerateNodes(nodeList, hooks, nullptr, outText, outLength);
+}
+
+res OutputAppendNodeList(OutputText* ot, void* nodeList, const EmitHooks* hooks) {
+    char* text = nullptr;
+    uint32_t length = 0;
+    res r = GenerateNodes(nodeList, hooks, ot->pool, &text, &length);
+    if (r != RES_OK) return r;
+    return AddPiece(ot, text, length);
 }

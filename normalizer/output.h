@@ -40,3 +40,6 @@ struct EmitHooks {
 };
 // GenerateNodeList with hooks (null: GenerateNodeList).
 res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength);
+// Appends the text GenerateNodeListWith gives for the list as one piece, generated straight into
+// the output's pool (no copy of it is made).
+res OutputAppendNodeList(OutputText* ot, void* nodeList, const EmitHooks* hooks);
