@@ -99,8 +99,8 @@ res BuildScriptRecord(AmsiVolume* volume, int32_t appLength, int32_t contentLeng
     return RES_OK;
 }
 
-// Adds "AMSI_FILE_PWS" over a further pool copy of the normalized text.
-res AddScriptFile(AmsiVolume* volume, const char* text, uint32_t textLength) {
+// Adds a file of the given name over a further pool copy of a text.
+res AddTextFile(AmsiVolume* volume, const uint16_t* name, const char* text, uint32_t textLength) {
     auto* descriptor = static_cast<DataDescriptor*>(PoolAllocZeroed(volume->pool, sizeof(DataDescriptor)));
     if (descriptor == nullptr) return RES_NO_MEMORY;
     void* copy = PoolAlloc(volume->pool, textLength);
@@ -108,7 +108,7 @@ res AddScriptFile(AmsiVolume* volume, const char* text, uint32_t textLength) {
     MemCopy(copy, text, textLength);
     descriptor->data = copy;
     descriptor->length = textLength;
-    return FsVolumeAddFile(volume->hostPart, kScriptFileName, ADD_FILE_KIND, HostFileSize(textLength), descriptor,
+    return FsVolumeAddFile(volume->hostPart, name, ADD_FILE_KIND, HostFileSize(textLength), descriptor,
                            ADD_FILE_FLAGS);
 }
 
@@ -130,7 +130,7 @@ res NormalizeContent(AmsiVolume* volume, int32_t appLength, int32_t contentLengt
     if (*text == nullptr || static_cast<int32_t>(textLength) <= 0) return RES_OK;
     res r = BuildScriptRecord(volume, appLength, contentLength, *text, textLength);
     if (r != RES_OK) return r;
-    return AddScriptFile(volume, *text, textLength);
+    return AddTextFile(volume, kScriptFileName, *text, textLength);
 }
 
 // Deep normalization: "AMSI_FILE_PWS_DEEP" when its text is not empty, and the statistics
@@ -144,17 +144,8 @@ void AddDeepFile(AmsiVolume* volume) {
         RES_OK) {
         return;
     }
-    if (length > 0 && static_cast<int32_t>(length) > 0) {
-        auto* descriptor = static_cast<DataDescriptor*>(PoolAllocZeroed(volume->pool, sizeof(DataDescriptor)));
-        void* copy = descriptor != nullptr ? PoolAlloc(volume->pool, length) : nullptr;
-        if (copy != nullptr) {
-            MemCopy(copy, text, length);
-            descriptor->data = copy;
-            descriptor->length = length;
-            FsVolumeAddFile(volume->hostPart, kDeepFileName, ADD_FILE_KIND, HostFileSize(length), descriptor,
-                            ADD_FILE_FLAGS);
-        }
-    }
+    // A failure to add the file leaves the volume without it; the open goes on.
+    if (static_cast<int32_t>(length) > 0) AddTextFile(volume, kDeepFileName, text, length);
     MemFree(text);
     uint8_t record[sizeof(DeepStats)];
     const uint32_t values[8] = {stats.statements, stats.rawLines,     stats.evaluated, stats.payloads,
