@@ -25,6 +25,8 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
 void PrintUsage(FILE* out);
 
+// The module the options name: --module, or the library beside amsiscan.
+std::string ModulePath(const Options& options);
 // Loads the module the options name; null after printing one line of error.
 std::unique_ptr<host::Module> LoadModule(const Options& options);
 

@@ -7,8 +7,12 @@
 
 namespace cli {
 
+std::string ModulePath(const Options& options) {
+    return options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+}
+
 std::unique_ptr<host::Module> LoadModule(const Options& options) {
-    std::string path = options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+    std::string path = ModulePath(options);
     std::string error;
     std::unique_ptr<host::Module> module = host::Module::Load(path, &error);
     if (module == nullptr) {
@@ -40,7 +44,7 @@ int RunInfo(const Options& options) {
     }
     std::unique_ptr<host::Module> module = LoadModule(options);
     if (module == nullptr) return kExitUsage;
-    std::string path = options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+    std::string path = ModulePath(options);
     std::printf("module: %s\n", path.c_str());
     std::printf("id: %s\n", module->Id());
     std::printf("version: %s\n", module->Version());
