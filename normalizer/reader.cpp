@@ -101,6 +101,78 @@ struct PlainByteTable {
 };
 constexpr PlainByteTable kPlainBytes;
 
+// The counting state a byte meets, which decides what the byte can change.
+enum RunState : uint8_t { RUN_CODE, RUN_SINGLE, RUN_DOUBLE, RUN_COMMENT, RUN_STATES };
+
+// For each state, with the first word taken (1) or not (0): the bytes that can do more than be
+// stored. A NUL, a carriage return and a line end stop every run, since the drivers treat them
+// on their own; so do a blank, "{" and "(" while no first word is taken.
+struct RunStopTable {
+    bool stop[2][RUN_STATES][256];
+    constexpr RunStopTable() : stop() {
+        const char* const special[RUN_STATES] = {
+            ";{}()[]'\"",   // code: separators, brackets and quotes
+            "'",             // in a single-quoted string only its closing quote counts
+            "\"",            // in a double-quoted one only a double quote (the backtick before
+                             // it is read back from previousChar)
+            ";",             // a comment statement ends at a separator; nothing else counts
+        };
+        for (int taken = 0; taken < 2; taken++) {
+            for (int state = 0; state < RUN_STATES; state++) {
+                bool* row = stop[taken][state];
+                row[0] = row['\r'] = row['\n'] = true;
+                for (const char* c = special[state]; *c != '\0'; c++) row[static_cast<uint8_t>(*c)] = true;
+                if (taken == 0) row[' '] = row['{'] = row['('] = true;
+            }
+        }
+    }
+};
+constexpr RunStopTable kRunStops;
+
+// True when the comment marks are already applied, so that storing a byte past the first two
+// cannot change the first word or the rule.
+inline bool MarksSettled(const ReaderRun* run) {
+    const ScriptReader* reader = run->reader;
+    if (reader->buffer[0] == '#') return run->rule == RULE_LINE_COMMENT;
+    if (reader->buffer[0] == '<' && reader->buffer[1] == '#') return run->rule == RULE_BLOCK_COMMENT;
+    return true;
+}
+
+// Stores the longest run of text[0..n) whose bytes AddChar would only store, and returns its
+// length (0 when the record is not in a state that allows a run). Such a byte leaves every
+// counter, the first word and the rule as they are; only the stored bytes, length, written and
+// the last two bytes recorded change, and those are set once for the whole run. The run stops
+// before the buffer is full, so the bounds check stays with AddChar.
+inline uint32_t StorePlainRun(ReaderRun* run, const char* text, uint32_t n) {
+    ScriptReader* reader = run->reader;
+    const int32_t length = reader->length;
+    if (length < 2 || !MarksSettled(run)) return 0;
+    RunState state = RUN_CODE;
+    if (run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) {
+        state = RUN_COMMENT;
+    } else if (reader->singleQuotes > 0) {
+        state = RUN_SINGLE;
+    } else if (reader->doubleQuotes > 0) {
+        state = RUN_DOUBLE;
+    }
+    const bool* stop = kRunStops.stop[reader->firstWordLength != 0 ? 1 : 0][state];
+    const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
+    const uint32_t limit = n < room ? n : room;
+    char* out = reader->buffer + length;
+    uint32_t k = 0;
+    for (; k < limit; k++) {
+        const char c = text[k];
+        if (stop[static_cast<uint8_t>(c)]) break;
+        out[k] = c;
+    }
+    if (k == 0) return 0;
+    reader->length = length + static_cast<int32_t>(k);
+    if (reader->length > run->written) run->written = reader->length;
+    reader->previousChar = k >= 2 ? static_cast<uint8_t>(text[k - 2]) : reader->currentChar;
+    reader->currentChar = static_cast<uint8_t>(text[k - 1]);
+    return k;
+}
+
 inline res AddChar(ReaderRun* run, uint8_t c) {
     ScriptReader* reader = run->reader;
     // A plain byte past the first two, with the comment marks already applied (the rule is the
@@ -294,6 +366,9 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
     res step = RES_OK;
     *event = READER_END;
     for (;;) {
+        if (run->rule == RULE_SEPARATOR || run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) {
+            if (i < count) i += StorePlainRun(run, text + i, count - i);
+        }
         const uint8_t c = i < count ? static_cast<uint8_t>(text[i]) : 0;
         if (c == 0) break;
         if (reader->length == 0) *start = i;
@@ -332,8 +407,15 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
     res r = CreateReader(&run);
     if (r != RES_OK) return r;
     ScriptReader* reader = run.reader;
-    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
-        const uint8_t c = static_cast<uint8_t>(text[i]);
+    uint32_t i = 0;
+    while (i < count && r == RES_OK) {
+        // Top-level statements keep the separator or a comment rule (their first word ends with
+        // its delimiter), under which a stored byte completes nothing unless it is a ";".
+        if (run.rule == RULE_SEPARATOR || run.rule == RULE_LINE_COMMENT || run.rule == RULE_BLOCK_COMMENT) {
+            i += StorePlainRun(&run, text + i, count - i);
+            if (i >= count) break;
+        }
+        const uint8_t c = static_cast<uint8_t>(text[i++]);
         if (c == 0) break;
         if (c == CARRIAGE_RETURN) continue;
         if (c == LINE_END) {
@@ -369,7 +451,11 @@ res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* 
             r = RES_FAIL;
             break;
         }
-        for (int32_t k = 0; k < n && r == RES_OK; k++) r = AddChar(&run, static_cast<uint8_t>(text[k]));
+        // Inside a token the end rules are not consulted, so any rule allows a run.
+        for (int32_t k = 0; k < n && r == RES_OK;) {
+            k += static_cast<int32_t>(StorePlainRun(&run, text + k, static_cast<uint32_t>(n - k)));
+            if (k < n) r = AddChar(&run, static_cast<uint8_t>(text[k++]));
+        }
         if (r == RES_OK && reader->firstWordLength == 0 && reader->length > 0) r = TakeFirstWord(&run);
         if (r == RES_OK && text[n - 1] != ';') {
             r = StoreByte(&run, ' ');
