@@ -116,6 +116,61 @@ res CopyVerbatim(const StatementText* st, uint32_t i, TokenBuffer* buffer, uint3
     return RES_OK;
 }
 
+// The characters that can do more than be appended to the token, per tokenizer state: outside
+// quotes and parentheses, inside quotes, inside parentheses. The tolerant tokenizer also stops
+// at "@" and "$" outside quotes (here-strings and ${...}).
+enum TokenState : uint8_t { TOKEN_CODE, TOKEN_QUOTED, TOKEN_PAREN, TOKEN_STATES };
+struct TokenStopTable {
+    bool stop[2][TOKEN_STATES][256];
+    constexpr TokenStopTable() : stop() {
+        const char* const special[TOKEN_STATES] = {"`'\" {};()", "`'\"", "`'\"()"};
+        for (int tolerant = 0; tolerant < 2; tolerant++) {
+            for (int state = 0; state < TOKEN_STATES; state++) {
+                bool* row = stop[tolerant][state];
+                for (const char* c = special[state]; *c != '\0'; c++) row[static_cast<uint8_t>(*c)] = true;
+                if (tolerant == 1 && state != TOKEN_QUOTED) row['@'] = row['$'] = true;
+            }
+        }
+    }
+};
+constexpr TokenStopTable kTokenStops;
+
+// Outside quotes and parentheses letters are folded to lower case (A-Z only).
+struct LowerTable {
+    char map[256];
+    constexpr LowerTable() : map() {
+        for (int i = 0; i < 256; i++) map[i] = static_cast<char>(i >= 'A' && i <= 'Z' ? i - 'A' + 'a' : i);
+    }
+};
+constexpr LowerTable kLower;
+
+// Appends the longest run of text[0..n) that the character loop would only append (folded in
+// the code state), up to the room left in the buffer, and returns its length. Never called
+// right after a backtick, whose next character may be dropped.
+template <bool Tolerant>
+inline uint32_t AppendPlainRun(TokenBuffer* buffer, TokenState state, const char* text, uint32_t n) {
+    const bool* stop = kTokenStops.stop[Tolerant ? 1 : 0][state];
+    const uint32_t room = buffer->capacity - buffer->length;
+    const uint32_t limit = n < room ? n : room;
+    char* out = buffer->bytes + buffer->length;
+    uint32_t k = 0;
+    if (state == TOKEN_CODE) {
+        for (; k < limit; k++) {
+            const uint8_t c = static_cast<uint8_t>(text[k]);
+            if (stop[c]) break;
+            out[k] = kLower.map[c];
+        }
+    } else {
+        for (; k < limit; k++) {
+            const char c = text[k];
+            if (stop[static_cast<uint8_t>(c)]) break;
+            out[k] = c;
+        }
+    }
+    buffer->length += k;
+    return k;
+}
+
 template <bool Tolerant>
 res Tokenize(StatementText* st, TokenBuffer& buffer) {
     signed char previous = 0;
@@ -126,6 +181,15 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
     constexpr int32_t depthLimit = Tolerant ? TOLERANT_PAREN_DEPTH : MAX_PAREN_DEPTH;
 
     for (uint32_t i = 0; i < st->textLength; i++) {
+        if (previous != '`') {
+            const TokenState state = (singleQuote || doubleQuote) ? TOKEN_QUOTED : depth > 0 ? TOKEN_PAREN : TOKEN_CODE;
+            const uint32_t k = AppendPlainRun<Tolerant>(&buffer, state, st->text + i, st->textLength - i);
+            if (k > 0) {
+                i += k;
+                previous = static_cast<signed char>(st->text[i - 1]);
+                if (i >= st->textLength) break;
+            }
+        }
         const signed char c = static_cast<signed char>(st->text[i]);
         const signed char before = previous;
         previous = c;
@@ -252,16 +316,20 @@ res TokenizeStatementWith(StatementText* st, const TokenizerOptions* options) {
     return r;
 }
 
+// The record and its text are taken from the pool in one allocation (the text right behind the
+// record); the pool releases both together, as it would two allocations.
 res CreateToken(void* pool, const char* bytes, uint32_t length, ScriptToken** out) {
-    ScriptToken* token = static_cast<ScriptToken*>(PoolAlloc(pool, sizeof(ScriptToken)));
+    if (length > UINT32_MAX - sizeof(ScriptToken) - 1) return RES_NO_MEMORY;
+    auto* token = static_cast<ScriptToken*>(PoolAlloc(pool, static_cast<uint32_t>(sizeof(ScriptToken) + length + 1)));
     if (token == nullptr) return RES_NO_MEMORY;
-    MemSet(token, 0, sizeof(ScriptToken));
-    char* text = static_cast<char*>(PoolAlloc(pool, length + 1));
-    if (text == nullptr) return RES_NO_MEMORY;
+    char* text = reinterpret_cast<char*>(token + 1);
     if (length > 0) MemCopy(text, bytes, length);
     text[length] = '\0';
     token->text = text;
     token->size = length + 1;
+    token->result = nullptr;
+    token->form = FORM_PLAIN;
+    token->pieces = nullptr;
     token->pool = pool;
     *out = token;
     return RES_OK;
