@@ -17,52 +17,51 @@ res ExpectKeyword(StatementText* statement, const char* form, const char* otherF
 
 namespace {
 
-// The deepest nesting of "{" tokens within a body's token list (0 when it holds no block).
-res BodyNesting(void* body, uint32_t* outNesting) {
-    uint32_t count = 0;
-    res r = ListCount(body, &count);
+// True when the token's text is the one character c.
+inline bool IsChar(const ScriptToken* token, char c) { return token->text[0] == c && token->text[1] == '\0'; }
+
+// CollectBlock over the statement's own token list: takes the braced block at the cursor and
+// gives the range of the tokens between its outer braces, [*first, *end), and the deepest
+// nesting of blocks within it (0 when it holds none), with the cursor, the results and the
+// failures of CollectBlock. The tokens stay where they are; no list is made of them.
+res FindBlock(StatementText* statement, uint32_t* first, uint32_t* end, uint32_t* nesting) {
+    ScriptToken* token = nullptr;
+    res r = NextToken(statement, &token);
     if (r != RES_OK) return r;
-    uint32_t open = 0;
-    uint32_t deepest = 0;
-    for (uint32_t i = 0; i < count; i++) {
-        void* element = nullptr;
-        r = ListGet(body, i, &element);
+    if (!IsChar(token, '{')) return RES_FAIL;
+    *first = statement->cursor;
+    uint32_t depth = 1;
+    uint32_t deepest = 1;
+    for (;;) {
+        r = NextToken(statement, &token);
         if (r != RES_OK) return r;
-        const ScriptToken* token = static_cast<const ScriptToken*>(element);
-        if (TokenIs(token, "{")) {
-            if (++open > deepest) deepest = open;
-        } else if (TokenIs(token, "}") && open > 0) {
-            open--;
+        if (IsChar(token, '}')) {
+            if (--depth == 0) break;
+        } else if (IsChar(token, '{')) {
+            if (++depth > deepest) deepest = depth;
         }
     }
-    *outNesting = deepest;
+    *end = statement->cursor - 1;
+    *nesting = deepest - 1;
     return RES_OK;
 }
 
 }  // namespace
 
 res ParseBracedBody(StatementText* statement, uint32_t bodyDepth, void** childField) {
-    void* body = nullptr;
-    res r = ListCreate(&body);
-    if (r != RES_OK) return r;
-
-    r = CollectBlock(statement, body);
+    uint32_t first = 0;
+    uint32_t end = 0;
     uint32_t nesting = 0;
-    if (r == RES_OK) r = BodyNesting(body, &nesting);
+    res r = FindBlock(statement, &first, &end, &nesting);
     // This body and the blocks within it; checked first at the outermost body, so that the
     // recursion never starts.
     if (r == RES_OK && nesting + 1 > MAX_BLOCK_NESTING) r = RES_FAIL;
-    if (r == RES_OK) {
-        void* children = nullptr;
-        r = ListCreate(&children);
-        if (r == RES_OK) {
-            *childField = children;
-            r = ParseBlock(body, bodyDepth, children);
-        }
-    }
-    // The body list only points at the statement's tokens; they stay with the statement.
-    ListDestroy(body, 0);
-    return r;
+    if (r != RES_OK) return r;
+    void* children = nullptr;
+    r = ListCreate(&children);
+    if (r != RES_OK) return r;
+    *childField = children;
+    return ParseBodyTokens(statement->tokens, first, end, bodyDepth, children);
 }
 
 res ParseSecondBlock(StatementText* statement, const char* keyword, uint32_t bodyDepth, void** childField) {

@@ -287,18 +287,14 @@ res CreateReader(ReaderRun* run) {
     return RES_OK;
 }
 
+res AppendNode(void* nodeList, ScriptNode* node);
+
 // Builds the statement's node and appends it to the node list given as context.
 res AppendNodeSink(void* context, const char* text, uint32_t length, uint32_t depth) {
     ScriptNode* node = nullptr;
     res r = BuildStatementNode(text, length, depth, &node);
     if (r != RES_OK) return r;
-    r = ListAppend(context, node);
-    if (r != RES_OK) {
-        // The list does not hold the node, so nothing else would release it.
-        const NodeKindOps* ops = FindNodeKindOps(node->kind);
-        if (ops != nullptr && ops->destroy != nullptr) ops->destroy(node);
-    }
-    return r;
+    return AppendNode(context, node);
 }
 
 }  // namespace
@@ -433,20 +429,26 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
     return r;
 }
 
-res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* context) {
-    uint32_t count = 0;
-    res r = ListCount(tokens, &count);
-    if (r != RES_OK) return r;
+namespace {
+
+// The block driver's loop over the tokens [first, end) of a host list. take(begin, end) receives
+// each complete statement as its token range, while its bytes stand in the reader's buffer; the
+// reader is wiped after every statement taken. knownSizes: the tokens come from the tokenizer,
+// so a token's size is its text length plus one and need not be measured.
+template <typename Take>
+res CutBlockTokens(void* tokens, uint32_t first, uint32_t end, bool knownSizes, Take take) {
     ReaderRun run;
-    r = CreateReader(&run);
+    res r = CreateReader(&run);
     if (r != RES_OK) return r;
     ScriptReader* reader = run.reader;
-    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+    uint32_t begin = first;
+    for (uint32_t i = first; i < end && r == RES_OK; i++) {
         void* element = nullptr;
         r = ListGet(tokens, i, &element);
         if (r != RES_OK) break;
-        const char* text = static_cast<ScriptToken*>(element)->text;
-        const int32_t n = static_cast<int32_t>(StrLen(text));
+        const ScriptToken* token = static_cast<ScriptToken*>(element);
+        const char* text = token->text;
+        const int32_t n = static_cast<int32_t>(knownSizes ? token->size - 1 : StrLen(text));
         if (n <= 0) {
             r = RES_FAIL;
             break;
@@ -462,11 +464,49 @@ res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* 
             if (r == RES_OK) ApplyCommentMarks(&run);
         }
         if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), reader->currentChar);
-        if (r == RES_OK && reader->complete) r = TakeStatement(&run, depth, sink, context);
+        if (r == RES_OK && reader->complete) {
+            r = take(reader, begin, i + 1);
+            if (r == RES_OK) WipeReader(&run);
+            begin = i + 1;
+        }
     }
-    if (r == RES_OK && reader->length > 0) r = TakeStatement(&run, depth, sink, context);
+    if (r == RES_OK && reader->length > 0) {
+        r = take(reader, begin, end);
+        if (r == RES_OK) WipeReader(&run);
+    }
     MemFree(reader);
     return r;
+}
+
+// Appends a built node to the list, destroying it when the list cannot take it.
+res AppendNode(void* nodeList, ScriptNode* node) {
+    res r = ListAppend(nodeList, node);
+    if (r != RES_OK) {
+        const NodeKindOps* ops = FindNodeKindOps(node->kind);
+        if (ops != nullptr && ops->destroy != nullptr) ops->destroy(node);
+    }
+    return r;
+}
+
+}  // namespace
+
+res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* context) {
+    uint32_t count = 0;
+    res r = ListCount(tokens, &count);
+    if (r != RES_OK) return r;
+    return CutBlockTokens(tokens, 0, count, false, [&](const ScriptReader* reader, uint32_t, uint32_t) {
+        return sink(context, reader->buffer, static_cast<uint32_t>(reader->length), depth);
+    });
+}
+
+res ParseBodyTokens(void* tokens, uint32_t first, uint32_t end, uint32_t depth, void* nodeList) {
+    return CutBlockTokens(tokens, first, end, true, [&](const ScriptReader* reader, uint32_t begin, uint32_t stop) {
+        ScriptNode* node = nullptr;
+        res r = BuildStatementNodeFromTokens(reader->buffer, static_cast<uint32_t>(reader->length), tokens, begin,
+                                             stop, depth, &node);
+        if (r != RES_OK) return r;
+        return AppendNode(nodeList, node);
+    });
 }
 
 res ParseScript(const char* text, uint32_t count, void** outList) {

@@ -75,6 +75,12 @@ res ParseScript(const char* text, uint32_t count, void** outList);
 // which the caller owns also on failure.
 res ParseBlock(void* tokens, uint32_t depth, void* nodeList);
 
+// ParseBlock over the tokens [first, end) of a statement cut by the tokenizer (a construct's
+// body): the statements are cut exactly as ParseBlock cuts them, and each one is made of the
+// body's own token records instead of its text tokenized again. Tokenizing tokenizer output
+// joined by blanks gives back the same tokens, so every node is what ParseBlock would build.
+res ParseBodyTokens(void* tokens, uint32_t first, uint32_t end, uint32_t depth, void* nodeList);
+
 // The cutting loops of the two drivers, handing each statement to a sink.
 res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context);
 res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* context);

@@ -118,15 +118,14 @@ res ClassifyStatement(StatementText* statement, NodeKind* outKind, PlainVariant*
     return RES_OK;
 }
 
-res BuildStatementNode(const char* text, uint32_t length, uint32_t depth, ScriptNode** outNode) {
-    StatementText* statement = nullptr;
-    res r = CreateStatementText(text, length, &statement);
-    if (r != RES_OK) return r;
+namespace {
 
+// Classifies a statement and builds its node; on failure the statement is destroyed.
+res BuildNodeOn(StatementText* statement, uint32_t depth, ScriptNode** outNode) {
     NodeKind kind = NODE_PLAIN;
     PlainVariant variant = PLAIN_GENERAL;
     ScriptNode* node = nullptr;
-    r = ClassifyStatement(statement, &kind, &variant);
+    res r = ClassifyStatement(statement, &kind, &variant);
     if (r == RES_OK) {
         const NodeKindOps* ops = FindNodeKindOps(kind);
         if (ops == nullptr) {
@@ -157,6 +156,23 @@ res BuildStatementNode(const char* text, uint32_t length, uint32_t depth, Script
     }
     *outNode = node;
     return RES_OK;
+}
+
+}  // namespace
+
+res BuildStatementNode(const char* text, uint32_t length, uint32_t depth, ScriptNode** outNode) {
+    StatementText* statement = nullptr;
+    res r = CreateStatementText(text, length, &statement);
+    if (r != RES_OK) return r;
+    return BuildNodeOn(statement, depth, outNode);
+}
+
+res BuildStatementNodeFromTokens(const char* text, uint32_t length, void* tokens, uint32_t first, uint32_t end,
+                                 uint32_t depth, ScriptNode** outNode) {
+    StatementText* statement = nullptr;
+    res r = ShareStatementTokens(text, length, tokens, first, end, &statement);
+    if (r != RES_OK) return r;
+    return BuildNodeOn(statement, depth, outNode);
 }
 
 res DestroyNodeList(void* list) {

@@ -87,6 +87,10 @@ const NodeKindOps* FindNodeKindOps(NodeKind kind);
 // Tokenizes and classifies one statement and builds its node. On failure *outNode is untouched
 // and nothing of the statement survives.
 res BuildStatementNode(const char* text, uint32_t length, uint32_t depth, ScriptNode** outNode);
+// The same for a statement whose text is tokenizer output joined by blanks (a statement of a
+// construct's body): its tokens are tokens[first..end) of that list, shared, not made again.
+res BuildStatementNodeFromTokens(const char* text, uint32_t length, void* tokens, uint32_t first, uint32_t end,
+                                 uint32_t depth, ScriptNode** outNode);
 // Classifies a tokenized statement by its first two tokens.
 res ClassifyStatement(StatementText* statement, NodeKind* outKind, PlainVariant* outVariant);
 // Allocates a zero-filled node from the statement's pool with kind, statement and depth set.

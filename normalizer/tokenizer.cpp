@@ -301,6 +301,35 @@ res CreateStatementTextWith(const char* text, uint32_t length, const TokenizerOp
     return RES_OK;
 }
 
+res ShareStatementTokens(const char* text, uint32_t length, void* tokens, uint32_t first, uint32_t end,
+                         StatementText** out) {
+    StatementText* st = static_cast<StatementText*>(MemAlloc(sizeof(StatementText)));
+    if (st == nullptr) return RES_NO_MEMORY;
+    MemSet(st, 0, sizeof(StatementText));
+    st->text = text;
+    st->textLength = length;
+    void* list = nullptr;
+    res r = ListCreate(&list);
+    if (r == RES_OK) {
+        st->tokens = list;
+        void* pool = nullptr;
+        r = PoolCreate(STATEMENT_POOL_BLOCK, 0, &pool);
+        if (r == RES_OK) st->pool = pool;
+    }
+    for (uint32_t i = first; r == RES_OK && i < end; i++) {
+        void* token = nullptr;
+        r = ListGet(tokens, i, &token);
+        if (r == RES_OK) r = ListAppend(st->tokens, token);
+    }
+    if (r == RES_OK) st->tokenCount = end - first;
+    if (r != RES_OK) {
+        DestroyStatementText(st);
+        return r;
+    }
+    *out = st;
+    return RES_OK;
+}
+
 res TokenizeStatement(StatementText* st) {
     TokenBuffer buffer;
     BufferInit(&buffer);

@@ -33,6 +33,13 @@ struct StatementText {
 
 res CreateStatementText(const char* text, uint32_t length, StatementText** out);
 res TokenizeStatement(StatementText* st);
+// A StatementText over text that is the tokens [first, end) of a tokenized statement joined by
+// blanks: tokenizing it would give exactly those tokens again, so its token list takes the same
+// token records. They stay owned by the statement they were cut from, which outlives this one
+// (a construct destroys its children before its own statement); their pieces lists are released
+// by whichever statement releases them first.
+res ShareStatementTokens(const char* text, uint32_t length, void* tokens, uint32_t first, uint32_t end,
+                         StatementText** out);
 
 // How a statement is tokenized. All off is the behaviour above. tolerant: no bound on a token's
 // length, parentheses nested up to TOLERANT_PAREN_DEPTH, an apostrophe inside a double-quoted

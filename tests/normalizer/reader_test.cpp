@@ -379,6 +379,61 @@ TEST_F(ReaderTest, ParseBlockAppendsNodesAtItsDepth) {
     normtest::FreeNodeList(nodes);
 }
 
+// A construct body made of its statement's own tokens must give the very tree ParseBlock gives
+// when it tokenizes each statement's text again: the same result, and the same generated text
+// (which shows every node's kind, depth, tokens and children).
+TEST_F(ReaderTest, BodyOfSharedTokensBuildsWhatParseBlockBuilds) {
+    std::vector<std::string> bodies = {
+        "$a = 1 ; b c",
+        "if ($x) { a } else { b } foreach ($i in $l) { write-host $i ; } c",
+        "function f { param($p) $p + 1 } try { x } catch { y }",
+        "for ($i=0; $i -lt 3; $i++) { $s += ('a'+'b') ; }",
+        "\"a b\" x ; 'a''b' ; (('{1}{0}' -f 'b','a')) ; SV x 1 ; & $c ; \"{\" ; '}'",
+        "# note 'q' ; x",
+        "if ($a) { if ($b) { if ($c) { deep } } }",
+        "x { y",                        // a block left open: the reader's failure paths
+        "else { b }",
+        std::string(130, 'w') + " y",   // a first word too long
+    };
+    const char* const words[] = {"if", "($a)", "{", "}", ";", "else", "x", "'q r'", "\"s{t\"", "'it''s'", "#", "<#",
+                                 "function", "f", "foreach", "($i in $l)", "try", "catch", "param($p)", "$v", "="};
+    std::mt19937 random(1222);
+    for (int n = 0; n < 300; n++) {
+        std::string body;
+        const int count = 1 + static_cast<int>(random() % 16);
+        for (int k = 0; k < count; k++) body += std::string(k ? " " : "") + words[random() % std::size(words)];
+        bodies.push_back(body);
+    }
+    for (const std::string& body : bodies) {
+        StatementText* st = nullptr;
+        ASSERT_EQ(CreateStatementText(body.data(), static_cast<uint32_t>(body.size()), &st), RES_OK) << body;
+        statements_.push_back(st);
+        void* tokens = st->tokens;
+        void* expected = nullptr;
+        void* shared = nullptr;
+        ASSERT_EQ(ListCreate(&expected), RES_OK);
+        ASSERT_EQ(ListCreate(&shared), RES_OK);
+        const res want = ParseBlock(tokens, 2, expected);
+        EXPECT_EQ(ParseBodyTokens(tokens, 0, normtest::ListSize(tokens), 2, shared), want) << body;
+        ASSERT_EQ(normtest::ListSize(shared), normtest::ListSize(expected)) << body;
+        if (want == RES_OK) {
+            char* wantText = nullptr;
+            char* gotText = nullptr;
+            uint32_t wantLength = 0;
+            uint32_t gotLength = 0;
+            const res generated = GenerateNodeList(expected, &wantText, &wantLength);
+            EXPECT_EQ(GenerateNodeList(shared, &gotText, &gotLength), generated) << body;
+            if (generated == RES_OK) {
+                EXPECT_EQ(std::string(gotText, gotLength), std::string(wantText, wantLength)) << body;
+                MemFree(wantText);
+                MemFree(gotText);
+            }
+        }
+        normtest::FreeNodeList(expected);
+        normtest::FreeNodeList(shared);
+    }
+}
+
 // The run the drivers use (end rule kept beside the record, plain bytes stored directly, partial
 // wipe) must leave the record exactly as the one-byte operations on a fully zeroed record do, at
 // every statement, failure and end of input.
