@@ -54,9 +54,11 @@ res NormalizerParse(const void* input, uint32_t byteLength, void** outContext) {
         DestroyContext(ctx);
         return RES_NO_MEMORY;
     }
+    // Through locals, so that the stores cannot alias the context and the loop vectorizes.
     const uint8_t* bytes = static_cast<const uint8_t*>(input);
-    for (uint32_t i = 0; i < units; i++) ctx->text[i] = static_cast<char>(bytes[2 * static_cast<uint64_t>(i)]);
-    ctx->text[units] = '\0';
+    char* text = ctx->text;
+    for (uint32_t i = 0; i < units; i++) text[i] = static_cast<char>(bytes[2 * static_cast<uint64_t>(i)]);
+    text[units] = '\0';
 
     void* statements = nullptr;
     res r = ParseScript(ctx->text, ctx->textSize, &statements);

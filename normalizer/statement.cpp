@@ -26,22 +26,22 @@ const NodeKindOps kIfOps = {&ParseIfNode, nullptr, &EmitIfNode, &DestroyIfNode};
 const NodeKindOps kTryOps = {&ParseTryNode, nullptr, &EmitTryNode, &DestroyTryNode};
 const NodeKindOps kFunctionOps = {nullptr, &BuildFunctionNode, &EmitFunctionNode, &DestroyFunctionNode};
 
-// Copies a token's text lower-cased (A-Z only) into a working area of TEXT_BUFFER_SIZE bytes.
-res LowerTokenText(const ScriptToken* token, char* area) {
+// A token's text as the classification sees it: lower-cased (A-Z only), and refused when it is
+// empty or does not fit a working area of TEXT_BUFFER_SIZE bytes. The comparisons below fold
+// case on the fly, which is the same as comparing a lower-cased copy.
+res CheckTokenText(const ScriptToken* token) {
     const uint32_t length = StrLen(token->text);
     if (length == 0 || length >= TEXT_BUFFER_SIZE) return RES_FAIL;
-    for (uint32_t i = 0; i <= length; i++) {
-        const char c = token->text[i];
-        area[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
     return RES_OK;
 }
 
-// Whole-string exact comparison with a keyword, in place (it runs for every statement).
+inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whole-string comparison of a text, lower-cased, with a lower-case keyword.
 bool Is(const char* a, const char* keyword) {
     uint32_t i = 0;
     for (; keyword[i] != '\0'; i++) {
-        if (a[i] != keyword[i]) return false;
+        if (Lower(a[i]) != keyword[i]) return false;
     }
     return a[i] == '\0';
 }
@@ -85,12 +85,12 @@ res ClassifyStatement(StatementText* statement, NodeKind* outKind, PlainVariant*
     r = ListGet(statement->tokens, 1, &second);
     if (r != RES_OK) return r;
 
-    char a[TEXT_BUFFER_SIZE];
-    char b[TEXT_BUFFER_SIZE];
-    r = LowerTokenText(static_cast<ScriptToken*>(first), a);
+    r = CheckTokenText(static_cast<ScriptToken*>(first));
     if (r != RES_OK) return r;
-    r = LowerTokenText(static_cast<ScriptToken*>(second), b);
+    r = CheckTokenText(static_cast<ScriptToken*>(second));
     if (r != RES_OK) return r;
+    const char* a = static_cast<ScriptToken*>(first)->text;
+    const char* b = static_cast<ScriptToken*>(second)->text;
 
     NodeKind kind = NODE_PLAIN;
     PlainVariant variant = PLAIN_GENERAL;
