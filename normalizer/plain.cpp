@@ -22,9 +22,63 @@ bool StartsWithParen(const char* text) {
     return text[i] == '(';
 }
 
+// Without hooks, a statement of at most this many expressions keeps them in an array on the
+// stack instead of a host list.
+constexpr uint32_t INLINE_EXPRESSIONS = 64;
+
+// The expressions of one emission: the tokens in an inline array (with the lengths of their
+// results once simplified), or a host list once hooks need one or the array is full.
+struct Expressions {
+    ScriptToken* inlined[INLINE_EXPRESSIONS];
+    uint32_t lengths[INLINE_EXPRESSIONS];
+    uint32_t count;
+    void* list;      // null while the array is used
+    bool ownsList;   // the list was made here and is destroyed with the emission
+};
+
+void InitExpressions(Expressions* e, void* list) {
+    e->count = 0;
+    e->list = list;
+    e->ownsList = false;
+}
+
+// Moves the inline expressions to a new host list.
+res UseList(Expressions* e) {
+    void* list = nullptr;
+    res r = ListCreate(&list);
+    if (r != RES_OK) return r;
+    e->list = list;
+    e->ownsList = true;
+    for (uint32_t i = 0; i < e->count && r == RES_OK; i++) r = ListAppend(list, e->inlined[i]);
+    return r;
+}
+
+res AddExpression(Expressions* e, ScriptToken* token) {
+    if (e->list == nullptr && e->count < INLINE_EXPRESSIONS) {
+        e->inlined[e->count++] = token;
+        return RES_OK;
+    }
+    if (e->list == nullptr) {
+        res r = UseList(e);
+        if (r != RES_OK) return r;
+    }
+    return ListAppend(e->list, token);
+}
+
+res ExpressionAt(const Expressions* e, uint32_t index, ScriptToken** out) {
+    if (e->list == nullptr) {
+        *out = e->inlined[index];
+        return RES_OK;
+    }
+    void* element = nullptr;
+    res r = ListGet(e->list, index, &element);
+    if (r == RES_OK) *out = static_cast<ScriptToken*>(element);
+    return r;
+}
+
 struct SplitState {
     StatementText* statement;
-    void* expressions;
+    Expressions* expressions;
     ScriptToken* token;
     uint32_t cuts;
 };
@@ -34,7 +88,7 @@ res Cut(SplitState* state, const char* bytes, uint32_t length) {
     ScriptToken* piece = nullptr;
     res r = CreateToken(state->token->pool, bytes, length, &piece);
     if (r != RES_OK) return r;
-    r = ListAppend(state->expressions, piece);
+    r = AddExpression(state->expressions, piece);
     if (r != RES_OK) return r;
     r = ListAppend(state->statement->ownedTokens, piece);
     if (r != RES_OK) return r;
@@ -42,10 +96,11 @@ res Cut(SplitState* state, const char* bytes, uint32_t length) {
     return RES_OK;
 }
 
-// The walk of SplitParenToken over the work buffer.
-res SplitGroup(SplitState* state, char* buffer) {
+// The walk of SplitParenToken over the token's n characters. The characters collected since the
+// last cut are always a run of the text (a "(" restarts the run at itself, a cut ")" ends it), so
+// the run is cut straight from the text: b characters ending at i.
+res SplitGroup(SplitState* state, uint32_t n) {
     const char* text = state->token->text;
-    const uint32_t n = StrLen(text);
     uint32_t start = 0;
     while (start < n && text[start] == ' ') start++;
     start++;  // past the opening "("
@@ -57,24 +112,24 @@ res SplitGroup(SplitState* state, char* buffer) {
     bool doubleQuote = false;
     for (uint32_t i = start; i < n; i++) {
         const char c = text[i];
-        buffer[b++] = c;
+        b++;
         if (c == ' ') spaces++;
         if (c == '\'') singleQuote = !singleQuote;
         if (c == '"') doubleQuote = !doubleQuote;
         if (singleQuote || doubleQuote) continue;
+        const char* run = text + i + 1 - b;
         if (c == '(') {
             if (b - 1 >= 1 && spaces < b - 1) {
-                res r = Cut(state, buffer, b - 1);
+                res r = Cut(state, run, b - 1);
                 if (r != RES_OK) return r;
             }
-            buffer[0] = '(';
             b = 1;
             spaces = 0;
             depth++;
         } else if (c == ')') {
             depth--;
             if (depth > 0) {
-                res r = Cut(state, buffer, b);
+                res r = Cut(state, run, b);
                 if (r != RES_OK) return r;
                 b = 0;
                 spaces = 0;
@@ -83,29 +138,30 @@ res SplitGroup(SplitState* state, char* buffer) {
             // The group is closed; what follows its ")" is not looked at.
             const uint32_t pending = b - 1;
             if (pending == 0) return state->cuts == 0 ? RES_FAIL : RES_OK;
-            if (state->cuts >= 2) return spaces < pending ? Cut(state, buffer, pending) : RES_OK;
+            if (state->cuts >= 2) return spaces < pending ? Cut(state, run, pending) : RES_OK;
             return Cut(state, text, n);
         }
     }
     return RES_FAIL;
 }
 
-}  // namespace
-
-res SplitParenToken(StatementText* statement, void* expressions, ScriptToken* token) {
+res SplitInto(StatementText* statement, Expressions* expressions, ScriptToken* token, uint32_t n) {
     if (statement->ownedTokens == nullptr) {
         void* owned = nullptr;
         res r = ListCreate(&owned);
         if (r != RES_OK) return r;
         statement->ownedTokens = owned;
     }
-    const uint32_t n = StrLen(token->text);
-    char* buffer = static_cast<char*>(MemAlloc(static_cast<uint64_t>(n) + 1));
-    if (buffer == nullptr) return RES_NO_MEMORY;
     SplitState state = {statement, expressions, token, 0};
-    res r = SplitGroup(&state, buffer);
-    MemFree(buffer);
-    return r;
+    return SplitGroup(&state, n);
+}
+
+}  // namespace
+
+res SplitParenToken(StatementText* statement, void* expressions, ScriptToken* token) {
+    Expressions list;
+    InitExpressions(&list, expressions);
+    return SplitInto(statement, &list, token, StrLen(token->text));
 }
 
 namespace {
@@ -145,41 +201,15 @@ res EmitPlainStatement(ScriptNode* node) { return EmitPlainStatementWith(node, n
 
 namespace {
 
-// Without hooks, a statement of at most this many expressions keeps them in an array on the
-// stack instead of a host list.
-constexpr uint32_t INLINE_EXPRESSIONS = 64;
-
-// The expressions of one emission: the tokens in an inline array, or a host list once a token
-// is cut by SplitParenToken, hooks may change the list, or the array is full.
-struct Expressions {
-    ScriptToken* inlined[INLINE_EXPRESSIONS];
-    uint32_t count;
-    void* list;   // null while the array is used
-};
-
-res ExpressionAt(const Expressions* e, uint32_t index, ScriptToken** out) {
-    if (e->list == nullptr) {
-        *out = e->inlined[index];
-        return RES_OK;
+// True when the token is at least SPLIT_MIN_LENGTH characters long and its first character
+// other than a space opens a parenthesis; *outLength then receives its length.
+bool NeedsSplit(const ScriptToken* token, uint32_t* outLength) {
+    if (!StartsWithParen(token->text)) return false;
+    for (uint32_t i = 0; i < SPLIT_MIN_LENGTH; i++) {
+        if (token->text[i] == '\0') return false;
     }
-    void* element = nullptr;
-    res r = ListGet(e->list, index, &element);
-    if (r == RES_OK) *out = static_cast<ScriptToken*>(element);
-    return r;
-}
-
-bool NeedsSplit(const ScriptToken* token) {
-    return StrLen(token->text) >= SPLIT_MIN_LENGTH && StartsWithParen(token->text);
-}
-
-// Moves the inline expressions to a new host list.
-res UseList(Expressions* e) {
-    void* list = nullptr;
-    res r = ListCreate(&list);
-    if (r != RES_OK) return r;
-    e->list = list;
-    for (uint32_t i = 0; i < e->count && r == RES_OK; i++) r = ListAppend(list, e->inlined[i]);
-    return r;
+    *outLength = StrLen(token->text);
+    return true;
 }
 
 // SimplifyTokenList over the inline array: every token simplified in order, the total of the
@@ -191,7 +221,8 @@ res SimplifyInline(Expressions* e, uint32_t* outTotal) {
         res r = SimplifyToken(token);
         if (r != RES_OK) return r;
         if (token->result == nullptr) return RES_FAIL;
-        total += StrLen(token->result) + 1;
+        e->lengths[i] = StrLen(token->result);
+        total += e->lengths[i] + 1;
     }
     *outTotal = total;
     return RES_OK;
@@ -205,8 +236,7 @@ res SimplifyInline(Expressions* e, uint32_t* outTotal) {
 res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
     StatementText* st = node->statement;
     Expressions expressions;
-    expressions.count = 0;
-    expressions.list = nullptr;
+    InitExpressions(&expressions, nullptr);
     res r = RES_OK;
     if (hooks != nullptr) r = UseList(&expressions);
     if (r != RES_OK) return r;
@@ -234,27 +264,23 @@ res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
         }
         st->cursor++;
         ScriptToken* token = static_cast<ScriptToken*>(element);
-        const bool split = NeedsSplit(token);
-        if (expressions.list == nullptr && !split && expressions.count < INLINE_EXPRESSIONS) {
-            expressions.inlined[expressions.count++] = token;
-            continue;
-        }
-        if (expressions.list == nullptr) r = UseList(&expressions);
-        if (r != RES_OK) break;
-        r = split ? SplitParenToken(st, expressions.list, token) : ListAppend(expressions.list, token);
+        uint32_t length = 0;
+        r = NeedsSplit(token, &length) ? SplitInto(st, &expressions, token, length) : AddExpression(&expressions, token);
     }
 
+    // The inline array knows the length of every result; a list is measured again below.
+    const bool inlined = expressions.list == nullptr;
     if (r == RES_OK) {
         if (hooks != nullptr) {
             r = SimplifyExpressionsWith(hooks, node, expressions.list, &total);
-        } else if (expressions.list != nullptr) {
+        } else if (!inlined) {
             r = SimplifyTokenList(expressions.list, &total);
         } else {
             r = SimplifyInline(&expressions, &total);
         }
     }
     if (r == RES_OK) {
-        if (expressions.list != nullptr)
+        if (!inlined)
             r = ListCount(expressions.list, &count);
         else
             count = expressions.count;
@@ -290,7 +316,7 @@ res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
                 ScriptToken* token = nullptr;
                 r = ExpressionAt(&expressions, i, &token);
                 if (r != RES_OK) break;
-                const uint32_t n = StrLen(token->result);
+                const uint32_t n = inlined ? expressions.lengths[i] : StrLen(token->result);
                 MemCopy(output + offset, token->result, n);
                 offset += n;
                 output[offset++] = ' ';
@@ -303,7 +329,7 @@ res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
         }
     }
 
-    if (expressions.list != nullptr) ListDestroy(expressions.list, 0);
+    if (expressions.ownsList) ListDestroy(expressions.list, 0);
     return r;
 }
 

@@ -19,12 +19,13 @@ res FlushPiece(PieceBuffer* b) {
     if (b->length >= TEXT_BUFFER_SIZE) {
         return RES_TOO_LONG;
     }
+    // The walk ends at a NUL, so the buffer holds none: its length is the string's.
     b->text[b->length] = 0;
-    char* copy = static_cast<char*>(PoolAlloc(b->pool, StrLen(b->text) + 1));
+    char* copy = static_cast<char*>(PoolAlloc(b->pool, b->length + 1));
     if (copy == nullptr) {
         return RES_NO_MEMORY;
     }
-    StrCopy(copy, b->text);
+    MemCopy(copy, b->text, b->length + 1);
     res r = ListAppend(b->list, copy);
     if (r != RES_OK) {
         return r;
@@ -38,6 +39,19 @@ res AppendChar(PieceBuffer* b, char c) {
         return RES_TOO_LONG;
     }
     b->text[b->length++] = c;
+    return RES_OK;
+}
+
+// Appends the n characters at text, as n calls of AppendChar would: one that would grow the
+// buffer past TEXT_BUFFER_SIZE characters fails the whole run.
+res AppendRun(PieceBuffer* b, const char* text, uint32_t n, uint32_t) {
+    if (n > TEXT_BUFFER_SIZE - b->length) {
+        return RES_TOO_LONG;
+    }
+    for (uint32_t k = 0; k < n; ++k) {
+        b->text[b->length + k] = text[k];
+    }
+    b->length += n;
     return RES_OK;
 }
 
@@ -95,6 +109,18 @@ res AppendChar(PieceCounter* b, char) {
     return RES_OK;
 }
 
+// Appends the n characters from index at on; the piece being cut is never empty here.
+res AppendRun(PieceCounter* b, const char*, uint32_t n, uint32_t at) {
+    if (n > TEXT_BUFFER_SIZE - b->length) {
+        return RES_TOO_LONG;
+    }
+    if (b->length == 0 && n > 0) {
+        b->start = at;
+    }
+    b->length += n;
+    return RES_OK;
+}
+
 res StartPiece(PieceCounter* b, char c) {
     res r = FlushPiece(b);
     if (r != RES_OK) {
@@ -113,16 +139,30 @@ res WalkPieces(const ScriptToken* token, uint32_t variant, Buffer* b, uint32_t* 
     bool singleQuote = false;
     bool bracket = false;
     bool stopped = false;
-    for (uint32_t i = 0; i < token->size && r == RES_OK && !stopped; ++i) {
-        char c = token->text[i];
+    const char* text = token->text;
+    const uint32_t size = token->size;
+    for (uint32_t i = 0; i < size && r == RES_OK && !stopped; ++i) {
+        char c = text[i];
         if (c == 0) {
             break;
         }
         NoteIndex(b, i);
         if (doubleQuote || singleQuote || bracket) {
-            char closing = doubleQuote ? '"' : (singleQuote ? '\'' : ']');
-            r = AppendChar(b, c);
-            if (r == RES_OK && c == closing) {
+            // Every character up to the closing one is appended: take them as one run.
+            const char closing = doubleQuote ? '"' : (singleQuote ? '\'' : ']');
+            uint32_t end = i;
+            while (end < size && text[end] != 0 && text[end] != closing) {
+                ++end;
+            }
+            r = AppendRun(b, text + i, end - i, i);
+            if (r != RES_OK || end >= size || text[end] == 0) {
+                i = end - 1;   // the loop then ends at the NUL or at size
+                continue;
+            }
+            i = end;
+            NoteIndex(b, i);
+            r = AppendChar(b, closing);
+            if (r == RES_OK) {
                 doubleQuote = singleQuote = bracket = false;
                 r = FlushPiece(b);
             }
@@ -213,9 +253,20 @@ res StoreResult(ScriptToken* token, char* buffer, uint32_t length) {
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
+// True when piece is exactly word (a short literal).
+bool PieceIs(const char* piece, const char* word) {
+    uint32_t i = 0;
+    for (; word[i] != 0; ++i) {
+        if (piece[i] != word[i]) {
+            return false;
+        }
+    }
+    return piece[i] == 0;
+}
+
 // Piece 1 is the operator and piece 0 holds one placeholder per argument.
 uint32_t FormatPiecesAccepted(char** array, uint32_t count) {
-    if (StrCmp(array[1], "-f") != 0 && StrCmp(array[1], "-F") != 0) {
+    if (!PieceIs(array[1], "-f") && !PieceIs(array[1], "-F")) {
         return 0;
     }
     const char* format = array[0];
@@ -239,7 +290,7 @@ uint32_t ConcatPiecesAccepted(char** array, uint32_t count) {
     uint32_t plus = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const char* piece = array[i];
-        if (StrCmp(piece, "+") == 0) {
+        if (PieceIs(piece, "+")) {
             ++plus;
             continue;
         }
@@ -318,8 +369,153 @@ uint32_t CountedPiecesAccepted(const ScriptToken* token, const PieceCounter* c, 
     return (literals >= 2 && literals == plus + 1) ? 1 : 0;
 }
 
-// Both detectors: scan, test the pieces, and attach them to the token when it is accepted.
-res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
+// A piece of the token's text longer than TEXT_BUFFER_SIZE - 1 characters fails the walk; a text
+// of fewer characters (before its NUL) cannot hold one.
+bool TooShortToOverflow(const ScriptToken* token) { return token->size <= TEXT_BUFFER_SIZE; }
+
+// The eight bytes at p, the first in the lowest byte.
+uint64_t LoadWord(const char* p) {
+    const auto* b = reinterpret_cast<const uint8_t*>(p);
+    return static_cast<uint64_t>(b[0]) | static_cast<uint64_t>(b[1]) << 8 | static_cast<uint64_t>(b[2]) << 16 |
+           static_cast<uint64_t>(b[3]) << 24 | static_cast<uint64_t>(b[4]) << 32 | static_cast<uint64_t>(b[5]) << 40 |
+           static_cast<uint64_t>(b[6]) << 48 | static_cast<uint64_t>(b[7]) << 56;
+}
+
+// Nonzero when one of the eight bytes of w is 0.
+constexpr uint64_t HasZeroByte(uint64_t w) { return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull; }
+
+// Nonzero when one of the eight bytes of w is c.
+constexpr uint64_t HasByte(uint64_t w, uint8_t c) { return HasZeroByte(w ^ (0x0101010101010101ull * c)); }
+
+// True when the "-" at text[i] starts the operator piece "-f" or "-F": f or F follows, then a
+// character that ends the piece in the format walk, or the end of the text.
+bool FormatOperatorAt(const char* text, uint32_t size, uint32_t i) {
+    if (i + 1 >= size || (text[i + 1] != 'f' && text[i + 1] != 'F')) {
+        return false;
+    }
+    if (i + 2 >= size) {
+        return true;
+    }
+    switch (text[i + 2]) {
+    case 0:
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case '[':
+    case '-':
+    case ',':
+    case ' ':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The lowest set bit of w (0 for 0).
+constexpr uint64_t LowestBit(uint64_t w) { return w & (~w + 1); }
+
+// True when c (not NUL) stands in the token's text before its first NUL and within its size.
+// The text is read eight bytes at a time; in a word the lowest flagged byte of each test is
+// exact, so c counts only when its first occurrence comes before the first NUL.
+bool TextHolds(const ScriptToken* token, char c) {
+    const char* text = token->text;
+    const uint32_t size = token->size;
+    uint32_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint64_t w = LoadWord(text + i);
+        const uint64_t zero = HasZeroByte(w);
+        const uint64_t hit = HasByte(w, static_cast<uint8_t>(c));
+        if (zero != 0) {
+            return hit != 0 && LowestBit(hit) < LowestBit(zero);
+        }
+        if (hit != 0) {
+            return true;
+        }
+    }
+    for (; i < size && text[i] != 0; ++i) {
+        if (text[i] == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Tests, before any walk, what the format detector needs to accept the token: a "{" somewhere,
+// and the operator piece "-f" or "-F", which only a "-" followed by f or F and a character that
+// ends the piece (or the end of the text) can make. False means the walk could only reject.
+bool MayBeFormatExpression(const ScriptToken* token) {
+    if (!TextHolds(token, '{')) {
+        return false;
+    }
+    const char* text = token->text;
+    const uint32_t size = token->size;
+    for (uint32_t i = 0; i < size && text[i] != 0; ++i) {
+        if (text[i] == '-' && FormatOperatorAt(text, size, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Tests, before any walk, what the concatenation detector needs to accept the token: a "+"
+// somewhere.
+bool MayBeConcatenation(const ScriptToken* token) { return TextHolds(token, '+'); }
+
+// True when the concatenation scan stops at the token's first character, before any piece.
+bool ConcatStopsAtOnce(const ScriptToken* token) {
+    switch (token->text[0]) {
+    case '"':
+    case '\'':
+    case '(':
+    case ')':
+    case ' ':
+    case '+':
+        return false;
+    default:
+        // A NUL ends the walk with no piece, any other character stops it.
+        return true;
+    }
+}
+
+// Attaches the accepted pieces to the token, replacing the list of an earlier detection.
+void AttachPieces(ScriptToken* token, void* list) {
+    if (token->pieces != nullptr) {
+        ListDestroy(token->pieces, 0);
+    }
+    token->pieces = list;
+}
+
+// Makes the piece list of a token the counter accepted: the noted pieces from first on, count of
+// them (the stripped outer pair left out), each copied into the token's pool.
+res AttachCountedPieces(ScriptToken* token, const PieceCounter* c, uint32_t first, uint32_t count) {
+    void* list = nullptr;
+    res r = ListCreate(&list);
+    if (r != RES_OK) {
+        return r;
+    }
+    for (uint32_t k = first; k < first + count && r == RES_OK; ++k) {
+        const uint32_t length = c->lengths[k];
+        char* copy = static_cast<char*>(PoolAlloc(token->pool, length + 1));
+        if (copy == nullptr) {
+            r = RES_NO_MEMORY;
+            break;
+        }
+        MemCopy(copy, token->text + c->starts[k], length);
+        copy[length] = 0;
+        r = ListAppend(list, copy);
+    }
+    if (r != RES_OK) {
+        ListDestroy(list, 0);
+        return r;
+    }
+    AttachPieces(token, list);
+    return RES_OK;
+}
+
+// Both detectors for a token whose counting walk cut more pieces than it notes: scan into piece
+// strings, test them, and attach them to the token when it is accepted.
+res DetectFormByPieces(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
     PieceBuffer b;
     b.length = 0;
     b.pool = token->pool;
@@ -329,24 +525,8 @@ res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
         return r;
     }
     void* list = b.list;
-    // The counting walk cuts the same pieces without copying them (and fails with RES_TOO_LONG
-    // where the cut would), and the acceptance tests run on its notes; only a token they accept
-    // is cut into piece strings, and the tests below then accept it again. A rejected token
-    // thus leaves no piece strings in its pool.
-    PieceCounter counter;
-    counter.length = 0;
-    counter.count = 0;
-    counter.at = 0;
-    counter.start = 0;
     uint32_t complete = 0;
-    r = WalkPieces(token, variant, &counter, &complete);
-    const bool candidate = complete && counter.count >= 3 &&
-                           (counter.count > COUNTED_PIECES || CountedPiecesAccepted(token, &counter, variant));
-    if (r == RES_OK && candidate) {
-        r = WalkPieces(token, variant, &b, &complete);
-    } else if (r == RES_OK) {
-        complete = 0;
-    }
+    r = WalkPieces(token, variant, &b, &complete);
     if (r != RES_OK) {
         ListDestroy(list, 0);
         return r;
@@ -367,7 +547,7 @@ res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
                 r = ListGet(list, i, &piece);
                 array[i] = static_cast<char*>(piece);
             }
-            if (r == RES_OK && StrCmp(array[0], "(") == 0) {
+            if (r == RES_OK && PieceIs(array[0], "(")) {
                 r = StripOuterParens(list, array, &count);
             }
             if (r == RES_OK && count >= 3) {
@@ -384,15 +564,62 @@ res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
         return r;
     }
     if (found) {
-        // A token simplified again must not lose the list of its earlier detection.
-        if (token->pieces != nullptr) {
-            ListDestroy(token->pieces, 0);
-        }
-        token->pieces = list;
+        AttachPieces(token, list);
     } else {
         ListDestroy(list, 0);
     }
     *outFound = found;
+    return RES_OK;
+}
+
+// Both detectors: decide the form on a counting walk, which cuts the same pieces without
+// copying them and fails with RES_TOO_LONG where the cut would, and make piece strings and a
+// piece list only for an accepted token. A token that cannot be accepted and whose text is too
+// short to overflow a piece is not walked at all.
+res DetectForm(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
+    if (variant == SCAN_FORMAT) {
+        if (TooShortToOverflow(token) && !MayBeFormatExpression(token)) {
+            *outFound = 0;
+            return RES_OK;
+        }
+    } else if (ConcatStopsAtOnce(token) || (TooShortToOverflow(token) && !MayBeConcatenation(token))) {
+        *outFound = 0;
+        return RES_OK;
+    }
+
+    PieceCounter counter;
+    counter.length = 0;
+    counter.count = 0;
+    counter.at = 0;
+    counter.start = 0;
+    uint32_t complete = 0;
+    res r = WalkPieces(token, variant, &counter, &complete);
+    if (r != RES_OK) {
+        return r;
+    }
+    if (!complete || counter.count < 3) {
+        *outFound = 0;
+        return RES_OK;
+    }
+    if (counter.count > COUNTED_PIECES) {
+        return DetectFormByPieces(token, variant, outFound);
+    }
+    if (!CountedPiecesAccepted(token, &counter, variant)) {
+        *outFound = 0;
+        return RES_OK;
+    }
+    // The outer pair the acceptance tests stripped is left out of the list.
+    uint32_t first = 0;
+    uint32_t count = counter.count;
+    if (CountedPieceIs(token, &counter, 0, "(") && CountedPieceIs(token, &counter, count - 1, ")")) {
+        first = 1;
+        count -= 2;
+    }
+    r = AttachCountedPieces(token, &counter, first, count);
+    if (r != RES_OK) {
+        return r;
+    }
+    *outFound = 1;
     return RES_OK;
 }
 
@@ -427,7 +654,7 @@ res StripOuterParens(void* pieces, char** array, uint32_t* count) {
     if (n < 3) {
         return RES_FAIL;
     }
-    if (StrCmp(array[0], "(") != 0 || StrCmp(array[n - 1], ")") != 0) {
+    if (!PieceIs(array[0], "(") || !PieceIs(array[n - 1], ")")) {
         return RES_OK;
     }
     MemMove(array, array + 1, static_cast<uint64_t>(n - 2) * sizeof(char*));
@@ -532,7 +759,7 @@ res JoinConcatenation(ScriptToken* token) {
             return r;
         }
         const char* piece = static_cast<const char*>(item);
-        if (StrCmp(piece, "+") == 0) {
+        if (PieceIs(piece, "+")) {
             continue;
         }
         uint32_t pieceLength = StrLen(piece);

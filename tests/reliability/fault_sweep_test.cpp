@@ -685,8 +685,14 @@ TEST_F(NormalizerSweepTest, FreeNeedsNoMemory) {
 
 // Single tokens of every form, each site on its own (the combined sweep is in tests/simplifier).
 TEST_F(FaultSweepTest, SimplifyTokenOfEveryForm) {
-    const char* const texts[] = {"('i'+'ex')", "('{1}{0}' -f 'ex','i')", "'{0}'-f'a'", "(''+'abc')", "'ab'"};
-    for (const char* text : texts) {
+    // Only an accepted token allocates; a rejected one makes no list, piece or array at all.
+    const struct {
+        const char* text;
+        bool allocates;
+    } cases[] = {{"('i'+'ex')", true}, {"('{1}{0}' -f 'ex','i')", true}, {"'{0}'-f'a'", true},
+                 {"(''+'abc')", false}, {"'ab'", false}};
+    for (const auto& c : cases) {
+        const char* text = c.text;
         void* pool = nullptr;
         ScriptToken* token = nullptr;
         std::string expected;
@@ -714,7 +720,11 @@ TEST_F(FaultSweepTest, SimplifyTokenOfEveryForm) {
             if (token->pieces != nullptr) ListDestroy(token->pieces, 0);
             PoolDestroy(pool);
         };
-        EXPECT_GT(Total(Sweep(text, op)), 0u) << text;
+        if (c.allocates) {
+            EXPECT_GT(Total(Sweep(text, op)), 0u) << text;
+        } else {
+            EXPECT_EQ(Total(Sweep(text, op)), 0u) << text;
+        }
     }
 }
 

@@ -7,17 +7,22 @@
 
 namespace {
 
-// Tokens of every form and every path through the detectors.
-const char* const kSweepTexts[] = {
-    "('i'+'ex')",                // concatenation, outer pair stripped
-    "'ab'+'cd'",                 // concatenation without a strip
-    "('{1}{0}' -f 'ex','i')",    // format expression
-    "'{0}'-f'a'",                // format expression without a strip
-    "('{0}{0}' -f 'a')",         // format rejected at its acceptance tests
-    "(''+'abc')",                // concatenation rejected at its acceptance tests
-    "('x'+'y'.ToUpper())",       // concatenation scan stopped
-    "'ab'",                      // scanned, one piece
-    "'a'",                       // not scanned
+// Tokens of every form and every path through the detectors; only an accepted token allocates
+// (its piece list, piece strings and result).
+struct SweepText {
+    const char* text;
+    bool allocates;
+};
+const SweepText kSweepTexts[] = {
+    {"('i'+'ex')", true},                // concatenation, outer pair stripped
+    {"'ab'+'cd'", true},                 // concatenation without a strip
+    {"('{1}{0}' -f 'ex','i')", true},    // format expression
+    {"'{0}'-f'a'", true},                // format expression without a strip
+    {"('{0}{0}' -f 'a')", false},        // format rejected at its acceptance tests
+    {"(''+'abc')", false},               // concatenation rejected at its acceptance tests
+    {"('x'+'y'.ToUpper())", false},      // concatenation scan stopped
+    {"'ab'", false},                     // scanned, one piece
+    {"'a'", false},                      // not scanned
 };
 
 class SimplifierFaults : public TokenPoolTest {
@@ -62,13 +67,12 @@ protected:
 };
 
 TEST_F(SimplifierFaults, SimplifyTokenReportsEveryFailureAndLeaksNothing) {
-    for (const char* text : kSweepTexts) {
-        SCOPED_TRACE(text);
-        uint64_t failures = Sweep({text}, [](std::vector<ScriptToken*>& tokens) {
+    for (const SweepText& c : kSweepTexts) {
+        SCOPED_TRACE(c.text);
+        uint64_t failures = Sweep({c.text}, [](std::vector<ScriptToken*>& tokens) {
             return SimplifyToken(tokens[0]);
         });
-        // Every scanned token allocates at least a list of its own.
-        if (std::string(text).size() >= 4) {
+        if (c.allocates) {
             EXPECT_GT(failures, 0u);
         } else {
             EXPECT_EQ(failures, 0u);
@@ -77,7 +81,8 @@ TEST_F(SimplifierFaults, SimplifyTokenReportsEveryFailureAndLeaksNothing) {
 }
 
 TEST_F(SimplifierFaults, SimplifyTokenListReportsEveryFailureAndLeaksNothing) {
-    std::vector<std::string> texts(std::begin(kSweepTexts), std::end(kSweepTexts));
+    std::vector<std::string> texts;
+    for (const SweepText& c : kSweepTexts) texts.emplace_back(c.text);
     // The token list is built before the failure is armed.
     for (uint64_t k = 1;; ++k) {
         SCOPED_TRACE("failing allocation " + std::to_string(k));

@@ -79,7 +79,7 @@ TEST_F(SimplifyTokenTable, ClassifyDecidesTheFormWithoutAResult) {
 }
 
 TEST_F(SimplifyTokenTable, ShortTokensAreNeverScanned) {
-    // A scan creates a list; with the first list creation failing, a scanned token would fail.
+    // With the first allocation failing, a token that allocated anything would fail.
     for (const char* text : {"", "a", "'a'", "(a)"}) {
         SCOPED_TRACE(text);
         ScriptToken* token = MakeToken(text);
@@ -90,10 +90,28 @@ TEST_F(SimplifyTokenTable, ShortTokensAreNeverScanned) {
         EXPECT_EQ(token->form, FORM_PLAIN);
         EXPECT_EQ(token->result, token->text);
     }
-    ScriptToken* scanned = MakeToken("'ab'");
+    // Only an accepted token allocates: its piece list comes first.
+    ScriptToken* accepted = MakeToken("'a'+'b'");
     host::FailNthAllocation(host::FAULT_ALL_ALLOCATIONS, 1);
-    EXPECT_EQ(SimplifyToken(scanned), RES_NO_MEMORY) << "a token of size 5 is scanned";
+    EXPECT_EQ(SimplifyToken(accepted), RES_NO_MEMORY) << "an accepted token makes its piece list";
     host::FailNthAllocation(0, 0);
+    EXPECT_EQ(accepted->pieces, nullptr);
+}
+
+TEST_F(SimplifyTokenTable, RejectedTokensAllocateNothing) {
+    // Scanned and rejected at every stage: no piece list, no piece string, no pointer array.
+    for (const char* text : {"'ab'", "('{0}{0}' -f 'a')", "(''+'abc')", "('x'+'y'.ToUpper())", "Write-Host",
+                             "-ForegroundColor", "'{0}' -fx 'a'", "('a'+'b'"}) {
+        SCOPED_TRACE(text);
+        ScriptToken* token = MakeToken(text);
+        host::FailNthAllocation(host::FAULT_ALL_ALLOCATIONS, 1);
+        EXPECT_EQ(SimplifyToken(token), RES_OK);
+        EXPECT_EQ(host::CountedAllocations(), 0u) << "a list, piece string or array was allocated";
+        host::FailNthAllocation(0, 0);
+        EXPECT_EQ(token->form, FORM_PLAIN);
+        EXPECT_EQ(token->result, token->text);
+        EXPECT_EQ(token->pieces, nullptr);
+    }
 }
 
 // Pieces attached to an accepted token, after the outer pair is stripped.
