@@ -267,15 +267,6 @@ void WipeReader(ReaderRun* run) {
     run->rule = RULE_SEPARATOR;
 }
 
-// Hands the collected statement to the sink and wipes the reader for the next one.
-res TakeStatement(ReaderRun* run, uint32_t depth, StatementSink sink, void* context) {
-    ScriptReader* reader = run->reader;
-    res r = sink(context, reader->buffer, static_cast<uint32_t>(reader->length), depth);
-    if (r != RES_OK) return r;
-    WipeReader(run);
-    return RES_OK;
-}
-
 // Allocates the reader and zeroes its fields. The buffer is left as allocated, for the reason
 // given at WipeReader: no byte of it is read before the statement has stored it.
 res CreateReader(ReaderRun* run) {
@@ -398,34 +389,125 @@ void ReaderRunDestroy(ReaderRun* run) {
     run->reader = nullptr;
 }
 
+// The script driver keeps the reader's state in locals: at the top level only part of the record
+// matters. A top-level first word always ends with the blank, "{" or "(" that took it, so it never
+// selects a keyword end rule: every statement ends by the separator rule, which reads the
+// balance counters and the last byte only (the totals of opened and closed brackets feed the
+// keyword rules alone). A comment statement is one whose buffer starts with "#" or "<#", which
+// is what the comment marks test after every byte. The first word matters only through its
+// length limit. The record's buffer holds the statement's bytes; nothing else of it is read, so
+// it is not wiped between statements (the sink reads the buffer below the length only).
 res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
     ReaderRun run;
     res r = CreateReader(&run);
     if (r != RES_OK) return r;
-    ScriptReader* reader = run.reader;
+    char* const buffer = run.reader->buffer;
+    int32_t length = 0;
+    uint8_t previous = 0;
+    uint8_t current = 0;
+    int32_t singleQuotes = 0;
+    int32_t doubleQuotes = 0;
+    int32_t parens = 0;
+    int32_t brackets = 0;
+    int32_t braces = 0;
+    bool wordTaken = false;
+    bool comment = false;
+    auto take = [&]() {
+        res taken = sink(context, buffer, static_cast<uint32_t>(length), 0);
+        length = 0;
+        previous = current = 0;
+        singleQuotes = doubleQuotes = parens = brackets = braces = 0;
+        wordTaken = comment = false;
+        return taken;
+    };
+    auto balanced = [&]() {
+        return singleQuotes == 0 && doubleQuotes == 0 && parens == 0 && brackets == 0 && braces == 0;
+    };
+
     uint32_t i = 0;
-    while (i < count && r == RES_OK) {
-        // Top-level statements keep the separator or a comment rule (their first word ends with
-        // its delimiter), under which a stored byte completes nothing unless it is a ";".
-        if (run.rule == RULE_SEPARATOR || run.rule == RULE_LINE_COMMENT || run.rule == RULE_BLOCK_COMMENT) {
-            i += StorePlainRun(&run, text + i, count - i);
-            if (i >= count) break;
+    while (i < count) {
+        // Bytes that can only be stored, in a run (the comment state is settled from the
+        // second byte on).
+        if (length >= 2) {
+            RunState state = comment            ? RUN_COMMENT
+                             : singleQuotes > 0 ? RUN_SINGLE
+                             : doubleQuotes > 0 ? RUN_DOUBLE
+                                                : RUN_CODE;
+            const bool* stop = kRunStops.stop[wordTaken ? 1 : 0][state];
+            const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
+            const uint32_t limit = count - i < room ? count - i : room;
+            const char* in = text + i;
+            char* out = buffer + length;
+            uint32_t k = 0;
+            for (; k < limit; k++) {
+                const char b = in[k];
+                if (stop[static_cast<uint8_t>(b)]) break;
+                out[k] = b;
+            }
+            if (k > 0) {
+                length += static_cast<int32_t>(k);
+                previous = k >= 2 ? static_cast<uint8_t>(in[k - 2]) : current;
+                current = static_cast<uint8_t>(in[k - 1]);
+                i += k;
+                if (i >= count) break;
+            }
         }
         const uint8_t c = static_cast<uint8_t>(text[i++]);
         if (c == 0) break;
         if (c == CARRIAGE_RETURN) continue;
+        // A line end before any byte of a statement is skipped unrecorded.
+        if (c == LINE_END && length == 0) continue;
+        previous = current;
+        current = c;
+        if (length >= READER_BUFFER_SIZE) {
+            r = RES_NO_MEMORY;
+            break;
+        }
         if (c == LINE_END) {
-            if (reader->length == 0) continue;
-            r = AddChar(&run, c);
-            if (r == RES_OK && ReaderIsBalanced(reader)) r = TakeStatement(&run, 0, sink, context);
+            // Recorded but not kept; a balanced statement ends at it.
+            if (balanced()) {
+                r = take();
+                if (r != RES_OK) break;
+            }
             continue;
         }
-        r = AddChar(&run, c);
-        if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), c);
-        if (r == RES_OK && reader->complete) r = TakeStatement(&run, 0, sink, context);
+        buffer[length++] = static_cast<char>(c);
+        if (length <= 2) comment = buffer[0] == '#' || (length == 2 && buffer[0] == '<' && buffer[1] == '#');
+        if (c == ';' && singleQuotes == 0 && doubleQuotes == 0) {
+            if (parens == 0 && brackets == 0 && braces == 0) {
+                r = take();
+                if (r != RES_OK) break;
+            }
+            continue;
+        }
+        if (!wordTaken && (c == ' ' || c == '{' || c == '(')) {
+            if (length >= READER_WORD_SIZE - 1) {
+                r = RES_FAIL;
+                break;
+            }
+            wordTaken = true;
+        }
+        if (comment) continue;
+        if (singleQuotes > 0) {
+            if (c == '\'') singleQuotes--;
+        } else if (doubleQuotes > 0) {
+            if (c == '"' && previous != BACKTICK) doubleQuotes--;
+        } else {
+            switch (c) {
+            case '\'': singleQuotes++; break;
+            case '"': doubleQuotes++; break;
+            case '(': parens++; break;
+            case ')': parens--; break;
+            case '[': brackets++; break;
+            case ']': brackets--; break;
+            case '{': braces++; break;
+            case '}': braces--; break;
+            default: break;
+            }
+        }
     }
-    if (r == RES_OK && reader->length > 0) r = TakeStatement(&run, 0, sink, context);
-    MemFree(reader);
+    if (r == RES_OK && length > 0) r = take();
+    MemFree(run.reader);
     return r;
 }
 

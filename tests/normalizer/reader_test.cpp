@@ -379,6 +379,69 @@ TEST_F(ReaderTest, ParseBlockAppendsNodesAtItsDepth) {
     normtest::FreeNodeList(nodes);
 }
 
+// The script driver against the one-byte operations on a record zeroed after every statement:
+// the same statements and the same result, on scripts with long plain runs, quotes, comments,
+// line ends inside and outside brackets and first words near their limit.
+TEST_F(ReaderTest, ScriptDriverCutsWhatTheOneByteOperationsCut) {
+    auto cutByBytes = [](const std::string& script, std::vector<CutStatement>* out) {
+        auto reader = std::make_unique<ScriptReader>();
+        ScriptReader* ref = reader.get();
+        MemSet(ref, 0, sizeof(ScriptReader));
+        auto take = [&]() {
+            out->push_back({std::string(ref->buffer, static_cast<size_t>(ref->length)), 0});
+            MemSet(ref, 0, sizeof(ScriptReader));
+        };
+        for (char ch : script) {
+            const uint8_t c = static_cast<uint8_t>(ch);
+            if (c == 0) break;
+            if (c == '\r') continue;
+            if (c == '\n') {
+                if (ref->length == 0) continue;
+                const res r = ReaderAddChar(ref, c);
+                if (r != RES_OK) return r;
+                if (ReaderIsBalanced(ref)) take();
+                continue;
+            }
+            res r = ReaderAddChar(ref, c);
+            if (r == RES_OK) r = ReaderCheckEnd(ref);
+            if (r != RES_OK) return r;
+            if (ref->complete) take();
+        }
+        if (ref->length > 0) take();
+        return RES_OK;
+    };
+    std::vector<std::string> scripts = {
+        "Write-Host 'a b c'; $x = \"q`\"r\" ; [int]$y = (1 + (2))\n# it's a comment; x\n<# c #> d\n",
+        "function f {\n  param($p)\n  if ($p) { 'x' }\n}\r\nforeach ($i in $l) {\n $s += $i }\n",
+        std::string(125, 'w') + " ok\n" + std::string(126, 'v') + " fails\n",
+        "#" + std::string(130, 'c') + " a comment whose first word is too long\n",
+        "a) b; c (\n d\n e) f\n",
+        "$s = 'line one\nline two' ; \"x\n y\" z\n",
+    };
+    static const std::string kLongRun(40, 'p');
+    const char* const pieces[] = {"abc", " ", ";", "\n", "\r\n", "'", "\"", "`", "(", ")", "[", "]", "{",
+                                  "}", "#", "<#", "#>", "$x = 1", kLongRun.c_str(), "\0"};
+    std::mt19937 random(20261223);
+    for (int n = 0; n < 500; n++) {
+        std::string s;
+        const int count = 1 + static_cast<int>(random() % 40);
+        for (int k = 0; k < count; k++) {
+            const char* piece = pieces[random() % std::size(pieces)];
+            s += *piece == '\0' ? std::string(1, '\0') : std::string(piece);
+        }
+        scripts.push_back(s);
+    }
+    for (const std::string& script : scripts) {
+        std::vector<CutStatement> want;
+        std::vector<CutStatement> got;
+        const res expected = cutByBytes(script, &want);
+        const res actual = ReadScriptStatements(script.data(), static_cast<uint32_t>(script.size()),
+                                                &normtest::CollectSink, &got);
+        EXPECT_EQ(actual, expected) << script;
+        EXPECT_EQ(got, want) << script;
+    }
+}
+
 // A construct body made of its statement's own tokens must give the very tree ParseBlock gives
 // when it tokenizes each statement's text again: the same result, and the same generated text
 // (which shows every node's kind, depth, tokens and children).
