@@ -1,6 +1,7 @@
 // The host's memory, pool, text, lock, log and list services, with the account of what the
 // module holds and the fault-injection switch that tests use to walk every failure path.
 #include <atomic>
+#include <bit>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +26,148 @@ namespace {
 // Each slot keeps the held bytes it has not yet passed on; they go to the shared total on every
 // change while only one thread counts (the peak is then exact) and in steps of kHeldBatch bytes
 // when several do (the peak is then exact to within kHeldBatch per thread).
+//
+// A slot is written only by the thread that owns it, so its counts are updated with plain loads
+// and stores (other threads only read them). Counts made by a thread after its slot was handed
+// back, or when no slot could be allocated, go to the shared g_retired with atomic additions.
 constexpr size_t kCacheLine = 64;
 constexpr int64_t kHeldBatch = 64 * 1024;
+
+// ---- block cache ---------------------------------------------------------------------------------
+// Each thread keeps the blocks it frees of the common sizes (MemAlloc blocks, pool headers and
+// blocks, list headers and arrays) for its next allocations, up to kCacheLimit bytes, and gives
+// them back to the C library when it ends. Small blocks go by size class: multiples of 16 up to
+// 128 bytes, then 2^k + 16 (a pool block of 2^k bytes with its header) up to 4096 + 16. Larger
+// blocks up to kLargeMax (reader buffers, big pool blocks) are kept in a few entries matched by
+// exact size. A block is always allocated with its class's full size, so any thread may cache
+// it. AddressSanitizer builds allocate every block exactly and cache nothing, so that every use
+// after free and every overrun stays visible.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOST_BLOCK_CACHE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOST_BLOCK_CACHE 0
+#endif
+#endif
+#ifndef HOST_BLOCK_CACHE
+#define HOST_BLOCK_CACHE 1
+#endif
+constexpr bool kBlockCache = HOST_BLOCK_CACHE != 0;
+constexpr int kSmallClasses = 14;   // 16, 32, ..., 128, then 144, 272, ..., 4112
+constexpr size_t kSmallMax = 4096 + 16;
+constexpr int kLargeEntries = 8;
+constexpr size_t kLargeMax = 256 * 1024;
+constexpr size_t kCacheLimit = 4 * 1024 * 1024;
+
+struct BlockCache {
+    void* small[kSmallClasses] = {};   // each list linked through the blocks' first word
+    void* large[kLargeEntries] = {};
+    size_t largeSize[kLargeEntries] = {};
+    uint32_t largeVictim = 0;          // the large entry replaced next when all are taken
+    size_t bytes = 0;                  // held in the cache
+};
+
+// The size a block of `size` bytes is allocated with, and its small class (-1: none).
+struct BlockClass {
+    size_t size;
+    int index;
+};
+constexpr BlockClass ClassOf(size_t size) {
+    if (!kBlockCache) return {size, -1};
+    if (size <= 128) {
+        const size_t units = size <= 16 ? 1 : (size + 15) >> 4;
+        return {units << 4, static_cast<int>(units) - 1};
+    }
+    if (size <= kSmallMax) {
+        const int k = std::bit_width(size - 17);   // 2^k >= size - 16
+        return {(size_t{1} << k) + 16, k + 1};
+    }
+    return {size, -1};
+}
+
+// Every size gets a block at least as large, and every size of a class the class's one size.
+constexpr bool ClassesAreSound() {
+    size_t classSize[kSmallClasses] = {};
+    for (size_t size = 1; size <= kSmallMax + 1; size++) {
+        const BlockClass cls = ClassOf(size);
+        if (cls.size < size || cls.index >= kSmallClasses) return false;
+        if (cls.index < 0) continue;
+        if (classSize[cls.index] == 0) classSize[cls.index] = cls.size;
+        if (classSize[cls.index] != cls.size || ClassOf(cls.size).index != cls.index) return false;
+    }
+    return true;
+}
+static_assert(ClassesAreSound());
+
+// Allocates a block of at least `size` bytes (null when the C library has none), from the cache
+// when one is given and holds one.
+void* TakeBlock(BlockCache* cache, size_t size) {
+    const BlockClass cls = ClassOf(size);
+    if (cache != nullptr) {
+        if (cls.index >= 0) {
+            void* block = cache->small[cls.index];
+            if (block != nullptr) {
+                std::memcpy(&cache->small[cls.index], block, sizeof(void*));
+                cache->bytes -= cls.size;
+                return block;
+            }
+        } else if (size <= kLargeMax) {
+            for (int i = 0; i < kLargeEntries; i++) {
+                if (cache->large[i] != nullptr && cache->largeSize[i] == size) {
+                    void* block = cache->large[i];
+                    cache->large[i] = nullptr;
+                    cache->bytes -= size;
+                    return block;
+                }
+            }
+        }
+    }
+    return std::malloc(cls.size);
+}
+
+// Gives back a block that TakeBlock returned for `size` bytes: to the cache when one is given
+// and has room, else to the C library.
+void GiveBlock(BlockCache* cache, void* block, size_t size) {
+    const BlockClass cls = ClassOf(size);
+    if (cache != nullptr && cache->bytes + cls.size <= kCacheLimit) {
+        if (cls.index >= 0) {
+            std::memcpy(block, &cache->small[cls.index], sizeof(void*));
+            cache->small[cls.index] = block;
+            cache->bytes += cls.size;
+            return;
+        }
+        if (size <= kLargeMax) {
+            int entry = -1;
+            for (int i = 0; i < kLargeEntries && entry < 0; i++)
+                if (cache->large[i] == nullptr) entry = i;
+            if (entry < 0) {
+                entry = static_cast<int>(cache->largeVictim++ % kLargeEntries);
+                std::free(cache->large[entry]);
+                cache->bytes -= cache->largeSize[entry];
+            }
+            cache->large[entry] = block;
+            cache->largeSize[entry] = size;
+            cache->bytes += size;
+            return;
+        }
+    }
+    std::free(block);
+}
+
+void EmptyCache(BlockCache* cache) {
+    for (void*& head : cache->small) {
+        while (head != nullptr) {
+            void* block = head;
+            std::memcpy(&head, block, sizeof(void*));
+            std::free(block);
+        }
+    }
+    for (void*& block : cache->large) {
+        std::free(block);
+        block = nullptr;
+    }
+    cache->bytes = 0;
+}
 
 struct alignas(kCacheLine) ThreadAccount {
     std::atomic<int64_t> blocks{0};
@@ -35,7 +176,10 @@ struct alignas(kCacheLine) ThreadAccount {
     std::atomic<int64_t> poolBytes{0};
     std::atomic<int64_t> lists{0};
     std::atomic<int64_t> unpassedHeld{0};
+    // The thread using the slot (the address of its t_slot), null while the slot waits.
+    std::atomic<const void*> owner{nullptr};
     ThreadAccount* next = nullptr;   // in g_slots, under g_slotMutex
+    alignas(kCacheLine) BlockCache cache;   // the owner's alone
 };
 
 // Shared totals that change rarely or only in batches, each on a line of its own.
@@ -72,6 +216,9 @@ thread_local ThreadAccount* t_slot = nullptr;   // null: not yet registered
 // ending thread that allocates once more still counts in it.
 void ReleaseSlot(void* value) {
     auto* slot = static_cast<ThreadAccount*>(value);
+    // From here on this thread counts in g_retired and caches nothing.
+    slot->owner.store(nullptr, std::memory_order_relaxed);
+    EmptyCache(&slot->cache);
     std::lock_guard<std::mutex> guard(g_slotMutex);
     for (ThreadAccount** link = &g_slots; *link != nullptr; link = &(*link)->next) {
         if (*link == slot) {
@@ -98,6 +245,7 @@ ThreadAccount* RegisterSlot() {
         }
         slot->next = g_slots;
         g_slots = slot;
+        slot->owner.store(&t_slot, std::memory_order_relaxed);
         g_countingThreads.value.fetch_add(1);
     }
     // Without the exit hook the slot stays registered and summed; nothing is lost.
@@ -105,18 +253,49 @@ ThreadAccount* RegisterSlot() {
     return slot;
 }
 
+// The slot the calling thread counts in: its own, or g_retired once it has handed its own back.
 inline ThreadAccount* Slot() {
     ThreadAccount* slot = t_slot;
-    if (slot != nullptr) [[likely]] return slot;
-    t_slot = RegisterSlot();
-    return t_slot;
+    if (slot == nullptr) [[unlikely]] {
+        slot = RegisterSlot();
+        t_slot = slot;
+    }
+    if (slot->owner.load(std::memory_order_relaxed) != &t_slot) [[unlikely]] return &g_retired;
+    return slot;
+}
+
+inline bool IsOwn(const ThreadAccount* slot) { return slot != &g_retired; }
+
+// The calling thread's block cache (null when it has none).
+inline BlockCache* CacheOf(ThreadAccount* slot) {
+    return kBlockCache && IsOwn(slot) ? &slot->cache : nullptr;
+}
+
+inline void Count(ThreadAccount* slot, std::atomic<int64_t> ThreadAccount::*counter, int64_t delta) {
+    std::atomic<int64_t>& value = slot->*counter;
+    if (IsOwn(slot)) [[likely]]
+        value.store(value.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    else
+        value.fetch_add(delta, std::memory_order_relaxed);
 }
 
 inline void ChangeHeld(ThreadAccount* slot, int64_t delta) {
-    const int64_t unpassed = slot->unpassedHeld.fetch_add(delta, std::memory_order_relaxed) + delta;
+    if (!IsOwn(slot)) [[unlikely]] {
+        const int64_t unpassed = slot->unpassedHeld.fetch_add(delta, std::memory_order_relaxed) + delta;
+        if (g_countingThreads.value.load(std::memory_order_relaxed) <= 1 || unpassed >= kHeldBatch ||
+            unpassed <= -kHeldBatch)
+            PassHeld(slot);
+        return;
+    }
+    const int64_t unpassed = slot->unpassedHeld.load(std::memory_order_relaxed) + delta;
     if (g_countingThreads.value.load(std::memory_order_relaxed) <= 1 || unpassed >= kHeldBatch ||
-        unpassed <= -kHeldBatch)
-        PassHeld(slot);
+        unpassed <= -kHeldBatch) {
+        slot->unpassedHeld.store(0, std::memory_order_relaxed);
+        const int64_t held = g_held.value.fetch_add(unpassed, std::memory_order_relaxed) + unpassed;
+        if (unpassed > 0) NotePeak(held);
+    } else {
+        slot->unpassedHeld.store(unpassed, std::memory_order_relaxed);
+    }
 }
 
 // The sum of every slot, under g_slotMutex.
@@ -169,13 +348,13 @@ inline bool InjectFailure(uint32_t site) {
 constexpr size_t kBlockPrefix = 16;
 
 void* RawAlloc(uint64_t size) {
-    if (size > UINT64_MAX - kBlockPrefix) return nullptr;
-    auto* base = static_cast<uint8_t*>(std::malloc(size + kBlockPrefix));
+    if (size > UINT64_MAX - kBlockPrefix || size > SIZE_MAX - kBlockPrefix) return nullptr;
+    ThreadAccount* slot = Slot();
+    auto* base = static_cast<uint8_t*>(TakeBlock(CacheOf(slot), size + kBlockPrefix));
     if (base == nullptr) return nullptr;
     std::memcpy(base, &size, sizeof size);
-    ThreadAccount* slot = Slot();
-    slot->blocks.fetch_add(1, std::memory_order_relaxed);
-    slot->bytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
+    Count(slot, &ThreadAccount::blocks, 1);
+    Count(slot, &ThreadAccount::bytes, static_cast<int64_t>(size));
     ChangeHeld(slot, static_cast<int64_t>(size));
     return base + kBlockPrefix;
 }
@@ -186,10 +365,10 @@ void RawFree(void* block) {
     uint64_t size;
     std::memcpy(&size, base, sizeof size);
     ThreadAccount* slot = Slot();
-    slot->blocks.fetch_sub(1, std::memory_order_relaxed);
-    slot->bytes.fetch_sub(static_cast<int64_t>(size), std::memory_order_relaxed);
+    Count(slot, &ThreadAccount::blocks, -1);
+    Count(slot, &ThreadAccount::bytes, -static_cast<int64_t>(size));
     ChangeHeld(slot, -static_cast<int64_t>(size));
-    std::free(base);
+    GiveBlock(CacheOf(slot), base, size + kBlockPrefix);
 }
 
 // ---- pools -------------------------------------------------------------------------------------
@@ -197,7 +376,9 @@ void RawFree(void* block) {
 // each further block twice the previous one, up to the block size the pool was created with, so
 // that the many pools that hold a few bytes each stay small. A request larger than the block
 // size gets a block of its own. Every allocation is 8-byte aligned (the block header is 16 bytes
-// and every request is rounded up to 8).
+// and every request is rounded up to 8). The pool's header and its first block of
+// kFirstPoolBlock bytes are one allocation; that block counts as held from the first request it
+// serves.
 struct PoolBlock {
     PoolBlock* next;
     uint32_t capacity;
@@ -210,26 +391,36 @@ struct Pool {
     uint32_t blockSize;
     uint32_t nextSize;   // capacity of the next regular block
 };
+static_assert(sizeof(Pool) == 16);
 constexpr uint32_t kFirstPoolBlock = 64;
+constexpr size_t kPoolAllocation = sizeof(Pool) + sizeof(PoolBlock) + kFirstPoolBlock;
 
-PoolBlock* NewPoolBlock(uint32_t capacity) {
-    auto* block = static_cast<PoolBlock*>(std::malloc(sizeof(PoolBlock) + capacity));
+inline PoolBlock* FirstBlock(Pool* pool) { return reinterpret_cast<PoolBlock*>(pool + 1); }
+
+// A block of `capacity` bytes, counted as held; the pool's own first block when `first`.
+PoolBlock* NewPoolBlock(Pool* pool, uint32_t capacity, bool first) {
+    ThreadAccount* slot = Slot();
+    auto* block = first ? FirstBlock(pool)
+                        : static_cast<PoolBlock*>(TakeBlock(CacheOf(slot), sizeof(PoolBlock) + capacity));
     if (block == nullptr) return nullptr;
     block->next = nullptr;
     block->capacity = capacity;
     block->used = 0;
     const int64_t bytes = static_cast<int64_t>(sizeof(PoolBlock) + capacity);
-    ThreadAccount* slot = Slot();
-    slot->poolBytes.fetch_add(bytes, std::memory_order_relaxed);
+    Count(slot, &ThreadAccount::poolBytes, bytes);
     ChangeHeld(slot, bytes);
     return block;
 }
 
 // ---- lists -------------------------------------------------------------------------------------
+// The first kListInline items live in the list's header; a longer list moves them to an array
+// whose capacity fills its block.
+constexpr uint32_t kListInline = 8;
 struct List {
     void** items;
     uint32_t count;
     uint32_t capacity;
+    void* inlineItems[kListInline];
 };
 constexpr res kListIndexPastEnd = 0x22100019;
 
@@ -340,12 +531,13 @@ void* MemMove(void* dest, const void* src, uint64_t count) { return count ? std:
 res PoolCreate(uint32_t blockSize, uint32_t /*flags*/, void** outPool) {
     if (outPool == nullptr) return RES_BAD_ARG;
     if (InjectFailure(FAULT_POOL_CREATE)) return RES_NO_MEMORY;
-    auto* pool = static_cast<Pool*>(std::malloc(sizeof(Pool)));
+    ThreadAccount* slot = Slot();
+    auto* pool = static_cast<Pool*>(TakeBlock(CacheOf(slot), kPoolAllocation));
     if (pool == nullptr) return RES_NO_MEMORY;
     pool->head = nullptr;
     pool->blockSize = blockSize < kFirstPoolBlock ? kFirstPoolBlock : blockSize;
     pool->nextSize = kFirstPoolBlock;
-    Slot()->pools.fetch_add(1, std::memory_order_relaxed);
+    Count(slot, &ThreadAccount::pools, 1);
     *outPool = pool;
     return RES_OK;
 }
@@ -353,19 +545,51 @@ res PoolCreate(uint32_t blockSize, uint32_t /*flags*/, void** outPool) {
 void PoolDestroy(void* handle) {
     auto* pool = static_cast<Pool*>(handle);
     if (pool == nullptr) return;
+    ThreadAccount* slot = Slot();
+    BlockCache* cache = CacheOf(slot);
     int64_t bytes = 0;
+    PoolBlock* const first = FirstBlock(pool);
     for (PoolBlock* block = pool->head; block != nullptr;) {
         PoolBlock* next = block->next;
-        bytes += static_cast<int64_t>(sizeof(PoolBlock) + block->capacity);
-        std::free(block);
+        const size_t blockBytes = sizeof(PoolBlock) + block->capacity;
+        bytes += static_cast<int64_t>(blockBytes);
+        if (block != first) GiveBlock(cache, block, blockBytes);
         block = next;
     }
-    std::free(pool);
-    ThreadAccount* slot = Slot();
-    slot->poolBytes.fetch_sub(bytes, std::memory_order_relaxed);
+    GiveBlock(cache, pool, kPoolAllocation);
+    Count(slot, &ThreadAccount::poolBytes, -bytes);
     ChangeHeld(slot, -bytes);
-    Slot()->pools.fetch_sub(1, std::memory_order_relaxed);
+    Count(slot, &ThreadAccount::pools, -1);
 }
+
+namespace {
+// PoolAlloc when the current block has no room for `need` bytes (or there is none yet); kept out
+// of line so that the common case stays a leaf.
+[[gnu::noinline]] void* PoolAllocInNewBlock(Pool* pool, uint64_t need) {
+    if (need > UINT32_MAX - sizeof(PoolBlock)) return nullptr;
+    PoolBlock* block = pool->head;
+    if (block != nullptr && need > pool->blockSize) {
+        // An oversized request gets its own block behind the current one, which stays open.
+        PoolBlock* own = NewPoolBlock(pool, static_cast<uint32_t>(need), false);
+        if (own == nullptr) return nullptr;
+        own->next = block->next;
+        block->next = own;
+        own->used = static_cast<uint32_t>(need);
+        return own->data;
+    }
+    uint64_t capacity = pool->nextSize;
+    if (need > capacity) capacity = need;
+    // The pool's own first block serves its first request when that fits.
+    const bool first = block == nullptr && capacity == kFirstPoolBlock;
+    PoolBlock* fresh = NewPoolBlock(pool, static_cast<uint32_t>(capacity), first);
+    if (fresh == nullptr) return nullptr;
+    pool->nextSize = pool->nextSize > pool->blockSize / 2 ? pool->blockSize : pool->nextSize * 2;
+    fresh->next = block;
+    pool->head = fresh;
+    fresh->used = static_cast<uint32_t>(need);
+    return fresh->data;
+}
+}  // namespace
 
 void* PoolAlloc(void* handle, uint32_t size) {
     auto* pool = static_cast<Pool*>(handle);
@@ -373,27 +597,9 @@ void* PoolAlloc(void* handle, uint32_t size) {
     if (InjectFailure(FAULT_POOL_ALLOC)) return nullptr;
     uint64_t need = (static_cast<uint64_t>(size) + 7) & ~uint64_t{7};
     if (need == 0) need = 8;
-    if (need > UINT32_MAX - sizeof(PoolBlock)) return nullptr;
     PoolBlock* block = pool->head;
-    if (block == nullptr || block->capacity - block->used < need) [[unlikely]] {
-        if (block != nullptr && need > pool->blockSize) {
-            // An oversized request gets its own block behind the current one, which stays open.
-            PoolBlock* own = NewPoolBlock(static_cast<uint32_t>(need));
-            if (own == nullptr) return nullptr;
-            own->next = block->next;
-            block->next = own;
-            own->used = static_cast<uint32_t>(need);
-            return own->data;
-        }
-        uint64_t capacity = pool->nextSize;
-        if (need > capacity) capacity = need;
-        PoolBlock* fresh = NewPoolBlock(static_cast<uint32_t>(capacity));
-        if (fresh == nullptr) return nullptr;
-        pool->nextSize = pool->nextSize > pool->blockSize / 2 ? pool->blockSize : pool->nextSize * 2;
-        fresh->next = block;
-        pool->head = fresh;
-        block = fresh;
-    }
+    if (block == nullptr || block->capacity - block->used < need) [[unlikely]]
+        return PoolAllocInNewBlock(pool, need);
     void* out = block->data + block->used;
     block->used += static_cast<uint32_t>(need);
     return out;
@@ -554,25 +760,39 @@ void LogPrintf(uint32_t level, const char* format, ...) {
 res ListCreate(void** outList) {
     if (outList == nullptr) return RES_BAD_ARG;
     if (InjectFailure(FAULT_LIST_CREATE)) return RES_NO_MEMORY;
-    auto* list = static_cast<List*>(std::malloc(sizeof(List)));
+    ThreadAccount* slot = Slot();
+    auto* list = static_cast<List*>(TakeBlock(CacheOf(slot), sizeof(List)));
     if (list == nullptr) return RES_NO_MEMORY;
-    *list = List{nullptr, 0, 0};
-    Slot()->lists.fetch_add(1, std::memory_order_relaxed);
+    list->items = list->inlineItems;
+    list->count = 0;
+    list->capacity = kListInline;
+    Count(slot, &ThreadAccount::lists, 1);
     *outList = list;
     return RES_OK;
 }
+
+namespace {
+// Moves a full list's items to an array of at least twice the room (out of line, as above).
+[[gnu::noinline]] res GrowList(List* list) {
+    if (list->capacity >= (UINT32_MAX >> 1)) return RES_NO_MEMORY;
+    BlockCache* cache = CacheOf(Slot());
+    const size_t bytes = ClassOf(size_t{list->capacity} * 2 * sizeof(void*)).size;
+    auto* items = static_cast<void**>(TakeBlock(cache, bytes));
+    if (items == nullptr) return RES_NO_MEMORY;
+    std::memcpy(items, list->items, list->count * sizeof(void*));
+    if (list->items != list->inlineItems) GiveBlock(cache, list->items, list->capacity * sizeof(void*));
+    list->items = items;
+    list->capacity = static_cast<uint32_t>(bytes / sizeof(void*));
+    return RES_OK;
+}
+}  // namespace
 
 res ListAppend(void* handle, void* element) {
     auto* list = static_cast<List*>(handle);
     if (list == nullptr) return RES_BAD_ARG;
     if (InjectFailure(FAULT_LIST_APPEND)) return RES_NO_MEMORY;
-    if (list->count == list->capacity) {
-        if (list->capacity >= (UINT32_MAX >> 1)) return RES_NO_MEMORY;
-        uint32_t capacity = list->capacity == 0 ? 8 : list->capacity * 2;
-        void** items = static_cast<void**>(std::realloc(list->items, capacity * sizeof(void*)));
-        if (items == nullptr) return RES_NO_MEMORY;
-        list->items = items;
-        list->capacity = capacity;
+    if (list->count == list->capacity) [[unlikely]] {
+        if (res r = GrowList(list); r != RES_OK) return r;
     }
     list->items[list->count++] = element;
     return RES_OK;
@@ -605,9 +825,11 @@ res ListGet(void* handle, uint32_t index, void** outElement) {
 void ListDestroy(void* handle, uint32_t /*flags*/) {
     auto* list = static_cast<List*>(handle);
     if (list == nullptr) return;
-    std::free(list->items);
-    std::free(list);
-    Slot()->lists.fetch_sub(1, std::memory_order_relaxed);
+    ThreadAccount* slot = Slot();
+    BlockCache* cache = CacheOf(slot);
+    if (list->items != list->inlineItems) GiveBlock(cache, list->items, list->capacity * sizeof(void*));
+    GiveBlock(cache, list, sizeof(List));
+    Count(slot, &ThreadAccount::lists, -1);
 }
 
 res BoundOnly() { return RES_NOT_SUPPORTED; }
