@@ -76,16 +76,6 @@ res BufferFlush(StatementText* st, TokenBuffer* buffer) {
     return RES_OK;
 }
 
-// Flushes the buffer, then makes a token of the one character c.
-template <bool Tolerant>
-res SingleCharToken(StatementText* st, TokenBuffer* buffer, char c) {
-    res r = BufferFlush<Tolerant>(st, buffer);
-    if (r != RES_OK) return r;
-    buffer->bytes[0] = c;
-    buffer->length = 1;
-    return BufferFlush<Tolerant>(st, buffer);
-}
-
 // Tolerant only: a here-string or ${...} starting at text[i] (outside quotes) is copied whole;
 // *consumed receives its byte count, 0 when none starts there.
 res CopyVerbatim(const StatementText* st, uint32_t i, TokenBuffer* buffer, uint32_t* consumed) {
@@ -171,8 +161,15 @@ inline uint32_t AppendPlainRun(TokenBuffer* buffer, TokenState state, const char
     return k;
 }
 
+// The text, the token being collected and the tokenizer's flags live in locals while the loop
+// runs (stores into the token would otherwise make the compiler reload every field); the buffer
+// record is brought up to date around the calls that use it (flush, growth, verbatim copies).
 template <bool Tolerant>
 res Tokenize(StatementText* st, TokenBuffer& buffer) {
+    const char* const text = st->text;
+    const uint32_t n = st->textLength;
+    char* bytes = buffer.bytes;
+    uint32_t length = buffer.length;
     signed char previous = 0;
     bool singleQuote = false;
     bool doubleQuote = false;
@@ -180,28 +177,56 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
     res r = RES_OK;
     constexpr int32_t depthLimit = Tolerant ? TOLERANT_PAREN_DEPTH : MAX_PAREN_DEPTH;
 
-    for (uint32_t i = 0; i < st->textLength; i++) {
-        if (previous != '`') {
-            const TokenState state = (singleQuote || doubleQuote) ? TOKEN_QUOTED : depth > 0 ? TOKEN_PAREN : TOKEN_CODE;
-            const uint32_t k = AppendPlainRun<Tolerant>(&buffer, state, st->text + i, st->textLength - i);
-            if (k > 0) {
-                i += k;
-                previous = static_cast<signed char>(st->text[i - 1]);
-                if (i >= st->textLength) break;
+    auto append = [&](char c) -> res {
+        if (length >= buffer.capacity) {
+            if constexpr (!Tolerant) {
+                return RES_TOO_LONG;
+            } else {
+                buffer.length = length;
+                res grown = BufferAppend<true>(&buffer, c);
+                bytes = buffer.bytes;
+                length = buffer.length;
+                return grown;
             }
         }
-        const signed char c = static_cast<signed char>(st->text[i]);
+        bytes[length++] = c;
+        return RES_OK;
+    };
+    auto flush = [&]() -> res {
+        if (length == 0) return RES_OK;
+        buffer.length = length;
+        res flushed = BufferFlush<Tolerant>(st, &buffer);
+        length = buffer.length;
+        return flushed;
+    };
+
+    for (uint32_t i = 0; i < n; i++) {
+        if (previous != '`') {
+            const TokenState state = (singleQuote || doubleQuote) ? TOKEN_QUOTED : depth > 0 ? TOKEN_PAREN : TOKEN_CODE;
+            buffer.length = length;
+            const uint32_t k = AppendPlainRun<Tolerant>(&buffer, state, text + i, n - i);
+            if (k > 0) {
+                length = buffer.length;
+                i += k;
+                previous = static_cast<signed char>(text[i - 1]);
+                if (i >= n) break;
+            }
+        }
+        const signed char c = static_cast<signed char>(text[i]);
         const signed char before = previous;
         previous = c;
 
         if constexpr (Tolerant) {
             if (!singleQuote && !doubleQuote && (c == '@' || c == '$')) {
                 uint32_t consumed = 0;
+                buffer.length = length;
                 r = CopyVerbatim(st, i, &buffer, &consumed);
+                bytes = buffer.bytes;
+                length = buffer.length;
                 if (r != RES_OK) return r;
                 if (consumed > 0) {
                     i += consumed - 1;
-                    previous = static_cast<signed char>(st->text[i]);
+                    previous = static_cast<signed char>(text[i]);
                     continue;
                 }
             }
@@ -212,37 +237,42 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
         if (before == '`' && (c == 'r' || c == 'n' || c == '"')) continue;
 
         if (c == '\'' && (!Tolerant || !doubleQuote)) {
-            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            r = append(static_cast<char>(c));
             singleQuote = !singleQuote;
         } else if (c == '"' && (!Tolerant || !singleQuote)) {
-            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            r = append(static_cast<char>(c));
             doubleQuote = !doubleQuote;
         } else if (singleQuote || doubleQuote) {
-            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            r = append(static_cast<char>(c));
         } else if (depth > 0) {
-            r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
+            r = append(static_cast<char>(c));
             if (r == RES_OK && c == '(') {
                 depth++;
                 if (depth > depthLimit) r = RES_FAIL;
             } else if (r == RES_OK && c == ')') {
                 depth--;
-                if (depth == 0) r = BufferFlush<Tolerant>(st, &buffer);
+                if (depth == 0) r = flush();
             }
         } else {
             switch (c) {
             case ' ':
-                r = BufferFlush<Tolerant>(st, &buffer);
+                r = flush();
                 break;
             case '{':
             case '}':
             case ';':
-                r = SingleCharToken<Tolerant>(st, &buffer, static_cast<char>(c));
+                r = flush();
+                if (r == RES_OK) {
+                    bytes[0] = static_cast<char>(c);
+                    length = 1;
+                    r = flush();
+                }
                 break;
             case '(':
-                r = BufferFlush<Tolerant>(st, &buffer);
+                r = flush();
                 if (r == RES_OK) {
-                    buffer.bytes[0] = '(';
-                    buffer.length = 1;
+                    bytes[0] = '(';
+                    length = 1;
                     depth = 1;
                 }
                 break;
@@ -250,18 +280,18 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
                 r = RES_FAIL;
                 break;
             default:
-                if (c >= 'A' && c <= 'Z') {
-                    r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c - 'A' + 'a'));
-                } else {
-                    r = BufferAppend<Tolerant>(&buffer, static_cast<char>(c));
-                }
+                r = append(kLower.map[static_cast<uint8_t>(c)]);
                 break;
             }
         }
-        if (r != RES_OK) return r;
+        if (r != RES_OK) {
+            buffer.length = length;
+            return r;
+        }
     }
 
-    r = BufferFlush<Tolerant>(st, &buffer);
+    r = flush();
+    buffer.length = length;
     if (r != RES_OK) return r;
     if (singleQuote || doubleQuote || depth > 0) return RES_FAIL;
     uint32_t count = 0;
