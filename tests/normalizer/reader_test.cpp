@@ -442,6 +442,78 @@ TEST_F(ReaderTest, ScriptDriverCutsWhatTheOneByteOperationsCut) {
     }
 }
 
+// The block driver against the one-byte operations (a blank recorded after every token that does
+// not end with ";", the first word taken after the first token when no byte took it, the comment
+// marks applied after the blank), on token lists of any texts: keywords with their end rules,
+// quotes left open across tokens, comment marks, brackets, ";" and over-long first words.
+TEST_F(ReaderTest, BlockDriverCutsWhatTheOneByteOperationsCut) {
+    auto cutByBytes = [](const std::vector<std::string>& tokens, std::vector<CutStatement>* out) {
+        auto reader = std::make_unique<ScriptReader>();
+        ScriptReader* ref = reader.get();
+        MemSet(ref, 0, sizeof(ScriptReader));
+        auto take = [&]() {
+            out->push_back({std::string(ref->buffer, static_cast<size_t>(ref->length)), 3});
+            MemSet(ref, 0, sizeof(ScriptReader));
+        };
+        for (const std::string& token : tokens) {
+            if (token.empty()) return RES_FAIL;
+            for (char c : token) {
+                const res r = ReaderAddChar(ref, static_cast<uint8_t>(c));
+                if (r != RES_OK) return r;
+            }
+            if (ref->firstWordLength == 0 && ref->length > 0) {
+                const res r = ReaderTakeFirstWord(ref);
+                if (r != RES_OK) return r;
+            }
+            if (token.back() != ';') {
+                ref->previousChar = ref->currentChar;
+                ref->currentChar = ' ';
+                if (ref->length >= READER_BUFFER_SIZE) return RES_NO_MEMORY;
+                ref->buffer[ref->length++] = ' ';
+                if (ref->buffer[0] == '#') StrCopy(ref->firstWord, "#");
+                else if (ref->length >= 2 && ref->buffer[0] == '<' && ref->buffer[1] == '#') StrCopy(ref->firstWord, "<#");
+            }
+            ReaderCheckEnd(ref);
+            if (ref->complete) take();
+        }
+        if (ref->length > 0) take();
+        return RES_OK;
+    };
+    std::vector<std::vector<std::string>> lists = {
+        {"function", "f", "{", "a", "}", "b"},
+        {"if", "($a)", "{", "b", "}", "else", "{", "c", "}", "d", ";"},
+        {"for", "($i=0;", "$i", ")", "{", "x", "}", "y"},
+        {"param($x)", "$y", "=", "1", ";", "z"},
+        {"#", "it's", "{", ";", "y"},
+        {"<#", "a", "#>", ";", "b"},
+        {"#x;y", "z", ";"},
+        {"'a", "b'", ";", "\"c", "'", "d\"", ";"},
+        {"'\"'\"", "x", "\"", ";", "w"},
+        {std::string(127, 'x'), "y"},
+        {std::string(126, 'x'), "y", ";"},
+        {"a", "", "b"},
+    };
+    const char* const words[] = {"function", "if", "for", "foreach", "param", "param(", "($a)", "(", ")", "{",
+                                 "}", ";", "[", "]", "'", "\"", "`\"", "#", "<#", "#a", "a b", "x", "$v", "=",
+                                 "else", "{x}", "'q;'", "a;b", "\n", "\r"};
+    std::mt19937 random(20261224);
+    for (int n = 0; n < 600; n++) {
+        std::vector<std::string> list;
+        const int count = 1 + static_cast<int>(random() % 18);
+        for (int k = 0; k < count; k++) list.push_back(words[random() % std::size(words)]);
+        lists.push_back(list);
+    }
+    for (const auto& texts : lists) {
+        std::string shown;
+        for (const std::string& t : texts) shown += "[" + t + "]";
+        std::vector<CutStatement> want;
+        std::vector<CutStatement> got;
+        const res expected = cutByBytes(texts, &want);
+        EXPECT_EQ(CutBlock(TokenList(texts), 3, &got), expected) << shown;
+        EXPECT_EQ(got, want) << shown;
+    }
+}
+
 // A construct body made of its statement's own tokens must give the very tree ParseBlock gives
 // when it tokenizes each statement's text again: the same result, and the same generated text
 // (which shows every node's kind, depth, tokens and children).
