@@ -49,5 +49,15 @@ struct DeepRequest {
 // Allocates size bytes of evaluator memory, counted against the request's budget; null beyond
 // any bound or when the host has no memory.
 void* DeepAlloc(DeepRequest* request, uint64_t size);
-// Takes one evaluation step; false once the step budget is spent.
-bool DeepStep(DeepRequest* request, uint64_t steps);
+// Takes evaluation steps from the budget; false once it is spent. Inline: the evaluator takes
+// a step for every character it builds.
+inline bool DeepStep(DeepRequest* request, uint64_t steps) {
+    if (request->exhausted) return false;
+    if (steps >= request->stepsLeft) {
+        request->stepsLeft = 0;
+        request->exhausted = 1;
+        return false;
+    }
+    request->stepsLeft -= steps;
+    return true;
+}

@@ -149,7 +149,13 @@ bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n) {
     return DeepStep(b->e->request, 1 + n / 64);
 }
 
-bool BuilderAddUnit(Builder* b, uint16_t c) { return BuilderAdd(b, &c, 1); }
+// One unit, the common case: stored directly while the buffer has room, with the same step
+// BuilderAdd takes for it.
+inline bool BuilderAddUnit(Builder* b, uint16_t c) {
+    if (b->length + 1 > b->capacity) return BuilderAdd(b, &c, 1);
+    b->chars[b->length++] = c;
+    return DeepStep(b->e->request, 1);
+}
 
 EvalValue* BuilderFinish(Builder* b) {
     EvalValue* v = NewValue(b->e, EVAL_STRING);
@@ -1853,17 +1859,6 @@ void* DeepAlloc(DeepRequest* request, uint64_t size) {
     if (block == nullptr) return nullptr;
     request->bytesLeft -= size;
     return block;
-}
-
-bool DeepStep(DeepRequest* request, uint64_t steps) {
-    if (request->exhausted) return false;
-    if (steps >= request->stepsLeft) {
-        request->stepsLeft = 0;
-        request->exhausted = 1;
-        return false;
-    }
-    request->stepsLeft -= steps;
-    return true;
 }
 
 bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool wholeText, bool allowBinding,
