@@ -98,48 +98,68 @@ res Cut(SplitState* state, const char* bytes, uint32_t length) {
 
 // The walk of SplitParenToken over the token's n characters. The characters collected since the
 // last cut are always a run of the text (a "(" restarts the run at itself, a cut ")" ends it), so
-// the run is cut straight from the text: b characters ending at i.
+// the run is cut straight from the text: the characters from runStart up to i. Only whether the
+// run holds a character other than a space before i matters, so that is all that is kept; inside
+// quotes only a quote character changes anything, and every quote character is such a character.
 res SplitGroup(SplitState* state, uint32_t n) {
     const char* text = state->token->text;
     uint32_t start = 0;
     while (start < n && text[start] == ' ') start++;
     start++;  // past the opening "("
 
-    uint32_t b = 0;
-    uint32_t spaces = 0;
+    uint32_t runStart = start;
+    bool nonSpace = false;  // the run before i holds a character other than a space
     uint32_t depth = 1;
     bool singleQuote = false;
     bool doubleQuote = false;
     for (uint32_t i = start; i < n; i++) {
         const char c = text[i];
-        b++;
-        if (c == ' ') spaces++;
-        if (c == '\'') singleQuote = !singleQuote;
-        if (c == '"') doubleQuote = !doubleQuote;
-        if (singleQuote || doubleQuote) continue;
-        const char* run = text + i + 1 - b;
-        if (c == '(') {
-            if (b - 1 >= 1 && spaces < b - 1) {
-                res r = Cut(state, run, b - 1);
+        if (singleQuote || doubleQuote) {
+            // Up to the next quote character; the characters before it change nothing.
+            while (i < n && text[i] != '\'' && text[i] != '"') i++;
+            if (i >= n) break;
+            if (text[i] == '\'') singleQuote = !singleQuote;
+            else doubleQuote = !doubleQuote;
+            continue;
+        }
+        switch (c) {
+        case ' ':
+            break;
+        case '\'':
+            singleQuote = true;
+            nonSpace = true;
+            break;
+        case '"':
+            doubleQuote = true;
+            nonSpace = true;
+            break;
+        case '(':
+            if (i > runStart && nonSpace) {
+                res r = Cut(state, text + runStart, i - runStart);
                 if (r != RES_OK) return r;
             }
-            b = 1;
-            spaces = 0;
+            runStart = i;
+            nonSpace = true;
             depth++;
-        } else if (c == ')') {
+            break;
+        case ')': {
             depth--;
             if (depth > 0) {
-                res r = Cut(state, run, b);
+                res r = Cut(state, text + runStart, i + 1 - runStart);
                 if (r != RES_OK) return r;
-                b = 0;
-                spaces = 0;
-                continue;
+                runStart = i + 1;
+                nonSpace = false;
+                break;
             }
             // The group is closed; what follows its ")" is not looked at.
-            const uint32_t pending = b - 1;
+            const uint32_t pending = i - runStart;
             if (pending == 0) return state->cuts == 0 ? RES_FAIL : RES_OK;
-            if (state->cuts >= 2) return spaces < pending ? Cut(state, run, pending) : RES_OK;
+            if (state->cuts >= 2) return nonSpace ? Cut(state, text + runStart, pending) : RES_OK;
             return Cut(state, text, n);
+        }
+        default:
+            nonSpace = true;
+            break;
         }
     }
     return RES_FAIL;
@@ -218,10 +238,8 @@ res SimplifyInline(Expressions* e, uint32_t* outTotal) {
     uint32_t total = 0;
     for (uint32_t i = 0; i < e->count; i++) {
         ScriptToken* token = e->inlined[i];
-        res r = SimplifyToken(token);
+        res r = SimplifyTokenMeasured(token, &e->lengths[i]);
         if (r != RES_OK) return r;
-        if (token->result == nullptr) return RES_FAIL;
-        e->lengths[i] = StrLen(token->result);
         total += e->lengths[i] + 1;
     }
     *outTotal = total;

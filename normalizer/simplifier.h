@@ -16,6 +16,8 @@ constexpr uint32_t PLACEHOLDER_BUFFER_SIZE = 16;
 res SimplifyTokenList(void* list, uint32_t* outTotal);
 // Sets the token's form and result.
 res SimplifyToken(ScriptToken* token);
+// SimplifyToken that also gives the length of the result.
+res SimplifyTokenMeasured(ScriptToken* token, uint32_t* outLength);
 // Decides the token's form (FORM_PLAIN, FORM_FORMAT or FORM_CONCAT).
 res ClassifyToken(ScriptToken* token, uint32_t* outForm);
 // *outFound is 1 when the token is a format-operator expression; its pieces are then attached.

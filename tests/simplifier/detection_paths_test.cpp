@@ -94,9 +94,9 @@ std::string Letters(uint32_t n) {
 }
 
 TEST_F(DetectionPaths, ManyPiecesAreCutLikeFewAcrossTheNotedLimit) {
-    // 2n - 1 pieces, and two more with the outer pair; both sides of 64 pieces, and a text of
+    // 2n - 1 pieces, and two more with the outer pair; both sides of 256 pieces, and a text of
     // more than 1023 characters.
-    for (uint32_t n : {2u, 31u, 32u, 33u, 34u, 40u, 300u}) {
+    for (uint32_t n : {2u, 31u, 32u, 33u, 34u, 40u, 127u, 128u, 129u, 300u}) {
         for (bool parens : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + (parens ? " in parentheses" : ""));
             const std::string body = Concatenation(n);
@@ -113,7 +113,7 @@ TEST_F(DetectionPaths, ManyPiecesAreCutLikeFewAcrossTheNotedLimit) {
         }
     }
     // One "+" too many is rejected on both paths.
-    for (uint32_t n : {3u, 40u}) {
+    for (uint32_t n : {3u, 40u, 130u}) {
         SCOPED_TRACE(n);
         ScriptToken* token = MakeToken(Concatenation(n) + "+");
         ASSERT_EQ(SimplifyToken(token), RES_OK);
