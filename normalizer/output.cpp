@@ -101,6 +101,13 @@ res GenerateNodeList(void* nodeList, char** outText, uint32_t* outLength) {
 
 namespace {
 
+// The length of a node's text up to its first NUL. The canonical emitters write only token
+// texts, simplified results and literals, none of which holds a NUL, so their outputLength is
+// that length; text written through hooks may hold decoded NULs and is measured.
+uint32_t OutputLength(const ScriptNode* node, const EmitHooks* hooks) {
+    return hooks == nullptr ? node->outputLength : StrLen(node->output);
+}
+
 // Emits every node first, summing the lengths of their texts, and then copies the texts into
 // the one result buffer: each node's text is copied once, straight from its statement's pool,
 // instead of first into the pieces of an OutputText. The buffer comes from pool when one is
@@ -120,7 +127,7 @@ res GenerateNodes(void* nodeList, const EmitHooks* hooks, void* pool, char** out
         r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
         if (r != RES_OK) return r;
         if (node->output == nullptr || node->outputLength == 0) return RES_FAIL;
-        length += static_cast<uint64_t>(StrLen(node->output)) + 1;
+        length += static_cast<uint64_t>(OutputLength(node, hooks)) + 1;
     }
     // The length is handed out in 32 bits.
     if (length >= UINT32_MAX) return RES_NO_MEMORY;
@@ -135,8 +142,9 @@ res GenerateNodes(void* nodeList, const EmitHooks* hooks, void* pool, char** out
             if (pool == nullptr) MemFree(text);
             return r;
         }
-        const char* output = static_cast<ScriptNode*>(element)->output;
-        const uint32_t n = StrLen(output);
+        const ScriptNode* node = static_cast<const ScriptNode*>(element);
+        const char* output = node->output;
+        const uint32_t n = OutputLength(node, hooks);
         MemCopy(text + offset, output, n);
         offset += n;
         text[offset++] = '\n';
