@@ -109,10 +109,9 @@ uint32_t OutputLength(const ScriptNode* node, const EmitHooks* hooks) {
 }
 
 // Emits every node first, summing the lengths of their texts, and then copies the texts into
-// the one result buffer: each node's text is copied once, straight from its statement's pool,
-// instead of first into the pieces of an OutputText. The buffer comes from pool when one is
-// given (it then lives as long as the pool), from MemAlloc otherwise.
-res GenerateNodes(void* nodeList, const EmitHooks* hooks, void* pool, char** outText, uint32_t* outLength) {
+// the one MemAlloc result buffer: each node's text is copied once, straight from its
+// statement's pool, instead of first into the pieces of an OutputText.
+res GenerateNodes(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength) {
     uint32_t count = 0;
     res r = ListCount(nodeList, &count);
     if (r != RES_OK) return r;
@@ -132,14 +131,14 @@ res GenerateNodes(void* nodeList, const EmitHooks* hooks, void* pool, char** out
     // The length is handed out in 32 bits.
     if (length >= UINT32_MAX) return RES_NO_MEMORY;
 
-    char* text = static_cast<char*>(pool != nullptr ? PoolAlloc(pool, length + 1) : MemAlloc(length + 1));
+    char* text = static_cast<char*>(MemAlloc(length + 1));
     if (text == nullptr) return RES_NO_MEMORY;
     uint64_t offset = 0;
     for (uint32_t i = 0; i < count; i++) {
         void* element = nullptr;
         r = ListGet(nodeList, i, &element);
         if (r != RES_OK) {
-            if (pool == nullptr) MemFree(text);
+            MemFree(text);
             return r;
         }
         const ScriptNode* node = static_cast<const ScriptNode*>(element);
@@ -158,13 +157,32 @@ res GenerateNodes(void* nodeList, const EmitHooks* hooks, void* pool, char** out
 }  // namespace
 
 res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength) {
-    return GenerateNodes(nodeList, hooks, nullptr, outText, outLength);
+    return GenerateNodes(nodeList, hooks, outText, outLength);
 }
 
+// Each node's text and its line end become pieces of their own: the texts stay in their
+// statements' pools, which outlive the OutputText, so they are copied only when it is joined.
 res OutputAppendNodeList(OutputText* ot, void* nodeList, const EmitHooks* hooks) {
-    char* text = nullptr;
-    uint32_t length = 0;
-    res r = GenerateNodes(nodeList, hooks, ot->pool, &text, &length);
+    uint32_t count = 0;
+    res r = ListCount(nodeList, &count);
     if (r != RES_OK) return r;
-    return AddPiece(ot, text, length);
+    static char kLineEnd[] = "\n";
+    for (uint32_t i = 0; i < count; i++) {
+        void* element = nullptr;
+        r = ListGet(nodeList, i, &element);
+        if (r != RES_OK) return r;
+        ScriptNode* node = static_cast<ScriptNode*>(element);
+        const NodeKindOps* ops = FindNodeKindOps(node->kind);
+        if (ops == nullptr || ops->emit == nullptr) return RES_FAIL;
+        r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
+        if (r != RES_OK) return r;
+        if (node->output == nullptr || node->outputLength == 0) return RES_FAIL;
+        const uint32_t n = OutputLength(node, hooks);
+        // The joined text's length is handed out in 32 bits.
+        if (static_cast<uint64_t>(ot->length) + n + 1 >= UINT32_MAX) return RES_NO_MEMORY;
+        r = AddPiece(ot, node->output, n);
+        if (r == RES_OK) r = AddPiece(ot, kLineEnd, 1);
+        if (r != RES_OK) return r;
+    }
+    return RES_OK;
 }

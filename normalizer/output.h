@@ -40,6 +40,6 @@ struct EmitHooks {
 };
 // GenerateNodeList with hooks (null: GenerateNodeList).
 res GenerateNodeListWith(void* nodeList, const EmitHooks* hooks, char** outText, uint32_t* outLength);
-// Appends the text GenerateNodeListWith gives for the list as one piece, generated straight into
-// the output's pool (no copy of it is made).
+// Appends the text GenerateNodeListWith gives for the list: each node's text and its line end
+// as pieces, the texts left where their emitters wrote them (no copy of them is made).
 res OutputAppendNodeList(OutputText* ot, void* nodeList, const EmitHooks* hooks);
