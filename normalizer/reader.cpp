@@ -334,106 +334,45 @@ res ReaderRunCreate(ReaderRun* run) {
     return CreateReader(run);
 }
 
-res ReaderRunAddChar(ReaderRun* run, uint8_t c) {
-    return AddChar(run, c);
-}
-
-void ReaderRunCheckEnd(ReaderRun* run) {
-    CheckEnd(run->reader, static_cast<EndRule>(run->rule), run->reader->currentChar);
-}
-
 void ReaderRunWipe(ReaderRun* run) {
     WipeReader(run);
 }
 
+// The script loop keeps the record's fields in locals and writes them back at every event, as
+// the one-byte operations would have left them. At the top level a first word always ends with
+// the blank, "{" or "(" that took it, so it never selects a keyword end rule: the rule is the
+// separator rule or a comment mark's, and only a ";" outside quotes completes a statement (a
+// balanced line end ends one without completing it). The record must be as ReaderRunScan or
+// ReaderRunWipe left it.
 res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* position, uint32_t* start,
                   ReaderEvent* event) {
     ScriptReader* reader = run->reader;
-    uint32_t i = *position;
+    char* const buffer = reader->buffer;
+    int32_t length = reader->length;
+    int32_t written = run->written;
+    uint8_t previous = reader->previousChar;
+    uint8_t current = reader->currentChar;
+    int32_t singleQuotes = reader->singleQuotes, doubleQuotes = reader->doubleQuotes;
+    int32_t parens = reader->parens, brackets = reader->brackets, braces = reader->braces;
+    int32_t bracesOpened = reader->bracesOpened, bracesClosed = reader->bracesClosed;
+    int32_t parensOpened = reader->parensOpened, parensClosed = reader->parensClosed;
+    int32_t blocksAfterParens = reader->blocksAfterParens;
+    int32_t firstWordLength = reader->firstWordLength;
+    uint8_t rule = run->rule;
     res step = RES_OK;
-    *event = READER_END;
-    for (;;) {
-        if (run->rule == RULE_SEPARATOR || run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) {
-            if (i < count) i += StorePlainRun(run, text + i, count - i);
-        }
-        const uint8_t c = i < count ? static_cast<uint8_t>(text[i]) : 0;
-        if (c == 0) break;
-        if (reader->length == 0) *start = i;
-        i++;
-        if (c == CARRIAGE_RETURN) continue;
-        bool take = false;
-        if (c == LINE_END) {
-            if (reader->length == 0) continue;
-            step = AddChar(run, c);
-            take = step == RES_OK && ReaderIsBalanced(reader);
-        } else {
-            step = AddChar(run, c);
-            if (step == RES_OK) CheckEnd(reader, static_cast<EndRule>(run->rule), c);
-            take = step == RES_OK && reader->complete;
-        }
-        if (step != RES_OK) {
-            *event = READER_FAILED;
-            break;
-        }
-        if (take) {
-            *event = READER_STATEMENT;
-            break;
-        }
-    }
-    *position = i;
-    return step;
-}
+    ReaderEvent what = READER_END;
+    uint32_t i = *position;
 
-void ReaderRunDestroy(ReaderRun* run) {
-    MemFree(run->reader);
-    run->reader = nullptr;
-}
-
-// The script driver keeps the reader's state in locals: at the top level only part of the record
-// matters. A top-level first word always ends with the blank, "{" or "(" that took it, so it never
-// selects a keyword end rule: every statement ends by the separator rule, which reads the
-// balance counters and the last byte only (the totals of opened and closed brackets feed the
-// keyword rules alone). A comment statement is one whose buffer starts with "#" or "<#", which
-// is what the comment marks test after every byte. The first word matters only through its
-// length limit. The record's buffer holds the statement's bytes; nothing else of it is read, so
-// it is not wiped between statements (the sink reads the buffer below the length only).
-res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
-    ReaderRun run;
-    res r = CreateReader(&run);
-    if (r != RES_OK) return r;
-    char* const buffer = run.reader->buffer;
-    int32_t length = 0;
-    uint8_t previous = 0;
-    uint8_t current = 0;
-    int32_t singleQuotes = 0;
-    int32_t doubleQuotes = 0;
-    int32_t parens = 0;
-    int32_t brackets = 0;
-    int32_t braces = 0;
-    bool wordTaken = false;
-    bool comment = false;
-    auto take = [&]() {
-        res taken = sink(context, buffer, static_cast<uint32_t>(length), 0);
-        length = 0;
-        previous = current = 0;
-        singleQuotes = doubleQuotes = parens = brackets = braces = 0;
-        wordTaken = comment = false;
-        return taken;
-    };
-    auto balanced = [&]() {
-        return singleQuotes == 0 && doubleQuotes == 0 && parens == 0 && brackets == 0 && braces == 0;
-    };
-
-    uint32_t i = 0;
     while (i < count) {
-        // Bytes that can only be stored, in a run (the comment state is settled from the
+        const bool comment = rule == RULE_LINE_COMMENT || rule == RULE_BLOCK_COMMENT;
+        // Bytes that can only be stored, in a run (the comment marks are settled from the
         // second byte on).
         if (length >= 2) {
-            RunState state = comment            ? RUN_COMMENT
-                             : singleQuotes > 0 ? RUN_SINGLE
-                             : doubleQuotes > 0 ? RUN_DOUBLE
-                                                : RUN_CODE;
-            const bool* stop = kRunStops.stop[wordTaken ? 1 : 0][state];
+            const RunState state = comment            ? RUN_COMMENT
+                                   : singleQuotes > 0 ? RUN_SINGLE
+                                   : doubleQuotes > 0 ? RUN_DOUBLE
+                                                      : RUN_CODE;
+            const bool* stop = kRunStops.stop[firstWordLength != 0 ? 1 : 0][state];
             const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
             const uint32_t limit = count - i < room ? count - i : room;
             const char* in = text + i;
@@ -446,48 +385,69 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
             }
             if (k > 0) {
                 length += static_cast<int32_t>(k);
+                if (length > written) written = length;
                 previous = k >= 2 ? static_cast<uint8_t>(in[k - 2]) : current;
                 current = static_cast<uint8_t>(in[k - 1]);
                 i += k;
                 if (i >= count) break;
             }
         }
-        const uint8_t c = static_cast<uint8_t>(text[i++]);
+        const uint8_t c = static_cast<uint8_t>(text[i]);
         if (c == 0) break;
+        if (length == 0) *start = i;
+        i++;
         if (c == CARRIAGE_RETURN) continue;
         // A line end before any byte of a statement is skipped unrecorded.
         if (c == LINE_END && length == 0) continue;
         previous = current;
         current = c;
         if (length >= READER_BUFFER_SIZE) {
-            r = RES_NO_MEMORY;
+            step = RES_NO_MEMORY;
+            what = READER_FAILED;
             break;
         }
         if (c == LINE_END) {
-            // Recorded but not kept; a balanced statement ends at it.
-            if (balanced()) {
-                r = take();
-                if (r != RES_OK) break;
+            // Recorded but not kept: the next byte stores over it.
+            buffer[length] = static_cast<char>(c);
+            if (length + 1 > written) written = length + 1;
+            if (singleQuotes == 0 && doubleQuotes == 0 && parens == 0 && brackets == 0 && braces == 0) {
+                what = READER_STATEMENT;
+                break;
             }
             continue;
         }
         buffer[length++] = static_cast<char>(c);
-        if (length <= 2) comment = buffer[0] == '#' || (length == 2 && buffer[0] == '<' && buffer[1] == '#');
+        if (length > written) written = length;
         if (c == ';' && singleQuotes == 0 && doubleQuotes == 0) {
             if (parens == 0 && brackets == 0 && braces == 0) {
-                r = take();
-                if (r != RES_OK) break;
+                reader->complete = 1;
+                what = READER_STATEMENT;
+                break;
             }
             continue;
         }
-        if (!wordTaken && (c == ' ' || c == '{' || c == '(')) {
-            if (length >= READER_WORD_SIZE - 1) {
-                r = RES_FAIL;
+        if (firstWordLength == 0 && (c == ' ' || c == '{' || c == '(')) {
+            reader->length = length;
+            step = ReaderTakeFirstWord(reader);
+            if (step != RES_OK) {
+                what = READER_FAILED;
                 break;
             }
-            wordTaken = true;
+            firstWordLength = reader->firstWordLength;
+            rule = ClassifyFirstWord(reader->firstWord);
         }
-        if (comment) continue;
+        if (buffer[0] == '#') {
+            if (rule != RULE_LINE_COMMENT) {
+                StrCopy(reader->firstWord, "#");
+                rule = RULE_LINE_COMMENT;
+            }
+        } else if (length >= 2 && buffer[0] == '<' && buffer[1] == '#') {
+            if (rule != RULE_BLOCK_COMMENT) {
+                StrCopy(reader->firstWord, "<#");
+                rule = RULE_BLOCK_COMMENT;
+            }
+        }
+        if (rule == RULE_LINE_COMMENT || rule == RULE_BLOCK_COMMENT) continue;
         if (singleQuotes > 0) {
             if (c == '\'') singleQuotes--;
         } else if (doubleQuotes > 0) {
@@ -496,18 +456,80 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
             switch (c) {
             case '\'': singleQuotes++; break;
             case '"': doubleQuotes++; break;
-            case '(': parens++; break;
-            case ')': parens--; break;
+            case '(':
+                parens++;
+                parensOpened++;
+                break;
+            case ')':
+                parens--;
+                parensClosed++;
+                break;
             case '[': brackets++; break;
             case ']': brackets--; break;
-            case '{': braces++; break;
-            case '}': braces--; break;
+            case '{':
+                braces++;
+                bracesOpened++;
+                if (parensOpened > 0 && parens == 0) blocksAfterParens++;
+                break;
+            case '}':
+                braces--;
+                bracesClosed++;
+                break;
             default: break;
             }
         }
     }
-    if (r == RES_OK && length > 0) r = take();
-    MemFree(run.reader);
+
+    reader->length = length;
+    reader->previousChar = previous;
+    reader->currentChar = current;
+    reader->singleQuotes = singleQuotes;
+    reader->doubleQuotes = doubleQuotes;
+    reader->parens = parens;
+    reader->brackets = brackets;
+    reader->braces = braces;
+    reader->bracesOpened = bracesOpened;
+    reader->bracesClosed = bracesClosed;
+    reader->parensOpened = parensOpened;
+    reader->parensClosed = parensClosed;
+    reader->blocksAfterParens = blocksAfterParens;
+    reader->firstWordLength = firstWordLength;
+    run->rule = rule;
+    run->written = written;
+    *position = i;
+    *event = what;
+    return step;
+}
+
+void ReaderRunDestroy(ReaderRun* run) {
+    MemFree(run->reader);
+    run->reader = nullptr;
+}
+
+res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
+    ReaderRun run;
+    res r = CreateReader(&run);
+    if (r != RES_OK) return r;
+    ScriptReader* reader = run.reader;
+    uint32_t position = 0;
+    uint32_t start = 0;
+    for (;;) {
+        ReaderEvent event = READER_END;
+        r = ReaderRunScan(&run, text, count, &position, &start, &event);
+        if (event == READER_FAILED) break;
+        if (event == READER_END) {
+            if (reader->length > 0) r = sink(context, reader->buffer, static_cast<uint32_t>(reader->length), 0);
+            break;
+        }
+        r = sink(context, reader->buffer, static_cast<uint32_t>(reader->length), 0);
+        if (r != RES_OK) break;
+        // The fields go back to zero; the buffer's bytes need not, since it is read only below
+        // the length and every byte there is stored again first.
+        MemSet(&reader->length, 0, sizeof(ScriptReader) - offsetof(ScriptReader, length));
+        run.rule = RULE_SEPARATOR;
+        run.written = 0;
+    }
+    MemFree(reader);
     return r;
 }
 

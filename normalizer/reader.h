@@ -45,9 +45,6 @@ struct ReaderRun {
 
 // Allocates a reader with its fields zero; a run that ends calls ReaderRunDestroy.
 res ReaderRunCreate(ReaderRun* run);
-// ReaderAddChar and ReaderCheckEnd on the run's record, with the rule kept in the run.
-res ReaderRunAddChar(ReaderRun* run, uint8_t c);
-void ReaderRunCheckEnd(ReaderRun* run);
 // Leaves the record as a zero-fill of all of it would, writing only what the run can have set.
 void ReaderRunWipe(ReaderRun* run);
 void ReaderRunDestroy(ReaderRun* run);
