@@ -2,6 +2,7 @@
 // POSIX systems (platform_posix.cpp) and one for Windows (platform_win.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -32,5 +33,12 @@ void UseBinaryStandardStreams();
 // Used in place of thread-local objects with destructors, which not every platform runs while
 // the thread's other storage is still there.
 bool AtThreadExit(void (*handler)(void*), void* value);
+
+// Memory straight from the system: `size` bytes (a power of two, a multiple of the system's page
+// size) aligned to `size`, readable, writable and zero, or null when the system has none. Where
+// the system can back the range with huge pages on first touch, it is asked to. ReleaseChunk
+// gives back what MapChunk returned, with the same size.
+void* MapChunk(size_t size);
+void ReleaseChunk(void* chunk, size_t size);
 
 }  // namespace host::platform

@@ -1,11 +1,14 @@
-// POSIX side of the host's platform interface: dlopen, the executable's path, file resizing.
+// POSIX side of the host's platform interface: dlopen, the executable's path, file resizing,
+// aligned chunks of memory straight from the system.
 #if !defined(_WIN32)
 #include <dlfcn.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "host/platform.h"
@@ -56,6 +59,27 @@ bool AtThreadExit(void (*handler)(void*), void* value) {
     static pthread_key_t key;
     static const bool created = pthread_key_create(&key, handler) == 0;
     return created && pthread_setspecific(key, value) == 0;
+}
+
+void* MapChunk(size_t size) {
+    // Twice the size always holds an aligned range of it; the rest on both sides goes back.
+    void* mapped = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + size - 1) & ~(uintptr_t{size} - 1);
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (aligned + size < start + 2 * size) munmap(reinterpret_cast<void*>(aligned + size), start + size - aligned);
+    void* chunk = reinterpret_cast<void*>(aligned);
+#if defined(MADV_HUGEPAGE)
+    // Where transparent huge pages are enabled only on request, one fault then maps the whole
+    // range instead of one per small page. A refusal only costs that.
+    madvise(chunk, size, MADV_HUGEPAGE);
+#endif
+    return chunk;
+}
+
+void ReleaseChunk(void* chunk, size_t size) {
+    if (chunk != nullptr) munmap(chunk, size);
 }
 
 }  // namespace host::platform

@@ -5,6 +5,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -106,6 +107,25 @@ bool AtThreadExit(void (*handler)(void*), void* value) {
     // Fiber-local storage calls its callback with the thread's value when the thread ends.
     static const DWORD index = FlsAlloc(reinterpret_cast<PFLS_CALLBACK_FUNCTION>(handler));
     return index != FLS_OUT_OF_INDEXES && FlsSetValue(index, value) != 0;
+}
+
+void* MapChunk(size_t size) {
+    // The system aligns to its allocation granularity only: a range reserved at twice the size
+    // holds an aligned one, and only that part is committed. ReleaseChunk finds the reservation
+    // from any address inside it.
+    void* reserved = VirtualAlloc(nullptr, 2 * size, MEM_RESERVE, PAGE_NOACCESS);
+    if (reserved == nullptr) return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(reserved);
+    const uintptr_t aligned = (start + size - 1) & ~(uintptr_t{size} - 1);
+    void* chunk = VirtualAlloc(reinterpret_cast<void*>(aligned), size, MEM_COMMIT, PAGE_READWRITE);
+    if (chunk == nullptr) VirtualFree(reserved, 0, MEM_RELEASE);
+    return chunk;
+}
+
+void ReleaseChunk(void* chunk, size_t /*size*/) {
+    if (chunk == nullptr) return;
+    MEMORY_BASIC_INFORMATION info;
+    if (VirtualQuery(chunk, &info, sizeof info) != 0) VirtualFree(info.AllocationBase, 0, MEM_RELEASE);
 }
 
 }  // namespace host::platform

@@ -78,4 +78,19 @@ void CountObject(int delta);
 // Called by MemFree before a block goes back: drops the framework state of a volume that is
 // freed without its host release (framework.cpp).
 void ForgetFreedBlock(void* block);
+
+// The chunks that MemAlloc blocks of 61441 to 65536 bytes come from (services_core.cpp), for tests:
+// whether this build uses them, the chunks mapped (the spare among them) and the blocks out of
+// them (with callers or in threads' caches).
+struct PageChunkCounts {
+    bool enabled;
+    uint64_t mapped;
+    uint64_t spare;
+    uint64_t blocksOut;
+};
+PageChunkCounts PageChunks();
+// True when a live MemAlloc block lies in a chunk.
+bool IsChunkBlock(const void* block);
+// While set, no new chunk is mapped, as when the system has no memory for one.
+void RefuseNewChunks(bool refuse);
 }  // namespace host::detail
