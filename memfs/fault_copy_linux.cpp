@@ -11,6 +11,7 @@
 #include "memfs/fault_copy.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -30,10 +31,26 @@ enum Outcome { COPY_DONE, COPY_FAULT, COPY_UNAVAILABLE };
 
 uint64_t Min(uint64_t a, uint64_t b) { return a < b ? a : b; }
 
+// The process's own id, asked of the system once rather than on every copy (getpid is a system
+// call). A forked child must not use its parent's id, which would copy the parent's memory, so
+// the child handler forgets it; the C library drops the handler when the module is unloaded.
+std::atomic<pid_t> g_selfPid{0};
+
+pid_t SelfPid() {
+    pid_t pid = g_selfPid.load(std::memory_order_relaxed);
+    if (pid != 0) return pid;
+    // Registered once; without the handler the id is not kept and every copy asks again.
+    static const bool forgotInChild =
+        pthread_atfork(nullptr, nullptr, [] { g_selfPid.store(0, std::memory_order_relaxed); }) == 0;
+    pid = getpid();
+    if (forgotInChild) g_selfPid.store(pid, std::memory_order_relaxed);
+    return pid;
+}
+
 // Copies through process_vm_*v; *done receives the bytes copied before the outcome.
 Outcome CopyByProcessVm(uint8_t* dest, const uint8_t* src, uint64_t count, bool foreignIsSource,
                         uint64_t* done) {
-    const pid_t self = getpid();
+    const pid_t self = SelfPid();
     *done = 0;
     while (*done < count) {
         size_t step = static_cast<size_t>(Min(count - *done, PROCESS_VM_STEP));
