@@ -57,20 +57,22 @@ EndRule ClassifyFirstWord(const char* word) {
 // A statement that starts with "#" or "<#" is a comment statement; the mark replaces the first
 // word after every byte, so it survives a first word taken later. When firstWord already holds
 // the mark, writing it again would change no byte, so it is skipped.
-inline void ApplyCommentMarks(ReaderRun* run) {
-    ScriptReader* reader = run->reader;
-    if (reader->length >= 1 && reader->buffer[0] == '#') {
-        if (run->rule != RULE_LINE_COMMENT) {
+// length: the statement's length; rule: the end rule kept beside the record.
+inline void ApplyCommentMarks(ScriptReader* reader, int32_t length, uint8_t* rule) {
+    if (length >= 1 && reader->buffer[0] == '#') {
+        if (*rule != RULE_LINE_COMMENT) {
             StrCopy(reader->firstWord, "#");
-            run->rule = RULE_LINE_COMMENT;
+            *rule = RULE_LINE_COMMENT;
         }
-    } else if (reader->length >= 2 && reader->buffer[0] == '<' && reader->buffer[1] == '#') {
-        if (run->rule != RULE_BLOCK_COMMENT) {
+    } else if (length >= 2 && reader->buffer[0] == '<' && reader->buffer[1] == '#') {
+        if (*rule != RULE_BLOCK_COMMENT) {
             StrCopy(reader->firstWord, "<#");
-            run->rule = RULE_BLOCK_COMMENT;
+            *rule = RULE_BLOCK_COMMENT;
         }
     }
 }
+
+inline void ApplyCommentMarks(ReaderRun* run) { ApplyCommentMarks(run->reader, run->reader->length, &run->rule); }
 
 // Stores one byte at the end of the buffer, the bounds check included.
 inline res StoreByte(ReaderRun* run, uint8_t c) {
@@ -138,6 +140,65 @@ inline bool MarksSettled(const ReaderRun* run) {
     return true;
 }
 
+// Copies the longest run of in[0..n) that holds no stop byte of the counting state (a comment
+// statement, an open single or double quote, or code; blanks stop it while no first word is
+// taken) to buffer[length..], up to the room left, and returns its length.
+inline uint32_t CopyPlainRun(bool comment, bool wordTaken, int32_t singleQuotes, int32_t doubleQuotes, const char* in,
+                             uint32_t n, char* buffer, int32_t length) {
+    const RunState state = comment            ? RUN_COMMENT
+                           : singleQuotes > 0 ? RUN_SINGLE
+                           : doubleQuotes > 0 ? RUN_DOUBLE
+                                              : RUN_CODE;
+    const bool* stop = kRunStops.stop[wordTaken ? 1 : 0][state];
+    const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
+    const uint32_t limit = n < room ? n : room;
+    char* out = buffer + length;
+    uint32_t k = 0;
+    for (; k < limit; k++) {
+        const char c = in[k];
+        if (stop[static_cast<uint8_t>(c)]) break;
+        out[k] = c;
+    }
+    return k;
+}
+
+// Counts one byte of a statement that is not a comment: quotes open and close, brackets, braces
+// and parentheses move their depths and totals.
+inline void CountByte(uint8_t c, uint8_t previous, int32_t& singleQuotes, int32_t& doubleQuotes, int32_t& parens,
+                      int32_t& brackets, int32_t& braces, int32_t& bracesOpened, int32_t& bracesClosed,
+                      int32_t& parensOpened, int32_t& parensClosed, int32_t& blocksAfterParens) {
+    if (singleQuotes > 0) {
+        if (c == '\'') singleQuotes--;
+    } else if (doubleQuotes > 0) {
+        if (c == '"' && previous != BACKTICK) doubleQuotes--;
+    } else {
+        switch (c) {
+        case '\'': singleQuotes++; break;
+        case '"': doubleQuotes++; break;
+        case '(':
+            parens++;
+            parensOpened++;
+            break;
+        case ')':
+            parens--;
+            parensClosed++;
+            break;
+        case '[': brackets++; break;
+        case ']': brackets--; break;
+        case '{':
+            braces++;
+            bracesOpened++;
+            if (parensOpened > 0 && parens == 0) blocksAfterParens++;
+            break;
+        case '}':
+            braces--;
+            bracesClosed++;
+            break;
+        default: break;
+        }
+    }
+}
+
 // Stores the longest run of text[0..n) whose bytes AddChar would only store, and returns its
 // length (0 when the record is not in a state that allows a run). Such a byte leaves every
 // counter, the first word and the rule as they are; only the stored bytes, length, written and
@@ -147,24 +208,9 @@ inline uint32_t StorePlainRun(ReaderRun* run, const char* text, uint32_t n) {
     ScriptReader* reader = run->reader;
     const int32_t length = reader->length;
     if (length < 2 || !MarksSettled(run)) return 0;
-    RunState state = RUN_CODE;
-    if (run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) {
-        state = RUN_COMMENT;
-    } else if (reader->singleQuotes > 0) {
-        state = RUN_SINGLE;
-    } else if (reader->doubleQuotes > 0) {
-        state = RUN_DOUBLE;
-    }
-    const bool* stop = kRunStops.stop[reader->firstWordLength != 0 ? 1 : 0][state];
-    const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
-    const uint32_t limit = n < room ? n : room;
-    char* out = reader->buffer + length;
-    uint32_t k = 0;
-    for (; k < limit; k++) {
-        const char c = text[k];
-        if (stop[static_cast<uint8_t>(c)]) break;
-        out[k] = c;
-    }
+    const bool comment = run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT;
+    const uint32_t k = CopyPlainRun(comment, reader->firstWordLength != 0, reader->singleQuotes, reader->doubleQuotes,
+                                    text, n, reader->buffer, length);
     if (k == 0) return 0;
     reader->length = length + static_cast<int32_t>(k);
     if (reader->length > run->written) run->written = reader->length;
@@ -202,36 +248,9 @@ inline res AddChar(ReaderRun* run, uint8_t c) {
     ApplyCommentMarks(run);
     if (run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) return RES_OK;
 
-    if (reader->singleQuotes > 0) {
-        if (c == '\'') reader->singleQuotes--;
-    } else if (reader->doubleQuotes > 0) {
-        if (c == '"' && reader->previousChar != BACKTICK) reader->doubleQuotes--;
-    } else {
-        switch (c) {
-        case '\'': reader->singleQuotes++; break;
-        case '"': reader->doubleQuotes++; break;
-        case '(':
-            reader->parens++;
-            reader->parensOpened++;
-            break;
-        case ')':
-            reader->parens--;
-            reader->parensClosed++;
-            break;
-        case '[': reader->brackets++; break;
-        case ']': reader->brackets--; break;
-        case '{':
-            reader->braces++;
-            reader->bracesOpened++;
-            if (reader->parensOpened > 0 && reader->parens == 0) reader->blocksAfterParens++;
-            break;
-        case '}':
-            reader->braces--;
-            reader->bracesClosed++;
-            break;
-        default: break;
-        }
-    }
+    CountByte(c, reader->previousChar, reader->singleQuotes, reader->doubleQuotes, reader->parens, reader->brackets,
+              reader->braces, reader->bracesOpened, reader->bracesClosed, reader->parensOpened, reader->parensClosed,
+              reader->blocksAfterParens);
     return RES_OK;
 }
 
@@ -368,21 +387,9 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
         // Bytes that can only be stored, in a run (the comment marks are settled from the
         // second byte on).
         if (length >= 2) {
-            const RunState state = comment            ? RUN_COMMENT
-                                   : singleQuotes > 0 ? RUN_SINGLE
-                                   : doubleQuotes > 0 ? RUN_DOUBLE
-                                                      : RUN_CODE;
-            const bool* stop = kRunStops.stop[firstWordLength != 0 ? 1 : 0][state];
-            const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
-            const uint32_t limit = count - i < room ? count - i : room;
             const char* in = text + i;
-            char* out = buffer + length;
-            uint32_t k = 0;
-            for (; k < limit; k++) {
-                const char b = in[k];
-                if (stop[static_cast<uint8_t>(b)]) break;
-                out[k] = b;
-            }
+            const uint32_t k =
+                CopyPlainRun(comment, firstWordLength != 0, singleQuotes, doubleQuotes, in, count - i, buffer, length);
             if (k > 0) {
                 length += static_cast<int32_t>(k);
                 if (length > written) written = length;
@@ -436,48 +443,10 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
             firstWordLength = reader->firstWordLength;
             rule = ClassifyFirstWord(reader->firstWord);
         }
-        if (buffer[0] == '#') {
-            if (rule != RULE_LINE_COMMENT) {
-                StrCopy(reader->firstWord, "#");
-                rule = RULE_LINE_COMMENT;
-            }
-        } else if (length >= 2 && buffer[0] == '<' && buffer[1] == '#') {
-            if (rule != RULE_BLOCK_COMMENT) {
-                StrCopy(reader->firstWord, "<#");
-                rule = RULE_BLOCK_COMMENT;
-            }
-        }
+        ApplyCommentMarks(reader, length, &rule);
         if (rule == RULE_LINE_COMMENT || rule == RULE_BLOCK_COMMENT) continue;
-        if (singleQuotes > 0) {
-            if (c == '\'') singleQuotes--;
-        } else if (doubleQuotes > 0) {
-            if (c == '"' && previous != BACKTICK) doubleQuotes--;
-        } else {
-            switch (c) {
-            case '\'': singleQuotes++; break;
-            case '"': doubleQuotes++; break;
-            case '(':
-                parens++;
-                parensOpened++;
-                break;
-            case ')':
-                parens--;
-                parensClosed++;
-                break;
-            case '[': brackets++; break;
-            case ']': brackets--; break;
-            case '{':
-                braces++;
-                bracesOpened++;
-                if (parensOpened > 0 && parens == 0) blocksAfterParens++;
-                break;
-            case '}':
-                braces--;
-                bracesClosed++;
-                break;
-            default: break;
-            }
-        }
+        CountByte(c, previous, singleQuotes, doubleQuotes, parens, brackets, braces, bracesOpened, bracesClosed,
+                  parensOpened, parensClosed, blocksAfterParens);
     }
 
     reader->length = length;
