@@ -108,6 +108,23 @@ uint32_t OutputLength(const ScriptNode* node, const EmitHooks* hooks) {
     return hooks == nullptr ? node->outputLength : StrLen(node->output);
 }
 
+// Emits one node of a list (through the hooks when they replace the emitter) and gives the
+// length of its text; a node without a text fails the generation.
+res EmitListNode(void* nodeList, uint32_t index, const EmitHooks* hooks, ScriptNode** outNode, uint32_t* outLength) {
+    void* element = nullptr;
+    res r = ListGet(nodeList, index, &element);
+    if (r != RES_OK) return r;
+    ScriptNode* node = static_cast<ScriptNode*>(element);
+    const NodeKindOps* ops = FindNodeKindOps(node->kind);
+    if (ops == nullptr || ops->emit == nullptr) return RES_FAIL;
+    r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
+    if (r != RES_OK) return r;
+    if (node->output == nullptr || node->outputLength == 0) return RES_FAIL;
+    *outNode = node;
+    *outLength = OutputLength(node, hooks);
+    return RES_OK;
+}
+
 // Emits every node first, summing the lengths of their texts, and then copies the texts into
 // the one MemAlloc result buffer: each node's text is copied once, straight from its
 // statement's pool, instead of first into the pieces of an OutputText.
@@ -117,16 +134,11 @@ res GenerateNodes(void* nodeList, const EmitHooks* hooks, char** outText, uint32
     if (r != RES_OK) return r;
     uint64_t length = 0;
     for (uint32_t i = 0; i < count; i++) {
-        void* element = nullptr;
-        r = ListGet(nodeList, i, &element);
+        ScriptNode* node = nullptr;
+        uint32_t n = 0;
+        r = EmitListNode(nodeList, i, hooks, &node, &n);
         if (r != RES_OK) return r;
-        ScriptNode* node = static_cast<ScriptNode*>(element);
-        const NodeKindOps* ops = FindNodeKindOps(node->kind);
-        if (ops == nullptr || ops->emit == nullptr) return RES_FAIL;
-        r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
-        if (r != RES_OK) return r;
-        if (node->output == nullptr || node->outputLength == 0) return RES_FAIL;
-        length += static_cast<uint64_t>(OutputLength(node, hooks)) + 1;
+        length += static_cast<uint64_t>(n) + 1;
     }
     // The length is handed out in 32 bits.
     if (length >= UINT32_MAX) return RES_NO_MEMORY;
@@ -168,16 +180,10 @@ res OutputAppendNodeList(OutputText* ot, void* nodeList, const EmitHooks* hooks)
     if (r != RES_OK) return r;
     static char kLineEnd[] = "\n";
     for (uint32_t i = 0; i < count; i++) {
-        void* element = nullptr;
-        r = ListGet(nodeList, i, &element);
+        ScriptNode* node = nullptr;
+        uint32_t n = 0;
+        r = EmitListNode(nodeList, i, hooks, &node, &n);
         if (r != RES_OK) return r;
-        ScriptNode* node = static_cast<ScriptNode*>(element);
-        const NodeKindOps* ops = FindNodeKindOps(node->kind);
-        if (ops == nullptr || ops->emit == nullptr) return RES_FAIL;
-        r = (hooks != nullptr && hooks->emitNode != nullptr) ? hooks->emitNode(hooks, node) : ops->emit(node);
-        if (r != RES_OK) return r;
-        if (node->output == nullptr || node->outputLength == 0) return RES_FAIL;
-        const uint32_t n = OutputLength(node, hooks);
         // The joined text's length is handed out in 32 bits.
         if (static_cast<uint64_t>(ot->length) + n + 1 >= UINT32_MAX) return RES_NO_MEMORY;
         r = AddPiece(ot, node->output, n);
