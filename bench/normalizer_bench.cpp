@@ -1,6 +1,11 @@
 // Normalizer throughput: parse + generate + free over each corpus class and each script shape,
-// beside the bounds on the same input: a plain memcpy and a one-pass byte scan.
+// beside the bounds on the same input: a plain memcpy and a one-pass byte scan, and, when it is
+// compiled in, a generated GLR parser of the language parsing the same UTF-16 input.
 #include <benchmark/benchmark.h>
+#ifdef AMSIMOD_BENCH_TREESITTER
+#include <tree_sitter/api.h>
+extern "C" const TSLanguage* tree_sitter_powershell(void);
+#endif
 
 #include <cstring>
 #include <map>
@@ -125,6 +130,43 @@ void BM_ByteScan(benchmark::State& state, std::string name) {
     SetCounters(state, in);
 }
 
+#ifdef AMSIMOD_BENCH_TREESITTER
+// The reference parser builds its syntax tree of each script from the same UTF-16 bytes and
+// frees it. Its grammar does not know every form the corpus uses (numbers with size suffixes
+// among them): such scripts parse with error nodes, counted in parses_with_errors.
+void BM_TreeSitter(benchmark::State& state, std::string name) {
+    const Input& in = GetInput(name);
+    if (in.parts.empty()) {
+        state.SkipWithError(in.error.c_str());
+        return;
+    }
+    TSParser* parser = ts_parser_new();
+    if (!ts_parser_set_language(parser, tree_sitter_powershell())) {
+        ts_parser_delete(parser);
+        state.SkipWithError("the reference parser rejects its grammar");
+        return;
+    }
+    size_t withErrors = 0;
+    for (const auto& p : in.parts) {
+        TSTree* tree = ts_parser_parse_string_encoding(parser, nullptr, reinterpret_cast<const char*>(p.data()),
+                                                       static_cast<uint32_t>(p.size()), TSInputEncodingUTF16LE);
+        withErrors += ts_node_has_error(ts_tree_root_node(tree)) ? 1 : 0;
+        ts_tree_delete(tree);
+    }
+    for (auto _ : state) {
+        for (const auto& p : in.parts) {
+            TSTree* tree = ts_parser_parse_string_encoding(parser, nullptr, reinterpret_cast<const char*>(p.data()),
+                                                           static_cast<uint32_t>(p.size()), TSInputEncodingUTF16LE);
+            benchmark::DoNotOptimize(tree);
+            ts_tree_delete(tree);
+        }
+    }
+    ts_parser_delete(parser);
+    SetCounters(state, in);
+    state.counters["parses_with_errors"] = static_cast<double>(withErrors);
+}
+#endif
+
 const char* const kInputs[] = {
     "corpus:admin", "corpus:module", "corpus:obfuscated", "corpus:mixed",
     "shape:short", "shape:nested", "shape:longtokens",
@@ -139,6 +181,11 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("bytescan/") + name).c_str(), BM_ByteScan, std::string(name))
             ->Unit(benchmark::kMicrosecond);
+#ifdef AMSIMOD_BENCH_TREESITTER
+        benchmark::RegisterBenchmark((std::string("treesitter/") + name).c_str(), BM_TreeSitter, std::string(name))
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0);
+#endif
     }
     return true;
 }();

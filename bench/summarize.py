@@ -33,14 +33,17 @@ def verdict(ok):
     return "n/a" if ok is None else ("met" if ok else "MISSED")
 
 
+INPUTS = ["corpus:admin", "corpus:module", "corpus:obfuscated", "corpus:mixed",
+          "shape:short", "shape:nested", "shape:longtokens"]
+
+
 def main():
     context, runs = load(sys.argv[1])
     get = runs.get
     print("## Normalizer (parse + generate + free)\n")
     print("| input | UTF-16 MB/s | source MB/s | memcpy MB/s | byte scan MB/s | memcpy / normalizer | scan / normalizer |")
     print("|---|---|---|---|---|---|---|")
-    for inp in ["corpus:admin", "corpus:module", "corpus:obfuscated", "corpus:mixed",
-                "shape:short", "shape:nested", "shape:longtokens"]:
+    for inp in INPUTS:
         n, m, s = get("normalize/" + inp), get("memcpy/" + inp), get("bytescan/" + inp)
         if not n:
             print("| %s | skipped or failed | | | | | |" % inp)
@@ -53,6 +56,21 @@ def main():
     src = mbps(mixed, "source_bytes_per_second") if mixed else None
     print("\nGoal: at least 90 MB/s of source text (10 x 9 MB/s): mixed corpus %s MB/s: %s" % (
         fmt(src), verdict(None if src is None else src >= 90)))
+    if any(get("treesitter/" + inp) for inp in INPUTS):
+        print("\n### Beside the reference GLR parser (same UTF-16 input, one run)\n")
+        print("| input | normalizer source MB/s | reference parser source MB/s | normalizer / parser | parses with errors |")
+        print("|---|---|---|---|---|")
+        for inp in INPUTS:
+            n, t = get("normalize/" + inp), get("treesitter/" + inp)
+            if not n or not t:
+                continue
+            ns, ts = mbps(n, "source_bytes_per_second"), mbps(t, "source_bytes_per_second")
+            print("| %s | %s | %s | %s | %.0f of %.0f |" % (inp, fmt(ns), fmt(ts), fmt(ns / ts), t["parses_with_errors"],
+                                                            t["scripts"]))
+        low = [inp for inp in INPUTS if get("normalize/" + inp) and get("treesitter/" + inp) and
+               mbps(get("normalize/" + inp)) < 10 * mbps(get("treesitter/" + inp))]
+        print("\nGoal: at least 10 x the reference parser on the same input: %s" % (
+            verdict(not low) + ("" if not low else " (below on " + ", ".join(low) + ")")))
     if mixed and mixed_copy:
         ratio = mbps(mixed) / mbps(mixed_copy)
         print("Goal: at least 1/20 of memcpy on the mixed corpus: 1/%.0f: %s" % (1 / ratio, verdict(ratio >= 1 / 20)))
