@@ -35,8 +35,12 @@ constexpr int64_t kHeldBatch = 64 * 1024;
 
 // ---- block cache ---------------------------------------------------------------------------------
 // Each thread keeps the blocks it frees of the common sizes (MemAlloc blocks, pool headers and
-// blocks, list headers and arrays) for its next allocations, up to kCacheLimit bytes, and gives
-// them back to the C library when it ends. Small blocks go by size class: multiples of 16 up to
+// blocks, list headers and arrays) for its next allocations and gives them back to the C library
+// when it ends. It keeps up to kCacheLimit bytes of them, or more, up to kCacheGrowth, when the
+// thread has had more out at once: a thread that normalizes a large script (all of its
+// statements live until the script is freed) then takes the same blocks again for the next one
+// instead of going through the C library's slow paths and fresh pages, and never holds more
+// than it once used itself. Small blocks go by size class: multiples of 16 up to
 // 128 bytes, then 2^k + 16 (a pool block of 2^k bytes with its header) up to 4096 + 16. Larger
 // blocks up to kLargeMax (reader buffers, big pool blocks) are kept in a few entries matched by
 // exact size. A block is always allocated with its class's full size, so any thread may cache
@@ -58,6 +62,7 @@ constexpr size_t kSmallMax = 4096 + 16;
 constexpr int kLargeEntries = 8;
 constexpr size_t kLargeMax = 256 * 1024;
 constexpr size_t kCacheLimit = 4 * 1024 * 1024;
+constexpr size_t kCacheGrowth = 64 * 1024 * 1024;
 
 struct BlockCache {
     void* small[kSmallClasses] = {};   // each list linked through the blocks' first word
@@ -65,7 +70,10 @@ struct BlockCache {
     void* large[kLargeEntries] = {};
     size_t largeSize[kLargeEntries] = {};
     uint32_t largeVictim = 0;          // the large entry replaced next when all are taken
-    size_t bytes = 0;                  // held in the cache
+    size_t bytes = 0;                  // small and large blocks held in the cache
+    size_t pageBytes = 0;              // page blocks held in the cache (at most kCacheLimit)
+    size_t out = 0;                    // taken through the cache less given back to it (>= 0)
+    size_t limit = kCacheLimit;        // for `bytes`: the highest `out`, within kCacheGrowth
 };
 
 // The size a block of `size` bytes is allocated with, and its small class (-1: none).
@@ -105,6 +113,8 @@ static_assert(ClassesAreSound());
 void* TakeBlock(BlockCache* cache, size_t size) {
     const BlockClass cls = ClassOf(size);
     if (cache != nullptr) {
+        cache->out += cls.size;
+        if (cache->out > cache->limit) cache->limit = std::min(cache->out, kCacheGrowth);
         if (cls.index >= 0) {
             void* block = cache->small[cls.index];
             if (block != nullptr) {
@@ -130,7 +140,8 @@ void* TakeBlock(BlockCache* cache, size_t size) {
 // and has room, else to the C library.
 void GiveBlock(BlockCache* cache, void* block, size_t size) {
     const BlockClass cls = ClassOf(size);
-    if (cache != nullptr && cache->bytes + cls.size <= kCacheLimit) {
+    if (cache != nullptr) cache->out = cache->out > cls.size ? cache->out - cls.size : 0;
+    if (cache != nullptr && cache->bytes + cls.size <= cache->limit) {
         if (cls.index >= 0) {
             std::memcpy(block, &cache->small[cls.index], sizeof(void*));
             cache->small[cls.index] = block;
@@ -308,10 +319,10 @@ uint8_t* TakePage(BlockCache* cache) {
     if (cache != nullptr && cache->pages != nullptr) {
         block = cache->pages;
         std::memcpy(&cache->pages, block, sizeof(void*));
-        cache->bytes -= kPageBlock;
+        cache->pageBytes -= kPageBlock;
     } else {
         void* blocks[kPageBatch];
-        const int want = cache != nullptr && cache->bytes + kPageBatch * kPageBlock <= kCacheLimit ? kPageBatch : 1;
+        const int want = cache != nullptr && cache->pageBytes + kPageBatch * kPageBlock <= kCacheLimit ? kPageBatch : 1;
         const int taken = TakeFromChunks(blocks, want);
         if (taken > 0) {
             block = blocks[0];
@@ -319,7 +330,7 @@ uint8_t* TakePage(BlockCache* cache) {
                 std::memcpy(blocks[i], &cache->pages, sizeof(void*));
                 cache->pages = blocks[i];
             }
-            if (taken > 1) cache->bytes += static_cast<size_t>(taken - 1) * kPageBlock;
+            if (taken > 1) cache->pageBytes += static_cast<size_t>(taken - 1) * kPageBlock;
         } else {
             block = TakeBlock(cache, kPageBlock);
             if (block == nullptr) return nullptr;
@@ -339,10 +350,10 @@ void GivePage(BlockCache* cache, uint8_t* base) {
         GiveBlock(cache, base, kPageBlock);
         return;
     }
-    if (cache != nullptr && cache->bytes + kPageBlock <= kCacheLimit) {
+    if (cache != nullptr && cache->pageBytes + kPageBlock <= kCacheLimit) {
         std::memcpy(base, &cache->pages, sizeof(void*));
         cache->pages = base;
-        cache->bytes += kPageBlock;
+        cache->pageBytes += kPageBlock;
         return;
     }
     void* blocks[kPageBatch];
@@ -351,7 +362,7 @@ void GivePage(BlockCache* cache, uint8_t* base) {
     while (cache != nullptr && cache->pages != nullptr && count < kPageBatch) {
         void* block = cache->pages;
         std::memcpy(&cache->pages, block, sizeof(void*));
-        cache->bytes -= kPageBlock;
+        cache->pageBytes -= kPageBlock;
         blocks[count++] = block;
     }
     GiveToChunks(blocks, count);
@@ -379,7 +390,11 @@ void EmptyCache(BlockCache* cache) {
         std::free(block);
         block = nullptr;
     }
+    // The slot's next thread starts as a new one.
     cache->bytes = 0;
+    cache->pageBytes = 0;
+    cache->out = 0;
+    cache->limit = kCacheLimit;
 }
 
 struct alignas(kCacheLine) ThreadAccount {
