@@ -189,6 +189,7 @@ res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
         MemCopy(tokenText + shift, text, valueLength + 1);
         first->text = tokenText;
         first->size = valueLength + shift + 1;
+        first->reading = 0;
         first->result = text;
         first->form = FORM_EVAL;
         for (uint32_t k = 1; k < covered; k++) {

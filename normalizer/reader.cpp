@@ -504,6 +504,103 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
 
 namespace {
 
+// What a token's text does to the block reader's counts when it is read in code (no quote
+// open, the first word taken, no comment mark), kept in the token's `reading` so that the
+// nested bodies that read the token again apply it in one step instead of byte by byte. The
+// text's own quotes open and close within it; a "{" outside them may make a block after
+// parentheses, which depends on the counts met, so the depth and the "(" before it are kept.
+// A text that holds a line end, leaves a quote open, has two braces opened outside quotes or
+// counts past the fields' widths is marked to be read byte by byte.
+constexpr uint32_t READ_SEEN = 1;               // read once, byte by byte (the counts are taken
+                                                // from the second reading on, since most tokens
+                                                // of a body are read only once)
+constexpr uint32_t READ_DONE = 1u << 31;       // `reading` holds the counts below
+constexpr uint32_t READ_BYTEWISE = 1u << 30;   // the text is read byte by byte
+constexpr uint32_t READ_BRACE = 1u << 18;      // one "{" outside quotes
+constexpr uint32_t READ_OPEN_BEFORE = 1u << 23;   // a "(" before that "{"
+
+struct TokenCounts {
+    int32_t parensOpened, parensClosed, brackets, bracesOpened, bracesClosed;
+    bool openBefore;         // a "(" came before the "{"
+    int32_t parensAtBrace;   // the parenthesis depth, from the token's start, at the "{"
+};
+
+uint32_t ReadTokenCounts(const char* text, uint32_t n) {
+    int32_t singleQuotes = 0, doubleQuotes = 0, parens = 0, parensOpened = 0, parensClosed = 0, brackets = 0;
+    int32_t braces = 0, bracesOpened = 0, bracesClosed = 0, blocksAfterParens = 0;
+    int32_t parensAtBrace = 0;
+    bool openBefore = false;
+    uint8_t previous = 0;   // not read for the first byte: no double quote is open there
+    for (uint32_t k = 0; k < n; k++) {
+        const uint8_t c = static_cast<uint8_t>(text[k]);
+        if (c == LINE_END) return READ_DONE | READ_BYTEWISE;
+        if (c == '{' && singleQuotes == 0 && doubleQuotes == 0) {
+            if (bracesOpened > 0) return READ_DONE | READ_BYTEWISE;
+            openBefore = parensOpened > 0;
+            parensAtBrace = parens;
+        }
+        CountByte(c, previous, singleQuotes, doubleQuotes, parens, brackets, braces, bracesOpened, bracesClosed,
+                  parensOpened, parensClosed, blocksAfterParens);
+        previous = c;
+    }
+    if (singleQuotes != 0 || doubleQuotes != 0 || parensOpened > 127 || parensClosed > 127 || brackets < -8 ||
+        brackets > 7 || bracesClosed > 15 || parensAtBrace < -16 || parensAtBrace > 15)
+        return READ_DONE | READ_BYTEWISE;
+    return READ_DONE | static_cast<uint32_t>(parensOpened) | static_cast<uint32_t>(parensClosed) << 7 |
+           static_cast<uint32_t>(brackets + 8) << 14 | (bracesOpened != 0 ? READ_BRACE : 0) |
+           static_cast<uint32_t>(bracesClosed) << 19 | (openBefore ? READ_OPEN_BEFORE : 0) |
+           static_cast<uint32_t>(parensAtBrace + 16) << 24;
+}
+
+TokenCounts UnpackCounts(uint32_t reading) {
+    return {static_cast<int32_t>(reading & 127),
+            static_cast<int32_t>((reading >> 7) & 127),
+            static_cast<int32_t>((reading >> 14) & 15) - 8,
+            (reading & READ_BRACE) != 0 ? 1 : 0,
+            static_cast<int32_t>((reading >> 19) & 15),
+            (reading & READ_OPEN_BEFORE) != 0,
+            static_cast<int32_t>((reading >> 24) & 31) - 16};
+}
+
+// Reads a whole token (n bytes, then the blank unless it ends with ";") in one step when the
+// record is in code with room for it, as the byte-wise path would; false leaves the record as it
+// was, for the byte-wise path.
+inline bool ReadTokenWhole(ReaderRun* run, ScriptToken* token, uint32_t n) {
+    if (token->reading == 0) {
+        token->reading = READ_SEEN;
+        return false;
+    }
+    ScriptReader* reader = run->reader;
+    if (reader->firstWordLength == 0 || reader->length < 2 || reader->singleQuotes != 0 ||
+        reader->doubleQuotes != 0 || run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT ||
+        !MarksSettled(run) || static_cast<uint32_t>(READER_BUFFER_SIZE - reader->length) < n + 1)
+        return false;
+    if (token->reading == READ_SEEN) token->reading = ReadTokenCounts(token->text, n);
+    if ((token->reading & READ_BYTEWISE) != 0) return false;
+    const TokenCounts t = UnpackCounts(token->reading);
+    const char* text = token->text;
+    MemCopy(reader->buffer + reader->length, text, n);
+    reader->length += static_cast<int32_t>(n);
+    reader->previousChar = n >= 2 ? static_cast<uint8_t>(text[n - 2]) : reader->currentChar;
+    reader->currentChar = static_cast<uint8_t>(text[n - 1]);
+    if (t.bracesOpened != 0 && (reader->parensOpened > 0 || t.openBefore) && reader->parens + t.parensAtBrace == 0)
+        reader->blocksAfterParens++;
+    reader->parens += t.parensOpened - t.parensClosed;
+    reader->parensOpened += t.parensOpened;
+    reader->parensClosed += t.parensClosed;
+    reader->brackets += t.brackets;
+    reader->braces += t.bracesOpened - t.bracesClosed;
+    reader->bracesOpened += t.bracesOpened;
+    reader->bracesClosed += t.bracesClosed;
+    if (text[n - 1] != ';') {
+        reader->previousChar = reader->currentChar;
+        reader->currentChar = ' ';
+        reader->buffer[reader->length++] = ' ';
+    }
+    if (reader->length > run->written) run->written = reader->length;
+    return true;
+}
+
 // The block driver's loop over the tokens [first, end) of a host list. take(begin, end) receives
 // each complete statement as its token range, while its bytes stand in the reader's buffer; the
 // reader is wiped after every statement taken. knownSizes: the tokens come from the tokenizer,
@@ -519,12 +616,24 @@ res CutBlockTokens(void* tokens, uint32_t first, uint32_t end, bool knownSizes, 
         void* element = nullptr;
         r = ListGet(tokens, i, &element);
         if (r != RES_OK) break;
-        const ScriptToken* token = static_cast<ScriptToken*>(element);
+        ScriptToken* token = static_cast<ScriptToken*>(element);
         const char* text = token->text;
         const int32_t n = static_cast<int32_t>(knownSizes ? token->size - 1 : StrLen(text));
         if (n <= 0) {
             r = RES_FAIL;
             break;
+        }
+        // The counts kept in a token hold for the text it was made with (CreateToken); a token
+        // whose size does not match its text is read byte by byte.
+        if ((knownSizes || static_cast<uint32_t>(n) + 1 == token->size) &&
+            ReadTokenWhole(&run, token, static_cast<uint32_t>(n))) {
+            CheckEnd(reader, static_cast<EndRule>(run.rule), reader->currentChar);
+            if (reader->complete) {
+                r = take(reader, begin, i + 1);
+                if (r == RES_OK) WipeReader(&run);
+                begin = i + 1;
+            }
+            continue;
         }
         // Inside a token the end rules are not consulted, so any rule allows a run.
         for (int32_t k = 0; k < n && r == RES_OK;) {

@@ -4,6 +4,7 @@
 
 static_assert(sizeof(ScriptToken) == 48);
 static_assert(offsetof(ScriptToken, size) == 8);
+static_assert(offsetof(ScriptToken, reading) == 12);
 static_assert(offsetof(ScriptToken, result) == 16);
 static_assert(offsetof(ScriptToken, form) == 24);
 static_assert(offsetof(ScriptToken, pieces) == 32);
@@ -386,6 +387,7 @@ res CreateToken(void* pool, const char* bytes, uint32_t length, ScriptToken** ou
     text[length] = '\0';
     token->text = text;
     token->size = length + 1;
+    token->reading = 0;
     token->result = nullptr;
     token->form = FORM_PLAIN;
     token->pieces = nullptr;

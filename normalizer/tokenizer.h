@@ -14,6 +14,7 @@ constexpr uint32_t TEXT_BUFFER_SIZE = 1024;
 struct ScriptToken {
     char* text;       // NUL-terminated copy in pool
     uint32_t size;    // length of text plus one
+    uint32_t reading; // what the text does to the block reader's counts (reader.cpp); 0: not yet read
     char* result;     // text written for the token; null until simplified
     uint32_t form;    // FORM_*
     void* pieces;     // host list of piece strings, or null

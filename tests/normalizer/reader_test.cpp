@@ -492,10 +492,13 @@ TEST_F(ReaderTest, BlockDriverCutsWhatTheOneByteOperationsCut) {
         {std::string(127, 'x'), "y"},
         {std::string(126, 'x'), "y", ";"},
         {"a", "", "b"},
+        {"if", "(a", "b){", "c", "}", "d"},   // a block opened by the token that closes the parentheses
+        {"if", "(a", "(b){", "c", "}", "d"},  // a brace still inside them
     };
     const char* const words[] = {"function", "if", "for", "foreach", "param", "param(", "($a)", "(", ")", "{",
                                  "}", ";", "[", "]", "'", "\"", "`\"", "#", "<#", "#a", "a b", "x", "$v", "=",
-                                 "else", "{x}", "'q;'", "a;b", "\n", "\r"};
+                                 "else", "{x}", "'q;'", "a;b", "\n", "\r", "(a){b}", "(a)(b){", "x(y{", "a)b{",
+                                 ")){", "(a{)", "\"{\"", "'{'", "{{", "]{", "(\"`\"\"{)", "a\nb"};
     std::mt19937 random(20261224);
     for (int n = 0; n < 600; n++) {
         std::vector<std::string> list;
@@ -503,20 +506,27 @@ TEST_F(ReaderTest, BlockDriverCutsWhatTheOneByteOperationsCut) {
         for (int k = 0; k < count; k++) list.push_back(words[random() % std::size(words)]);
         lists.push_back(list);
     }
+    // Each list is cut three times, as nested bodies cut their tokens again: byte by byte, then
+    // taking each token's counts, then applying the counts kept.
     for (const auto& texts : lists) {
         std::string shown;
         for (const std::string& t : texts) shown += "[" + t + "]";
         std::vector<CutStatement> want;
-        std::vector<CutStatement> got;
         const res expected = cutByBytes(texts, &want);
-        EXPECT_EQ(CutBlock(TokenList(texts), 3, &got), expected) << shown;
-        EXPECT_EQ(got, want) << shown;
+        void* tokens = TokenList(texts);
+        for (int cut = 1; cut <= 3; cut++) {
+            std::vector<CutStatement> got;
+            EXPECT_EQ(CutBlock(tokens, 3, &got), expected) << cut << ": " << shown;
+            EXPECT_EQ(got, want) << cut << ": " << shown;
+        }
     }
 }
 
 // A construct body made of its statement's own tokens must give the very tree ParseBlock gives
 // when it tokenizes each statement's text again: the same result, and the same generated text
-// (which shows every node's kind, depth, tokens and children).
+// (which shows every node's kind, depth, tokens and children). Each body is cut three times, as
+// nested bodies cut their tokens again: the first cut reads every token byte by byte, the
+// second takes each token's counts, the third applies the counts kept.
 TEST_F(ReaderTest, BodyOfSharedTokensBuildsWhatParseBlockBuilds) {
     std::vector<std::string> bodies = {
         "$a = 1 ; b c",
@@ -530,8 +540,15 @@ TEST_F(ReaderTest, BodyOfSharedTokensBuildsWhatParseBlockBuilds) {
         "else { b }",
         std::string(130, 'w') + " y",   // a first word too long
     };
-    const char* const words[] = {"if", "($a)", "{", "}", ";", "else", "x", "'q r'", "\"s{t\"", "'it''s'", "#", "<#",
-                                 "function", "f", "foreach", "($i in $l)", "try", "catch", "param($p)", "$v", "="};
+    // More groups than a token's kept counts hold, and a brace deeper than they hold.
+    std::string manyGroups = "(";
+    for (int k = 0; k < 130; k++) manyGroups += "(a)";
+    manyGroups += ")";
+    const std::string words[] = {"if", "($a)", "{", "}", ";", "else", "x", "'q r'", "\"s{t\"", "'it''s'", "#", "<#",
+                                 "function", "f", "foreach", "($i in $l)", "try", "catch", "param($p)", "$v", "=",
+                                 "($x|%{$_})", "(a)(b){c}", "[int]", "[", "]", "\"a`\"{\"", "a;",
+                                 manyGroups, std::string(9, ']'),
+                                 std::string(18, '(') + "{x}" + std::string(18, ')')};
     std::mt19937 random(1222);
     for (int n = 0; n < 300; n++) {
         std::string body;
@@ -547,25 +564,28 @@ TEST_F(ReaderTest, BodyOfSharedTokensBuildsWhatParseBlockBuilds) {
         void* expected = nullptr;
         void* shared = nullptr;
         ASSERT_EQ(ListCreate(&expected), RES_OK);
-        ASSERT_EQ(ListCreate(&shared), RES_OK);
         const res want = ParseBlock(tokens, 2, expected);
-        EXPECT_EQ(ParseBodyTokens(tokens, 0, normtest::ListSize(tokens), 2, shared), want) << body;
-        ASSERT_EQ(normtest::ListSize(shared), normtest::ListSize(expected)) << body;
-        if (want == RES_OK) {
-            char* wantText = nullptr;
-            char* gotText = nullptr;
-            uint32_t wantLength = 0;
-            uint32_t gotLength = 0;
-            const res generated = GenerateNodeList(expected, &wantText, &wantLength);
-            EXPECT_EQ(GenerateNodeList(shared, &gotText, &gotLength), generated) << body;
-            if (generated == RES_OK) {
-                EXPECT_EQ(std::string(gotText, gotLength), std::string(wantText, wantLength)) << body;
-                MemFree(wantText);
-                MemFree(gotText);
+        char* wantText = nullptr;
+        uint32_t wantLength = 0;
+        const res generated = want == RES_OK ? GenerateNodeList(expected, &wantText, &wantLength) : RES_FAIL;
+        for (int cut = 1; cut <= 3; cut++) {
+            ASSERT_EQ(ListCreate(&shared), RES_OK);
+            EXPECT_EQ(ParseBodyTokens(tokens, 0, normtest::ListSize(tokens), 2, shared), want) << cut << ": " << body;
+            ASSERT_EQ(normtest::ListSize(shared), normtest::ListSize(expected)) << cut << ": " << body;
+            if (want == RES_OK) {
+                char* gotText = nullptr;
+                uint32_t gotLength = 0;
+                EXPECT_EQ(GenerateNodeList(shared, &gotText, &gotLength), generated) << cut << ": " << body;
+                if (generated == RES_OK) {
+                    EXPECT_EQ(std::string(gotText, gotLength), std::string(wantText, wantLength))
+                        << cut << ": " << body;
+                    MemFree(gotText);
+                }
             }
+            normtest::FreeNodeList(shared);
         }
+        if (wantText != nullptr) MemFree(wantText);
         normtest::FreeNodeList(expected);
-        normtest::FreeNodeList(shared);
     }
 }
 

@@ -53,7 +53,9 @@ TEST_P(HostileScriptTest, ParsesOrFailsCleanly) {
         EXPECT_EQ(got.text, want.text);
         EXPECT_EQ(got.stats, want.stats);
     }
-    if (c.lines != 0) EXPECT_EQ(Lines(got.text), c.lines);
+    if (c.lines != 0) {
+        EXPECT_EQ(Lines(got.text), c.lines);
+    }
 }
 
 const ScriptCase kScripts[] = {
