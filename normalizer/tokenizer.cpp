@@ -2,6 +2,10 @@
 // the cursor operations the construct parsers read them with.
 #include "normalizer/tokenizer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 static_assert(sizeof(ScriptToken) == 48);
 static_assert(offsetof(ScriptToken, size) == 8);
 static_assert(offsetof(ScriptToken, reading) == 12);
@@ -135,6 +139,20 @@ struct LowerTable {
 };
 constexpr LowerTable kLower;
 
+#if defined(__SSE2__)
+// The stop bytes of kTokenStops (strict tokenizer) among 16 bytes, as a bit mask: the backtick
+// and the quotes in every state; in code also blank, braces, ";" and parentheses; inside
+// parentheses the parentheses ("(" and ")" are one compare after setting the low bit).
+inline uint32_t TokenStopMask(__m128i v, TokenState state) {
+    auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    __m128i m = _mm_or_si128(_mm_or_si128(is('`'), is('\'')), is('"'));
+    if (state != TOKEN_QUOTED) m = _mm_or_si128(m, _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(1)), _mm_set1_epi8(')')));
+    if (state == TOKEN_CODE)
+        m = _mm_or_si128(m, _mm_or_si128(_mm_or_si128(is(' '), is(';')), _mm_or_si128(is('{'), is('}'))));
+    return static_cast<uint32_t>(_mm_movemask_epi8(m));
+}
+#endif
+
 // Appends the longest run of text[0..n) that the character loop would only append (folded in
 // the code state), up to the room left in the buffer, and returns its length. Never called
 // right after a backtick, whose next character may be dropped.
@@ -145,6 +163,28 @@ inline uint32_t AppendPlainRun(TokenBuffer* buffer, TokenState state, const char
     const uint32_t limit = n < room ? n : room;
     char* out = buffer->bytes + buffer->length;
     uint32_t k = 0;
+#if defined(__SSE2__)
+    if constexpr (!Tolerant) {
+        // Whole blocks of 16 bytes while no stop byte is among them; the block that holds one is
+        // copied whole too (within the room) and the run ends at its first stop byte.
+        for (; k + 16 <= limit; k += 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k));
+            const uint32_t mask = TokenStopMask(v, state);
+            if (state == TOKEN_CODE) {
+                // A-Z (65..90) up by 32: 65..90 are the bytes above 64 and below 91 as signed.
+                const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                                    _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+                v = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8(32)));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), v);
+            if (mask != 0) {
+                k += static_cast<uint32_t>(__builtin_ctz(mask));
+                buffer->length += k;
+                return k;
+            }
+        }
+    }
+#endif
     if (state == TOKEN_CODE) {
         for (; k < limit; k++) {
             const uint8_t c = static_cast<uint8_t>(text[k]);

@@ -1,4 +1,6 @@
 // Statement tokenizer: texts to tokens, failures and limits, the cursor and block collection.
+#include <random>
+
 #include "tests/normalizer/normalizer_support.h"
 
 using normtest::TokenTexts;
@@ -121,6 +123,97 @@ TEST_F(TokenizerTest, TokenLengthLimitIs1023) {
     EXPECT_EQ(st_, nullptr);
     ASSERT_EQ(Tokenize("(" + std::string(1021, 'p') + ")"), RES_OK);
     EXPECT_EQ(st_->tokenCount, 1u);
+}
+
+// The tokenizer against its character rules applied one character at a time, on texts with long
+// runs of letters in either case, bytes above 127, quotes, groups, backtick escapes and tokens
+// near the length limit, so that every run the tokenizer copies in one step (blocks of 16 bytes
+// among them) ends where the rules end it.
+TEST_F(TokenizerTest, CutsWhatTheCharacterRulesCut) {
+    auto byRules = [](const std::string& text, std::vector<std::string>* out) -> res {
+        std::string token;
+        signed char previous = 0;
+        bool singleQuote = false;
+        bool doubleQuote = false;
+        int depth = 0;
+        auto append = [&](char c) -> res {
+            if (token.size() >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
+            token += c;
+            return RES_OK;
+        };
+        auto flush = [&]() -> res {
+            if (token.empty()) return RES_OK;
+            if (token.size() >= TEXT_BUFFER_SIZE) return RES_TOO_LONG;
+            out->push_back(token);
+            token.clear();
+            return RES_OK;
+        };
+        for (char ch : text) {
+            const signed char c = static_cast<signed char>(ch);
+            const signed char before = previous;
+            previous = c;
+            if (c == '`') continue;
+            if (before == '`' && (c == 'r' || c == 'n' || c == '"')) continue;
+            res r = RES_OK;
+            if (c == '\'') {
+                r = append(ch);
+                singleQuote = !singleQuote;
+            } else if (c == '"') {
+                r = append(ch);
+                doubleQuote = !doubleQuote;
+            } else if (singleQuote || doubleQuote) {
+                r = append(ch);
+            } else if (depth > 0) {
+                r = append(ch);
+                if (r == RES_OK && c == '(' && ++depth > 19) r = RES_FAIL;
+                if (r == RES_OK && c == ')' && --depth == 0) r = flush();
+            } else if (c == ' ') {
+                r = flush();
+            } else if (c == '{' || c == '}' || c == ';') {
+                r = flush();
+                if (r == RES_OK) r = append(ch);
+                if (r == RES_OK) r = flush();
+            } else if (c == '(') {
+                r = flush();
+                if (r == RES_OK) r = append(ch);
+                depth = 1;
+            } else if (c == ')') {
+                r = RES_FAIL;
+            } else {
+                r = append(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : ch);
+            }
+            if (r != RES_OK) return r;
+        }
+        const res r = flush();
+        if (r != RES_OK) return r;
+        return singleQuote || doubleQuote || depth > 0 ? RES_FAIL : RES_OK;
+    };
+    const std::string pieces[] = {"Get-ChildItem", "ABCDEFGHIJKLMNOPQRSTUVWXYZ@[", "abcdefghijklmnopqrstuvwxyz0123456789",
+                                  " ", "'", "\"", "(", ")", "{", "}", ";", "`", "`n", "`\"", "\xC3\x84\xC3\xA9",
+                                  "\x80\xFF\x9A", std::string(40, 'Q'), std::string(17, 'x'), "$Var", "-F", "+",
+                                  std::string(1000, 'L')};
+    std::vector<std::string> texts = {
+        std::string(1023, 'W'),
+        std::string(1024, 'W'),
+        "'" + std::string(1021, 'q') + "'",
+        "(" + std::string(1030, 'P') + ")",
+        "aBcDeFgHiJkLmNoPqRsTuVwXyZ'QUOTED Text(1)'Tail(GROUP A (B) C)x",
+    };
+    std::mt19937 random(20261222);
+    for (int n = 0; n < 1500; n++) {
+        std::string text;
+        const int count = 1 + static_cast<int>(random() % 24);
+        for (int k = 0; k < count; k++) text += pieces[random() % std::size(pieces)];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        std::vector<std::string> want;
+        const res expected = byRules(text, &want);
+        ASSERT_EQ(Tokenize(text), expected) << text;
+        if (expected == RES_OK) {
+            EXPECT_EQ(TokenTexts(st_->tokens), want) << text;
+        }
+    }
 }
 
 TEST_F(TokenizerTest, CreateTokenCopiesBytes) {
