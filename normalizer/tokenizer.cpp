@@ -166,7 +166,9 @@ inline uint32_t AppendPlainRun(TokenBuffer* buffer, TokenState state, const char
 #if defined(__SSE2__)
     if constexpr (!Tolerant) {
         // Whole blocks of 16 bytes while no stop byte is among them; the block that holds one is
-        // copied whole too (within the room) and the run ends at its first stop byte.
+        // copied whole too (within the room) and the run ends at its first stop byte. A stop byte
+        // first (a blank of an indentation, say) is told by the table alone.
+        if (limit == 0 || stop[static_cast<uint8_t>(text[0])]) return 0;
         for (; k + 16 <= limit; k += 16) {
             __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k));
             const uint32_t mask = TokenStopMask(v, state);
