@@ -625,25 +625,19 @@ res CutBlockTokens(void* tokens, uint32_t first, uint32_t end, bool knownSizes, 
         }
         // The counts kept in a token hold for the text it was made with (CreateToken); a token
         // whose size does not match its text is read byte by byte.
-        if ((knownSizes || static_cast<uint32_t>(n) + 1 == token->size) &&
-            ReadTokenWhole(&run, token, static_cast<uint32_t>(n))) {
-            CheckEnd(reader, static_cast<EndRule>(run.rule), reader->currentChar);
-            if (reader->complete) {
-                r = take(reader, begin, i + 1);
-                if (r == RES_OK) WipeReader(&run);
-                begin = i + 1;
+        const bool whole = static_cast<uint32_t>(n) + 1 == token->size &&
+                           ReadTokenWhole(&run, token, static_cast<uint32_t>(n));
+        if (!whole) {
+            // Inside a token the end rules are not consulted, so any rule allows a run.
+            for (int32_t k = 0; k < n && r == RES_OK;) {
+                k += static_cast<int32_t>(StorePlainRun(&run, text + k, static_cast<uint32_t>(n - k)));
+                if (k < n) r = AddChar(&run, static_cast<uint8_t>(text[k++]));
             }
-            continue;
-        }
-        // Inside a token the end rules are not consulted, so any rule allows a run.
-        for (int32_t k = 0; k < n && r == RES_OK;) {
-            k += static_cast<int32_t>(StorePlainRun(&run, text + k, static_cast<uint32_t>(n - k)));
-            if (k < n) r = AddChar(&run, static_cast<uint8_t>(text[k++]));
-        }
-        if (r == RES_OK && reader->firstWordLength == 0 && reader->length > 0) r = TakeFirstWord(&run);
-        if (r == RES_OK && text[n - 1] != ';') {
-            r = StoreByte(&run, ' ');
-            if (r == RES_OK) ApplyCommentMarks(&run);
+            if (r == RES_OK && reader->firstWordLength == 0 && reader->length > 0) r = TakeFirstWord(&run);
+            if (r == RES_OK && text[n - 1] != ';') {
+                r = StoreByte(&run, ' ');
+                if (r == RES_OK) ApplyCommentMarks(&run);
+            }
         }
         if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), reader->currentChar);
         if (r == RES_OK && reader->complete) {
