@@ -204,6 +204,19 @@ inline uint32_t AppendPlainRun(TokenBuffer* buffer, TokenState state, const char
     return k;
 }
 
+// The index of the first byte at or after i that is not a blank (n when there is none).
+inline uint32_t SkipBlanks(const char* text, uint32_t i, uint32_t n) {
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const uint32_t others = ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) & 0xFFFF;
+        if (others != 0) return i + static_cast<uint32_t>(__builtin_ctz(others));
+    }
+#endif
+    while (i < n && text[i] == ' ') i++;
+    return i;
+}
+
 // The text, the token being collected and the tokenizer's flags live in locals while the loop
 // runs (stores into the token would otherwise make the compiler reload every field); the buffer
 // record is brought up to date around the calls that use it (flush, growth, verbatim copies).
@@ -300,6 +313,8 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
             switch (c) {
             case ' ':
                 r = flush();
+                // The blanks after it (an indentation, say) would each flush an empty token.
+                i = SkipBlanks(text, i + 1, n) - 1;
                 break;
             case '{':
             case '}':

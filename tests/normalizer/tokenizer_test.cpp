@@ -126,9 +126,9 @@ TEST_F(TokenizerTest, TokenLengthLimitIs1023) {
 }
 
 // The tokenizer against its character rules applied one character at a time, on texts with long
-// runs of letters in either case, bytes above 127, quotes, groups, backtick escapes and tokens
-// near the length limit, so that every run the tokenizer copies in one step (blocks of 16 bytes
-// among them) ends where the rules end it.
+// runs of letters in either case, runs of blanks, bytes above 127, quotes, groups, backtick
+// escapes and tokens near the length limit, so that every run the tokenizer copies or skips in
+// one step (blocks of 16 bytes among them) ends where the rules end it.
 TEST_F(TokenizerTest, CutsWhatTheCharacterRulesCut) {
     auto byRules = [](const std::string& text, std::vector<std::string>* out) -> res {
         std::string token;
@@ -191,7 +191,7 @@ TEST_F(TokenizerTest, CutsWhatTheCharacterRulesCut) {
     const std::string pieces[] = {"Get-ChildItem", "ABCDEFGHIJKLMNOPQRSTUVWXYZ@[", "abcdefghijklmnopqrstuvwxyz0123456789",
                                   " ", "'", "\"", "(", ")", "{", "}", ";", "`", "`n", "`\"", "\xC3\x84\xC3\xA9",
                                   "\x80\xFF\x9A", std::string(40, 'Q'), std::string(17, 'x'), "$Var", "-F", "+",
-                                  std::string(1000, 'L')};
+                                  std::string(1000, 'L'), std::string(19, ' '), "    "};
     std::vector<std::string> texts = {
         std::string(1023, 'W'),
         std::string(1024, 'W'),
