@@ -428,6 +428,8 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
         child.tolerant = 0;
         r = DeepRunLevel(&child, payload, payloadLength + 1, &inner, &innerLength);
         if (r != RES_OK) inner = nullptr;
+    } else {
+        level->request->stats.flags |= DEEP_FLAG_LEVEL_BOUND;
     }
     if (inner == nullptr || innerLength == 0) {
         MemFree(inner);
@@ -520,7 +522,7 @@ res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t
     PoolDestroy(request.pool);
     if (r != RES_OK) return r;
     request.stats.textBytes = length;
-    request.stats.reserved = 0;
+    if (request.stats.rawLines != 0) request.stats.flags |= DEEP_FLAG_RAW_LINES;
     *outText = out;
     *outLength = length;
     *outStats = request.stats;

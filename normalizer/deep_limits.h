@@ -13,10 +13,22 @@ struct DeepStats {
     uint32_t deepestLevel;     // deepest payload level reached (0: none)
     uint32_t rereads;          // statements read a second time by the tolerant reader
     uint32_t textBytes;        // bytes of the deep text
-    uint32_t reserved;         // zero
+    uint32_t flags;            // DEEP_FLAG_*: what limited the deep text (0: nothing)
 };
 static_assert(sizeof(DeepStats) == 32);
 static_assert(offsetof(DeepStats, rereads) == 20);
+static_assert(offsetof(DeepStats, flags) == 28);
+
+// What limited the deep text. A host shows a request whose flags are not zero as "partly
+// evaluated", never as a plain success.
+constexpr uint32_t DEEP_FLAG_VALUE_BOUND = 1;       // a value reached DEEP_MAX_VALUE
+constexpr uint32_t DEEP_FLAG_REQUEST_BOUND = 2;     // the request's byte bound was reached
+constexpr uint32_t DEEP_FLAG_STEP_BUDGET = 4;       // the evaluation step budget ran out
+constexpr uint32_t DEEP_FLAG_LEVEL_BOUND = 8;       // a payload deeper than DEEP_MAX_LEVEL
+constexpr uint32_t DEEP_FLAG_CALL_BOUND = 16;       // a call-depth or loop-iteration bound
+constexpr uint32_t DEEP_FLAG_NESTING = 32;          // nesting deeper than the reader follows
+constexpr uint32_t DEEP_FLAG_NUL = 64;              // NUL code units in the content (read as blanks)
+constexpr uint32_t DEEP_FLAG_RAW_LINES = 128;       // statements left as raw lines
 
 constexpr uint32_t DEEP_MAX_LEVEL = 6;                       // payload levels
 constexpr uint64_t DEEP_MAX_VALUE = 8ull << 20;              // bytes of any one value
@@ -56,6 +68,7 @@ inline bool DeepStep(DeepRequest* request, uint64_t steps) {
     if (steps >= request->stepsLeft) {
         request->stepsLeft = 0;
         request->exhausted = 1;
+        request->stats.flags |= DEEP_FLAG_STEP_BUDGET;
         return false;
     }
     request->stepsLeft -= steps;

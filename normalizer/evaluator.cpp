@@ -1852,7 +1852,11 @@ EvalValue* ParseStatements(Eval* e, char close) {
 
 void* DeepAlloc(DeepRequest* request, uint64_t size) {
     if (request->exhausted || size > DEEP_MAX_VALUE + 64 || size > request->bytesLeft) {
-        request->exhausted = size > request->bytesLeft ? 1 : request->exhausted;
+        if (!request->exhausted && size > DEEP_MAX_VALUE + 64) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+        if (size > request->bytesLeft) {
+            request->exhausted = 1;
+            request->stats.flags |= DEEP_FLAG_REQUEST_BOUND;
+        }
         return nullptr;
     }
     void* block = PoolAlloc(request->pool, static_cast<uint32_t>(size == 0 ? 1 : size));

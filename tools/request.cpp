@@ -12,7 +12,7 @@ const char* const kStatNames[9] = {
 
 const char* const kDeepStatNames[8] = {
     "statements", "rawLines", "evaluated", "decodedPayloads",
-    "deepestPayloadLevel", "rereadStatements", "deepTextBytes", "reserved",
+    "deepestPayloadLevel", "rereadStatements", "deepTextBytes", "flags",
 };
 
 namespace {

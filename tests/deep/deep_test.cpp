@@ -126,7 +126,7 @@ TEST_F(DeepTest, StatisticsRecord) {
     EXPECT_EQ(stats.payloads, 1u);
     EXPECT_EQ(stats.deepestLevel, 1u);
     EXPECT_EQ(stats.textBytes, out.size());
-    EXPECT_EQ(stats.reserved, 0u);
+    EXPECT_EQ(stats.flags, 0u);
 }
 
 TEST_F(DeepTest, RawLineForWhatStillFails) {
@@ -135,6 +135,7 @@ TEST_F(DeepTest, RawLineForWhatStillFails) {
     ASSERT_EQ(Deep("Write-Host (a\nb\n", &out, &stats), RES_OK);
     EXPECT_EQ(out, "write-host (ab \n");   // line ends inside brackets are not kept
     EXPECT_EQ(stats.rawLines, 1u);
+    EXPECT_EQ(stats.flags, DEEP_FLAG_RAW_LINES);
 }
 
 // Raw deflate of `bytes` zero bytes, as base64.
