@@ -12,6 +12,7 @@ const char kContentNameProperty[] = "AMSI_CONTENT_NAME";
 const char kAppNameProperty[] = "AMSI_APP_NAME";
 const uint16_t kDeepFileName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E', '_', 'P', 'W', 'S', '_', 'D', 'E', 'E', 'P', 0};
 const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
+const char kStrictResultProperty[] = "AMSI_PWS_RESULT";
 constexpr uint32_t AMSI_DEEP_CONFIG_ITEM = 3;
 
 constexpr uint32_t ADD_FILE_KIND = 2;
@@ -114,23 +115,31 @@ res AddTextFile(AmsiVolume* volume, const uint16_t* name, const char* text, uint
 
 // Runs the normalizer once on a PowerShell request and adds its output. Only failures in
 // building the script record or its file are returned; a normalizer failure leaves the volume
-// without the second file.
-res NormalizeContent(AmsiVolume* volume, int32_t appLength, int32_t contentLength, char** text) {
+// without the second file. *normalizerCode receives the normalizer's own answer: the code of
+// the parse or the generation that refused the script, else RES_OK (also for an empty text).
+res NormalizeContent(AmsiVolume* volume, int32_t appLength, int32_t contentLength, char** text,
+                     res* normalizerCode) {
     const AmsiRequest* request = volume->request;
-    if (NormalizerParse(request->contentAddress, static_cast<uint32_t>(request->contentSize), &volume->normalizer) !=
-        RES_OK) {
+    *normalizerCode =
+        NormalizerParse(request->contentAddress, static_cast<uint32_t>(request->contentSize), &volume->normalizer);
+    if (*normalizerCode != RES_OK) {
         volume->normalizer = nullptr;
         return RES_OK;
     }
     // The statistics are taken only from a successful generation.
     uint32_t stats[AMSI_STATS_COUNT] = {};
     uint32_t textLength = 0;
-    if (NormalizerGenerate(volume->normalizer, stats, text, &textLength) != RES_OK) return RES_OK;
+    *normalizerCode = NormalizerGenerate(volume->normalizer, stats, text, &textLength);
+    if (*normalizerCode != RES_OK) return RES_OK;
     MemCopy(volume->stats, stats, sizeof stats);
     if (*text == nullptr || static_cast<int32_t>(textLength) <= 0) return RES_OK;
     res r = BuildScriptRecord(volume, appLength, contentLength, *text, textLength);
     if (r != RES_OK) return r;
     return AddTextFile(volume, kScriptFileName, *text, textLength);
+}
+
+void StoreLittleEndian(uint8_t* out, uint32_t value) {
+    for (uint32_t b = 0; b < 4; b++) out[b] = static_cast<uint8_t>(value >> (8 * b));
 }
 
 // Deep normalization: "AMSI_FILE_PWS_DEEP" when its text is not empty, and the statistics
@@ -149,11 +158,18 @@ void AddDeepFile(AmsiVolume* volume) {
     MemFree(text);
     uint8_t record[sizeof(DeepStats)];
     const uint32_t values[8] = {stats.statements, stats.rawLines,     stats.evaluated, stats.payloads,
-                                stats.deepestLevel, stats.rereads,    stats.textBytes, 0};
-    for (uint32_t i = 0; i < 8; i++) {
-        for (uint32_t b = 0; b < 4; b++) record[4 * i + b] = static_cast<uint8_t>(values[i] >> (8 * b));
-    }
+                                stats.deepestLevel, stats.rereads,    stats.textBytes, stats.flags};
+    for (uint32_t i = 0; i < 8; i++) StoreLittleEndian(record + 4 * i, values[i]);
     PropSet(volume->scanObject, kDeepStatsProperty, record, sizeof record);
+}
+
+// The strict normalizer's answer for this request as "AMSI_PWS_RESULT" (u32, little-endian), so
+// that a host learns why "AMSI_FILE_PWS" is missing without running the normalizer again. Like
+// the deep file, a failure to set it never fails the open.
+void AddStrictResult(AmsiVolume* volume, res normalizerCode) {
+    uint8_t value[4];
+    StoreLittleEndian(value, normalizerCode);
+    PropSet(volume->scanObject, kStrictResultProperty, value, sizeof value);
 }
 
 // Steps of AmsiVolumeOpenEx after the volume exists and holds the request and scan object.
@@ -191,10 +207,15 @@ res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameT
         0) {
         return RES_OK;
     }
-    r = NormalizeContent(volume, appLength, contentLength, text);
+    res normalizerCode = RES_OK;
+    r = NormalizeContent(volume, appLength, contentLength, text, &normalizerCode);
     if (r != RES_OK) return r;
-    // Asked after the strict normalizer ran, so that the host calls of a strict open keep their order.
-    if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_DEEP_CONFIG_ITEM) != 0) AddDeepFile(volume);
+    // Asked after the strict normalizer ran, so that the host calls of a strict open keep their
+    // order; with the answer 0 nothing follows.
+    if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_DEEP_CONFIG_ITEM) != 0) {
+        AddDeepFile(volume);
+        AddStrictResult(volume, normalizerCode);
+    }
     return RES_OK;
 }
 

@@ -1,5 +1,6 @@
 // The deep path of AMSI volumes: configuration item (39, 3), the file "AMSI_FILE_PWS_DEEP" and the
-// property "AMSI_PWS_DEEP_STATS"; with the answer 0 the open is exactly what it was.
+// properties "AMSI_PWS_DEEP_STATS" and "AMSI_PWS_RESULT"; with the answer 0 the open is exactly
+// what it was.
 #include "normalizer/deep.h"
 #include "tests/amsi/amsi_fixture.h"
 
@@ -34,7 +35,7 @@ Deep DeepDirectly(const std::vector<uint8_t>& content) {
 
 std::vector<uint8_t> StatsRecord(const DeepStats& s) {
     const uint32_t values[8] = {s.statements, s.rawLines, s.evaluated, s.payloads, s.deepestLevel, s.rereads,
-                                s.textBytes, 0};
+                                s.textBytes, s.flags};
     std::vector<uint8_t> out;
     for (uint32_t v : values)
         for (int b = 0; b < 4; b++) out.push_back(static_cast<uint8_t>(v >> (8 * b)));
@@ -89,8 +90,101 @@ TEST_F(AmsiDeepTest, DeepFileAndStatisticsBesideTheStrictFile) {
     ASSERT_EQ(record.size(), 32u);
     EXPECT_EQ(record, StatsRecord(expected.stats));
     EXPECT_EQ(record[24] | record[25] << 8 | record[26] << 16 | record[27] << 24, static_cast<int>(expected.text.size()));
-    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 28, record.end()), std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 28, record.end()), std::vector<uint8_t>(4, 0))
+        << "a script the strict normalizer takes whole is limited by nothing";
     Close(volume);
+}
+
+// The last count of the statistics record is the set of flags of the deep statistics.
+TEST_F(AmsiDeepTest, StatisticsRecordCarriesTheFlags) {
+    SKIP_WITHOUT_NORMALIZER();
+    EnableDeep();
+    // A statement no reader takes becomes a raw line: flag 128.
+    TestRequest req(u"powershell", u"run.ps1", Utf16Bytes(u"write-host 'a\r\n"));
+    Deep expected = DeepDirectly(req.content);
+    ASSERT_NE(expected.stats.flags & DEEP_FLAG_RAW_LINES, 0u);
+    void* volume = nullptr;
+    ASSERT_EQ(Open(req, &volume), RES_OK);
+    const std::vector<uint8_t> record = host::Properties(scan_)["AMSI_PWS_DEEP_STATS"];
+    ASSERT_EQ(record.size(), 32u);
+    EXPECT_EQ(record, StatsRecord(expected.stats));
+    EXPECT_EQ(record[28], expected.stats.flags & 0xFF);
+    Close(volume);
+}
+
+// "AMSI_PWS_RESULT": the strict normalizer's own code for the request, 4 bytes little-endian.
+struct StrictResultCase {
+    const char* label;
+    std::u16string script;
+    res expected;
+};
+
+class AmsiStrictResultTest : public AmsiDeepTest, public ::testing::WithParamInterface<StrictResultCase> {};
+
+TEST_P(AmsiStrictResultTest, PropertyHoldsTheStrictCode) {
+    SKIP_WITHOUT_NORMALIZER();
+    const StrictResultCase& c = GetParam();
+    const std::vector<uint8_t> content = Utf16Bytes(c.script);
+    // The code is the one the normalizer services answer for the same content.
+    void* context = nullptr;
+    res direct = NormalizerParse(content.data(), static_cast<uint32_t>(content.size()), &context);
+    if (direct == RES_OK) {
+        uint32_t stats[AMSI_STATS_COUNT] = {};
+        char* text = nullptr;
+        uint32_t length = 0;
+        direct = NormalizerGenerate(context, stats, &text, &length);
+        MemFree(text);
+        NormalizerFree(context);
+    }
+    ASSERT_EQ(direct, c.expected);
+    const uint8_t bytes[4] = {static_cast<uint8_t>(c.expected), static_cast<uint8_t>(c.expected >> 8),
+                              static_cast<uint8_t>(c.expected >> 16), static_cast<uint8_t>(c.expected >> 24)};
+    for (bool mode1 : {false, true}) {
+        host::ClearConfig();
+        if (mode1) SetMode1();
+        EnableDeep();
+        TestRequest req(u"powershell", u"run.ps1", content);
+        void* volume = nullptr;
+        ASSERT_EQ(Open(req, &volume), RES_OK);
+        EXPECT_EQ(FindFile(host::ViewVolume(volume), u"AMSI_FILE_PWS") != nullptr, c.expected == RES_OK);
+        host::PropertyValues props = host::Properties(scan_);
+        ASSERT_EQ(props.count("AMSI_PWS_RESULT"), 1u);
+        EXPECT_EQ(props["AMSI_PWS_RESULT"], std::vector<uint8_t>(bytes, bytes + 4));
+        Close(volume);
+        host::ForgetProperties(scan_);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, AmsiStrictResultTest,
+    ::testing::Values(StrictResultCase{"Accepted", u"$a = 'ab' + 'cd'\r\nWrite-Host $a\r\n", RES_OK},
+                      StrictResultCase{"BraceOnTheNextLine", u"function f\r\n{\r\n  a\r\n}\r\n", RES_UNEXPECTED_END},
+                      StrictResultCase{"ApostropheInDoubleQuotes", u"write-host \"it's\"\r\n", RES_FAIL},
+                      StrictResultCase{"TooShort", u"ab", RES_INPUT_TOO_SHORT}),
+    [](const ::testing::TestParamInfo<StrictResultCase>& info) { return std::string(info.param.label); });
+
+// The result is an answer about the strict normalizer: never set without deep normalization, nor
+// for applications the normalizer does not run for.
+TEST_F(AmsiDeepTest, NoStrictResultWithoutDeepNormalization) {
+    SKIP_WITHOUT_NORMALIZER();
+    struct Step {
+        std::u16string app;
+        bool deep;
+    };
+    for (const Step& step : {Step{u"powershell", false}, Step{u"cscript.exe", true}}) {
+        host::ClearConfig();
+        SetMode1();
+        if (step.deep) EnableDeep();
+        else EnableDeep(0);
+        for (const std::u16string& script : {std::u16string(u"$a = 'ab' + 'cd'\r\n"), std::u16string(u"ab")}) {
+            TestRequest req(step.app, u"run.ps1", Utf16Bytes(script));
+            void* volume = nullptr;
+            ASSERT_EQ(Open(req, &volume), RES_OK);
+            EXPECT_EQ(host::Properties(scan_).count("AMSI_PWS_RESULT"), 0u);
+            Close(volume);
+            host::ForgetProperties(scan_);
+        }
+    }
 }
 
 TEST_F(AmsiDeepTest, DeepFileWhenTheStrictNormalizerRefuses) {
@@ -160,6 +254,7 @@ TEST_F(AmsiDeepTest, ConfigurationAskedOnceAfterTheStrictNormalizer) {
         const bool deep = step.queries == 2;
         EXPECT_EQ(FindFile(host::ViewVolume(volume), u"AMSI_FILE_PWS_DEEP") != nullptr, deep);
         EXPECT_EQ(host::Properties(scan_).count("AMSI_PWS_DEEP_STATS"), deep ? 1u : 0u);
+        EXPECT_EQ(host::Properties(scan_).count("AMSI_PWS_RESULT"), deep ? 1u : 0u);
         if (deep) {
             // The second query follows the prefix test and the strict file.
             Names order = spy.Only({"ConfigQuery", "WideStrNICmp", "FsVolumeAddFile"});
@@ -201,6 +296,7 @@ TEST_F(AmsiDeepTest, AnswerZeroChangesNothing) {
         EXPECT_EQ(runs[0], runs[1]);
         EXPECT_EQ(props[0], props[1]);
         EXPECT_EQ(props[0].count("AMSI_PWS_DEEP_STATS"), 0u);
+        EXPECT_EQ(props[0].count("AMSI_PWS_RESULT"), 0u);
         EXPECT_EQ(files[0], 2u);
         EXPECT_EQ(files[1], 2u);
         // Deep normalization adds calls only after the strict ones: the strict open's calls are
@@ -233,6 +329,7 @@ struct DeepFailCase {
     int nth;          // counted from the deep configuration query on
     bool deepFile;    // the deep file still present
     bool statistics;  // the statistics property still present
+    bool result;      // the strict result property still present
 };
 
 class AmsiDeepFailureTest : public AmsiDeepTest, public ::testing::WithParamInterface<DeepFailCase> {};
@@ -268,18 +365,20 @@ TEST_P(AmsiDeepFailureTest, OpenSucceedsWithTheStrictFile) {
     EXPECT_NE(AsVolume(volume)->scriptRecord, nullptr);
     EXPECT_EQ(FindFile(view, u"AMSI_FILE_PWS_DEEP") != nullptr, c.deepFile);
     EXPECT_EQ(host::Properties(scan_).count("AMSI_PWS_DEEP_STATS"), c.statistics ? 1u : 0u);
+    EXPECT_EQ(host::Properties(scan_).count("AMSI_PWS_RESULT"), c.result ? 1u : 0u);
     spy.Clear();
     Close(volume);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, AmsiDeepFailureTest,
-    ::testing::Values(DeepFailCase{"DeepInputCopy", "MemAlloc", 1, false, false},
-                      DeepFailCase{"EvaluatorPool", "PoolCreate", 1, false, false},
-                      DeepFailCase{"DeepDescriptor", "VolumePoolAlloc", 1, false, true},
-                      DeepFailCase{"DeepTextCopy", "VolumePoolAlloc", 2, false, true},
-                      DeepFailCase{"AddDeepFile", "FsVolumeAddFile", 1, false, true},
-                      DeepFailCase{"StatsProperty", "PropSet", 1, true, false}),
+    ::testing::Values(DeepFailCase{"DeepInputCopy", "MemAlloc", 1, false, false, true},
+                      DeepFailCase{"EvaluatorPool", "PoolCreate", 1, false, false, true},
+                      DeepFailCase{"DeepDescriptor", "VolumePoolAlloc", 1, false, true, true},
+                      DeepFailCase{"DeepTextCopy", "VolumePoolAlloc", 2, false, true, true},
+                      DeepFailCase{"AddDeepFile", "FsVolumeAddFile", 1, false, true, true},
+                      DeepFailCase{"StatsProperty", "PropSet", 1, true, false, true},
+                      DeepFailCase{"ResultProperty", "PropSet", 2, true, true, false}),
     [](const ::testing::TestParamInfo<DeepFailCase>& info) { return std::string(info.param.label); });
 
 // Every allocation of an open with deep normalization on fails in turn: the open either fails
