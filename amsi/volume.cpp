@@ -14,6 +14,9 @@ const uint16_t kDeepFileName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E', '
 const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
 const char kStrictResultProperty[] = "AMSI_PWS_RESULT";
 constexpr uint32_t AMSI_DEEP_CONFIG_ITEM = 3;
+// Added to a caller's file name that would hide one of the volume's own files.
+const uint16_t kRenamedSuffix[] = {'.', 'c', 'o', 'n', 't', 'e', 'n', 't', 0};
+constexpr uint32_t RENAMED_SUFFIX_UNITS = 8;
 
 constexpr uint32_t ADD_FILE_KIND = 2;
 constexpr uint32_t ADD_FILE_FLAGS = 1;
@@ -172,6 +175,44 @@ void AddStrictResult(AmsiVolume* volume, res normalizerCode) {
     PropSet(volume->scanObject, kStrictResultProperty, value, sizeof value);
 }
 
+// The upper case of a name unit as far as the volume's own names need it: ASCII letters, and the
+// two characters whose simple upper case is one of their letters (U+0131 dotless i, U+017F long
+// s), which a host's case-insensitive lookup may fold as well.
+uint16_t FoldNameUnit(uint16_t c) {
+    if (c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - ('a' - 'A'));
+    if (c == 0x0131) return 'I';
+    if (c == 0x017F) return 'S';
+    return c;
+}
+
+// True when name equals the upper-case name own, ignoring case. Reads no further into name than
+// one unit past own's length.
+bool IsOwnName(const uint16_t* name, const uint16_t* own) {
+    uint32_t i = 0;
+    for (; own[i] != 0; i++) {
+        if (FoldNameUnit(name[i]) != own[i]) return false;
+    }
+    return name[i] == 0;
+}
+
+// The name of the content file. A caller's name equal (ignoring case) to the name of one of the
+// volume's own files would hide that file from a lookup by name, or be hidden by it: such a name
+// gets ".content" added, in a pool copy; every other name is used as given.
+res ContentFileName(AmsiVolume* volume, const uint16_t* fileName, const uint16_t** outName) {
+    *outName = fileName;
+    if (fileName == nullptr || !(IsOwnName(fileName, kScriptFileName) || IsOwnName(fileName, kDeepFileName))) {
+        return RES_OK;
+    }
+    uint32_t units = 0;
+    while (fileName[units] != 0) units++;   // the length of an own name: bounded
+    auto* renamed = static_cast<uint16_t*>(PoolAlloc(volume->pool, 2 * (units + RENAMED_SUFFIX_UNITS + 1)));
+    if (renamed == nullptr) return RES_NO_MEMORY;
+    MemCopy(renamed, fileName, 2ull * units);
+    MemCopy(renamed + units, kRenamedSuffix, sizeof kRenamedSuffix);
+    *outName = renamed;
+    return RES_OK;
+}
+
 // Steps of AmsiVolumeOpenEx after the volume exists and holds the request and scan object.
 res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameText, char** appNameText,
                char** text) {
@@ -189,8 +230,11 @@ res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameT
     if (copy == nullptr) return RES_NO_MEMORY;
     MemCopy(copy, request->contentAddress, request->contentSize);
     descriptor->data = copy;
-    r = FsVolumeAddFile(volume->hostPart, fileName, ADD_FILE_KIND, HostFileSize(request->contentSize), descriptor,
-                        ADD_FILE_FLAGS);
+    const uint16_t* contentFileName = nullptr;
+    r = ContentFileName(volume, fileName, &contentFileName);
+    if (r != RES_OK) return r;
+    r = FsVolumeAddFile(volume->hostPart, contentFileName, ADD_FILE_KIND, HostFileSize(request->contentSize),
+                        descriptor, ADD_FILE_FLAGS);
     if (r != RES_OK) return r;
 
     r = PropOpen(volume->scanObject, AMSI_PROPERTY_TAG);
