@@ -5,8 +5,9 @@
 
 #include "normalizer/deep_limits.h"
 
-// Deep-normalizes a UTF-16LE script (narrowed like NormalizerParse). On success *outText is a
-// MemAlloc block (the caller frees it; may be empty) and *outStats the deep statistics.
+// Deep-normalizes a UTF-16LE script, every unit of it narrowed as normalizer/deep_narrow.h says
+// (a NUL unit is a blank and sets DEEP_FLAG_NUL). On success *outText is a MemAlloc block (the
+// caller frees it; may be empty) and *outStats the deep statistics.
 res DeepNormalize(const void* input, uint32_t byteLength, char** outText, uint32_t* outLength, DeepStats* outStats);
 // The same over 8-bit text of count bytes (a NUL ends it earlier).
 res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t* outLength, DeepStats* outStats);

@@ -5,6 +5,7 @@
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_internal.h"
+#include "normalizer/deep_narrow.h"
 #include "normalizer/evaluator.h"
 #include "normalizer/plain.h"
 #include "normalizer/reader.h"
@@ -355,7 +356,7 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     if (!ok) return false;
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(count) + 1));
     if (text == nullptr) return false;
-    for (uint32_t i = 0; i < count; i++) text[i] = static_cast<char>(chars[i] & 0xFF);
+    level->request->stats.flags |= DeepNarrowUnits(chars, count, text);
     text[count] = '\0';
     *payload = text;
     *payloadLength = count;
@@ -533,10 +534,10 @@ res DeepNormalize(const void* input, uint32_t byteLength, char** outText, uint32
     const uint32_t units = byteLength / 2;
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(units) + 1));
     if (text == nullptr) return RES_NO_MEMORY;
-    const uint8_t* bytes = static_cast<const uint8_t*>(input);
-    for (uint32_t i = 0; i < units; i++) text[i] = static_cast<char>(bytes[2 * static_cast<uint64_t>(i)]);
+    const uint32_t flags = DeepNarrowBytes(static_cast<const uint8_t*>(input), units, text);
     text[units] = '\0';
     res r = DeepNormalizeText(text, units + 1, outText, outLength, outStats);
     MemFree(text);
+    if (r == RES_OK) outStats->flags |= flags;
     return r;
 }

@@ -112,6 +112,32 @@ TEST_F(AmsiDeepTest, StatisticsRecordCarriesTheFlags) {
     Close(volume);
 }
 
+// A NUL in the content ends the strict text, as it always did, but not the deep one: the deep
+// file holds what follows it and the statistics record says a NUL was read.
+TEST_F(AmsiDeepTest, NulEndsOnlyTheStrictText) {
+    SKIP_WITHOUT_NORMALIZER();
+    SetMode1();
+    EnableDeep();
+    const std::u16string tail = u"$x = ('Net.'+'WebClient')\r\n";
+    TestRequest req(u"powershell", u"run.ps1", Utf16Bytes(u"write-host 1\r\n" + std::u16string(1, u'\0') + tail));
+    TestRequest head(u"powershell", u"run.ps1", Utf16Bytes(u"write-host 1\r\n"));
+    void* volume = nullptr;
+    ASSERT_EQ(Open(head, &volume), RES_OK);
+    const std::vector<uint8_t> strictOfTheHead = ReadVolumeFile(volume, u"AMSI_FILE_PWS");
+    Close(volume);
+    host::ForgetProperties(scan_);
+
+    ASSERT_EQ(Open(req, &volume), RES_OK);
+    EXPECT_EQ(ReadVolumeFile(volume, u"AMSI_FILE_PWS"), strictOfTheHead);
+    const std::vector<uint8_t> deep = ReadVolumeFile(volume, u"AMSI_FILE_PWS_DEEP");
+    const std::string text(deep.begin(), deep.end());
+    EXPECT_NE(text.find("$x = Net.WebClient"), std::string::npos) << text;
+    const std::vector<uint8_t> record = host::Properties(scan_)["AMSI_PWS_DEEP_STATS"];
+    ASSERT_EQ(record.size(), 32u);
+    EXPECT_EQ(record[28] & DEEP_FLAG_NUL, DEEP_FLAG_NUL);
+    Close(volume);
+}
+
 // "AMSI_PWS_RESULT": the strict normalizer's own code for the request, 4 bytes little-endian.
 struct StrictResultCase {
     const char* label;

@@ -1,0 +1,57 @@
+// The deep reader's narrowing of UTF-16 text: the whole content, PowerShell's own readings of
+// dashes, quotation marks and spaces, then the low byte.
+#include "normalizer/deep_narrow.h"
+
+#include "normalizer/deep_limits.h"
+
+char DeepNarrowWide(uint16_t c) {
+    switch (c) {
+        case 0x2013:   // en dash
+        case 0x2014:   // em dash
+        case 0x2015:   // horizontal bar
+            return '-';
+        case 0x2018:   // left single quotation mark
+        case 0x2019:   // right single quotation mark
+        case 0x201A:   // single low-9 quotation mark
+        case 0x201B:   // single high-reversed-9 quotation mark
+            return '\'';
+        case 0x201C:   // left double quotation mark
+        case 0x201D:   // right double quotation mark
+        case 0x201E:   // double low-9 quotation mark
+            return '"';
+        case 0x00A0:   // the space separators (Unicode category Zs) other than the blank
+        case 0x1680:
+        case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005:
+        case 0x2006: case 0x2007: case 0x2008: case 0x2009: case 0x200A:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
+            return ' ';
+        default:
+            break;
+    }
+    // A low byte of 0 would end the narrowed text: NUL itself and U+0100, U+0200, ... are blanks.
+    const char low = static_cast<char>(c & 0xFF);
+    return low == '\0' ? ' ' : low;
+}
+
+uint32_t DeepNarrowUnits(const uint16_t* units, uint32_t count, char* out) {
+    uint32_t flags = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        const uint16_t c = units[i];
+        if (c == 0) flags = DEEP_FLAG_NUL;
+        out[i] = DeepNarrowUnit(c);
+    }
+    return flags;
+}
+
+uint32_t DeepNarrowBytes(const uint8_t* bytes, uint32_t count, char* out) {
+    uint32_t flags = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        const uint64_t at = 2 * static_cast<uint64_t>(i);
+        const uint16_t c = static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+        if (c == 0) flags = DEEP_FLAG_NUL;
+        out[i] = DeepNarrowUnit(c);
+    }
+    return flags;
+}
