@@ -1,6 +1,7 @@
 // Opening, reading back and closing an AMSI content volume.
 #include "amsi/volume.h"
 
+#include "memfs/fault_copy.h"
 #include "normalizer/deep.h"
 
 namespace {
@@ -120,11 +121,10 @@ res AddTextFile(AmsiVolume* volume, const uint16_t* name, const char* text, uint
 // building the script record or its file are returned; a normalizer failure leaves the volume
 // without the second file. *normalizerCode receives the normalizer's own answer: the code of
 // the parse or the generation that refused the script, else RES_OK (also for an empty text).
-res NormalizeContent(AmsiVolume* volume, int32_t appLength, int32_t contentLength, char** text,
+res NormalizeContent(AmsiVolume* volume, const void* content, int32_t appLength, int32_t contentLength, char** text,
                      res* normalizerCode) {
     const AmsiRequest* request = volume->request;
-    *normalizerCode =
-        NormalizerParse(request->contentAddress, static_cast<uint32_t>(request->contentSize), &volume->normalizer);
+    *normalizerCode = NormalizerParse(content, static_cast<uint32_t>(request->contentSize), &volume->normalizer);
     if (*normalizerCode != RES_OK) {
         volume->normalizer = nullptr;
         return RES_OK;
@@ -147,12 +147,12 @@ void StoreLittleEndian(uint8_t* out, uint32_t value) {
 
 // Deep normalization: "AMSI_FILE_PWS_DEEP" when its text is not empty, and the statistics
 // record as "AMSI_PWS_DEEP_STATS". A failure here never fails the open.
-void AddDeepFile(AmsiVolume* volume) {
+void AddDeepFile(AmsiVolume* volume, const void* content) {
     const AmsiRequest* request = volume->request;
     char* text = nullptr;
     uint32_t length = 0;
     DeepStats stats;
-    if (DeepNormalize(request->contentAddress, static_cast<uint32_t>(request->contentSize), &text, &length, &stats) !=
+    if (DeepNormalize(content, static_cast<uint32_t>(request->contentSize), &text, &length, &stats) !=
         RES_OK) {
         return;
     }
@@ -228,7 +228,9 @@ res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameT
     descriptor->length = request->contentSize;
     void* copy = PoolAlloc(volume->pool, static_cast<uint32_t>(request->contentSize));
     if (copy == nullptr) return RES_NO_MEMORY;
-    MemCopy(copy, request->contentAddress, request->contentSize);
+    // The content is the caller's memory: copied with the fault-reporting copy, and read by the
+    // normalizers only in the volume's copy.
+    if (!FaultCopyRead(copy, request->contentAddress, request->contentSize)) return RES_READ_FAULT;
     descriptor->data = copy;
     const uint16_t* contentFileName = nullptr;
     r = ContentFileName(volume, fileName, &contentFileName);
@@ -252,12 +254,12 @@ res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameT
         return RES_OK;
     }
     res normalizerCode = RES_OK;
-    r = NormalizeContent(volume, appLength, contentLength, text, &normalizerCode);
+    r = NormalizeContent(volume, copy, appLength, contentLength, text, &normalizerCode);
     if (r != RES_OK) return r;
     // Asked after the strict normalizer ran, so that the host calls of a strict open keep their
     // order; with the answer 0 nothing follows.
     if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_DEEP_CONFIG_ITEM) != 0) {
-        AddDeepFile(volume);
+        AddDeepFile(volume, copy);
         AddStrictResult(volume, normalizerCode);
     }
     return RES_OK;

@@ -67,7 +67,7 @@ res BufferFileOpen(const uint16_t* name, void* data, uint32_t dataLength, uint32
 res BufferFileRead(void* f, void* buffer, uint32_t length, uint32_t* outCount) {
     BufferFile* file = AsBufferFile(f);
     if (file == nullptr) return RES_BAD_OBJECT;
-    if ((file->openFlags & OPEN_FLAG_NO_READ) != 0) return RES_BAD_ARG;
+    if ((file->openFlags & OPEN_FLAG_NO_READ) != 0 || buffer == nullptr) return RES_BAD_ARG;
     *outCount = 0;
     if (file->position > file->dataLength) return RES_OK;
     uint32_t available = file->dataLength - file->position;
@@ -83,6 +83,7 @@ res BufferFileRead(void* f, void* buffer, uint32_t length, uint32_t* outCount) {
 res BufferFileWrite(void* f, const void* buffer, uint32_t length, uint32_t* outPosition) {
     BufferFile* file = AsBufferFile(f);
     if (file == nullptr) return RES_BAD_OBJECT;
+    if (buffer == nullptr) return RES_BAD_ARG;
     uint64_t end = uint64_t{file->position} + length;
     if (end > file->capacity) return RES_NO_ROOM;
     if (length != 0 && !FaultCopyWrite(DataAt(file, file->position), buffer, length)) {

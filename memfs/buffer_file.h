@@ -38,8 +38,9 @@ constexpr uint32_t OPEN_FLAG_PAGED = 0x100000; // MemFsOpen creates a paged file
 bool IsBufferFile(const void* file);
 
 // The seven operations, in table order: read, write, seek, tell, get size, set size, close.
-// Reads and writes over memory that is not mapped or not accessible report RES_READ_FAULT /
-// RES_WRITE_FAULT with position and lengths unchanged.
+// Reads and writes over memory that is not mapped or not accessible, the file's or the caller's
+// buffer, report RES_READ_FAULT / RES_WRITE_FAULT with position and lengths unchanged; a null
+// buffer is RES_BAD_ARG, the out location untouched.
 res BufferFileRead(void* file, void* buffer, uint32_t length, uint32_t* outCount);
 res BufferFileWrite(void* file, const void* buffer, uint32_t length, uint32_t* outPosition);
 res BufferFileSeek(void* file, int32_t offset, uint32_t origin, uint32_t* outPosition);

@@ -6,11 +6,13 @@
 #include <cstdint>
 
 // Copies count bytes from foreign (unchecked) memory at src into dest. False when the memory
-// could not be read; bytes before the fault may already have been copied.
+// could not be read; bytes before the fault may already have been copied. dest may be foreign
+// as well (a caller's buffer): memory there that cannot be written also makes the copy false.
 bool FaultCopyRead(void* dest, const void* src, uint64_t count);
 
 // Copies count bytes from src into foreign (unchecked) memory at dest. False when the memory
-// could not be written; bytes before the fault may already have been written.
+// could not be written; bytes before the fault may already have been written. src may be
+// foreign as well: memory there that cannot be read also makes the copy false.
 bool FaultCopyWrite(void* dest, const void* src, uint64_t count);
 
 // How the copies are made. FAULT_COPY_AUTO uses the platform's fault-reporting primitive and

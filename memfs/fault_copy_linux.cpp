@@ -3,7 +3,8 @@
 // signal in the host's process.
 //
 // First choice: process_vm_readv / process_vm_writev on the own process, with the foreign memory
-// as the "remote" side, whose access is checked against its protection. Where the system forbids
+// as the "remote" side, whose access is checked against its protection; the "local" side is
+// copied with the kernel's user copies, which answer EFAULT as well, so it may be foreign too. Where the system forbids
 // them (ENOSYS, or EPERM from a seccomp or ptrace policy), the copy goes through a pipe instead:
 // write() from the source and read() into the destination, each of which also answers EFAULT.
 #if defined(__linux__)

@@ -2,8 +2,9 @@
 // answer an error for memory that is not committed or lacks the needed access, instead of
 // raising an exception, so no exception handler is needed in the host's process.
 //
-// Before each copy the range is looked up with VirtualQuery and refused unless every page of it
-// is committed with the access the copy needs (and is no guard page). Two reasons: some
+// Before each copy both ranges are looked up with VirtualQuery and refused unless every page of
+// them is committed with the access the copy needs (and is no guard page): either side may be a
+// caller's memory. Two reasons: some
 // implementations of these calls copy past page protections, and WriteProcessMemory would make
 // an executable read-only page writable for the copy instead of refusing it. The copy itself
 // still reports memory that changed after the look-up.
@@ -40,7 +41,7 @@ bool RangeAllows(const void* address, uint64_t count, DWORD access) {
 
 bool FaultCopyRead(void* dest, const void* src, uint64_t count) {
     if (count == 0) return true;
-    if (!RangeAllows(src, count, READABLE)) return false;
+    if (!RangeAllows(src, count, READABLE) || !RangeAllows(dest, count, WRITABLE)) return false;
     SIZE_T done = 0;
     return ReadProcessMemory(GetCurrentProcess(), src, dest, static_cast<SIZE_T>(count), &done) != 0 &&
            done == count;
@@ -48,7 +49,7 @@ bool FaultCopyRead(void* dest, const void* src, uint64_t count) {
 
 bool FaultCopyWrite(void* dest, const void* src, uint64_t count) {
     if (count == 0) return true;
-    if (!RangeAllows(dest, count, WRITABLE)) return false;
+    if (!RangeAllows(dest, count, WRITABLE) || !RangeAllows(src, count, READABLE)) return false;
     SIZE_T done = 0;
     return WriteProcessMemory(GetCurrentProcess(), dest, src, static_cast<SIZE_T>(count), &done) != 0 &&
            done == count;

@@ -1,6 +1,8 @@
 // Paged memory files: the seven operations of StreamOps and the byte accounting.
 #include "memfs/mem_file.h"
 
+#include "memfs/fault_copy.h"
+
 namespace {
 
 constexpr int64_t PAGE_MASK = MEM_FILE_PAGE_SIZE - 1;
@@ -23,6 +25,9 @@ int64_t ChunkAt(int64_t position, int64_t remaining) {
 }
 
 MemFile* AsMemFile(void* file) { return IsMemFile(file) ? static_cast<MemFile*>(file) : nullptr; }
+
+// The source of the zeros a read of a hole writes into the caller's buffer. Never written.
+uint8_t g_zeroPage[MEM_FILE_PAGE_SIZE];
 
 // Zeroes the bytes of the page holding the current size from there up to t (or the page's end),
 // so that growing the size over them exposes zeros rather than stale content.
@@ -102,14 +107,16 @@ res MemFileRead(void* f, void* buffer, int32_t length, uint32_t* outCount) {
     }
     int64_t total = length;
     if (position + total > file->size) total = file->size - position;
+    // The caller's buffer is written only through the fault-reporting copy, one copy per chunk:
+    // memory it cannot write ends the read with RES_READ_FAULT, the position unchanged.
     uint8_t* out = static_cast<uint8_t*>(buffer);
     for (int64_t remaining = total; remaining > 0;) {
         int64_t chunk = ChunkAt(position, remaining);
-        uint8_t* page = MemFilePage(file, position);
-        if (page != nullptr) {
-            MemCopy(out, page + PageOffset(position), static_cast<uint64_t>(chunk));
-        } else {
-            MemSet(out, 0, static_cast<uint64_t>(chunk));
+        const uint8_t* page = MemFilePage(file, position);
+        const uint8_t* from = page != nullptr ? page + PageOffset(position) : g_zeroPage;
+        if (!FaultCopyWrite(out, from, static_cast<uint64_t>(chunk))) {
+            if (outCount != nullptr) *outCount = 0;
+            return RES_READ_FAULT;
         }
         position += chunk;
         out += chunk;
@@ -136,14 +143,16 @@ res MemFileWrite(void* f, const void* buffer, int32_t length, uint32_t* outCount
         int64_t chunk = ChunkAt(position, remaining);
         uint32_t offset = PageOffset(position);
         uint8_t**& directory = file->directories[DirectoryIndex(position)];
-        if (directory == nullptr) {
+        const bool freshDirectory = directory == nullptr;
+        if (freshDirectory) {
             directory = static_cast<uint8_t**>(MemAlloc(MEM_FILE_DIRECTORY_BYTES));
             if (directory == nullptr) return RES_NO_MEMORY;
             MemFsCount(MEM_FILE_DIRECTORY_BYTES);
             MemSet(directory, 0, MEM_FILE_DIRECTORY_BYTES);
         }
         uint8_t*& page = directory[PageIndex(position)];
-        if (page == nullptr) {
+        const bool fresh = page == nullptr;
+        if (fresh) {
             page = static_cast<uint8_t*>(MemAlloc(MEM_FILE_PAGE_SIZE));
             if (page == nullptr) return RES_NO_MEMORY;
             MemFsCount(MEM_FILE_PAGE_SIZE);
@@ -154,7 +163,14 @@ res MemFileWrite(void* f, const void* buffer, int32_t length, uint32_t* outCount
                 MemSet(page + offset + chunk, 0, static_cast<uint64_t>(toPageEnd < toSize ? toPageEnd : toSize));
             }
         }
-        MemCopy(page + offset, in, static_cast<uint64_t>(chunk));
+        // The caller's buffer is read only through the fault-reporting copy, one copy per chunk.
+        // Memory it cannot read stops the write like a lack of memory: the chunks before stay,
+        // position and size do not move; the page and directory made for this chunk are given back.
+        if (!FaultCopyRead(page + offset, in, static_cast<uint64_t>(chunk))) {
+            if (fresh) FreePage(directory, PageIndex(position));
+            if (freshDirectory) FreeDirectory(file, DirectoryIndex(position));
+            return RES_WRITE_FAULT;
+        }
         position += chunk;
         in += chunk;
         remaining -= chunk;

@@ -36,7 +36,9 @@ uint8_t* MemFilePage(const MemFile* file, int64_t p);
 // lock cannot be taken.
 void MemFsCount(int64_t amount);
 
-// The operations of StreamOps.
+// The operations of StreamOps. The caller's buffer of read and write is reached only through the
+// fault-reporting copies: memory that cannot be written (read) or read (write) ends the operation
+// with RES_READ_FAULT (RES_WRITE_FAULT), the out count 0 and neither position nor size moved.
 res MemFileRead(void* file, void* buffer, int32_t length, uint32_t* outCount);
 res MemFileWrite(void* file, const void* buffer, int32_t length, uint32_t* outCount);
 res MemFileClose(void* file);

@@ -390,6 +390,76 @@ TEST_F(LibraryTest, BufferFileOverMemoryThatFaults) {
     EXPECT_EQ(host::FileClose(file), RES_OK);
 }
 
+// The caller's own buffer on memory that faults, through the library's tables and services:
+// (operation, kind of memory) -> code, with nothing crashing and nothing moving.
+TEST_F(LibraryTest, CallerMemoryThatFaults) {
+    auto create = Service<MemFileCreateFn>(SVC_MEMFILE_CREATE);
+    auto open = Service<MemFsOpenFn>(SVC_MEMFS_OPEN);
+    auto openEx = Service<AmsiVolumeOpenExFn>(SVC_AMSI_VOLUME_OPEN_EX);
+    TwoPages pages;
+    ASSERT_NE(pages.Base(), nullptr);
+    const size_t page = pages.PageSize();
+    std::memset(pages.Base(), 0x5A, 2 * page);
+    uint8_t* second = pages.Base() + page;
+
+    void* paged = nullptr;
+    ASSERT_EQ(create(Wide(u"paged"), 0, &paged), RES_OK);
+    const std::vector<uint8_t> content(64, 7);
+    ASSERT_EQ(host::FileWrite(paged, content.data(), 64, nullptr), RES_OK);
+    uint8_t memory[64] = {};
+    void* buffer = nullptr;
+    ASSERT_EQ(open(Wide(u"buf"), memory, 64, 64, 64, 0, &buffer), RES_OK);
+
+    struct Step {
+        const char* label;
+        void* file;
+        bool write;
+        TwoPages::Access access;
+        res expected;
+    };
+    const Step steps[] = {
+        {"paged read into read-only", paged, false, TwoPages::READ_ONLY, RES_READ_FAULT},
+        {"paged read into no access", paged, false, TwoPages::NO_ACCESS, RES_READ_FAULT},
+        {"paged write from read-only", paged, true, TwoPages::READ_ONLY, RES_OK},
+        {"paged write from no access", paged, true, TwoPages::NO_ACCESS, RES_WRITE_FAULT},
+        {"buffer read into read-only", buffer, false, TwoPages::READ_ONLY, RES_READ_FAULT},
+        {"buffer write from no access", buffer, true, TwoPages::NO_ACCESS, RES_WRITE_FAULT},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(pages.ProtectSecond(step.access)) << step.label;
+        ASSERT_EQ(host::FileSeek(step.file, 0, 0, nullptr), RES_OK) << step.label;
+        uint32_t count = 77;
+        res r = step.write ? host::FileWrite(step.file, second, 64, &count) : host::FileRead(step.file, second, 64, &count);
+        EXPECT_EQ(r, step.expected) << step.label;
+        int64_t position = -1;
+        ASSERT_EQ(host::FileSeek(step.file, 0, 1, &position), RES_OK) << step.label;
+        EXPECT_EQ(position, r == RES_OK ? 64 : 0) << step.label;
+    }
+    uint32_t count = 77;
+    EXPECT_EQ(host::FileRead(buffer, nullptr, 64, &count), RES_BAD_ARG);
+    EXPECT_EQ(host::FileRead(paged, nullptr, 64, &count), RES_BAD_ARG);
+    EXPECT_EQ(host::FileClose(paged), RES_OK);
+    EXPECT_EQ(host::FileClose(buffer), RES_OK);
+    EXPECT_EQ(Usage(), 0u);
+
+    // A request whose content lies on a page without access: the open answers the fault.
+    ASSERT_TRUE(pages.ProtectSecond(TwoPages::NO_ACCESS));
+    host::ClearConfig();
+    host::SetConfig(39, 2, 1);
+    const std::u16string app = u"powershell";
+    AmsiRequest request{};
+    request.appName = reinterpret_cast<const uint16_t*>(app.c_str());
+    request.contentName = reinterpret_cast<const uint16_t*>(app.c_str());
+    request.contentAddress = second;
+    request.contentSize = 64;
+    alignas(16) uint8_t scanObject[16] = {};
+    void* volume = reinterpret_cast<void*>(0x7);
+    EXPECT_EQ(openEx(&request, Wide(u"run.ps1"), scanObject, &volume), RES_READ_FAULT);
+    EXPECT_EQ(volume, reinterpret_cast<void*>(0x7));
+    host::ForgetProperties(scanObject);
+    host::ClearConfig();
+}
+
 // ---- AMSI volume ---------------------------------------------------------------------------------
 
 TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
