@@ -18,6 +18,7 @@ constexpr uint32_t AMSI_DEEP_CONFIG_ITEM = 3;
 // Added to a caller's file name that would hide one of the volume's own files.
 const uint16_t kRenamedSuffix[] = {'.', 'c', 'o', 'n', 't', 'e', 'n', 't', 0};
 constexpr uint32_t RENAMED_SUFFIX_UNITS = 8;
+static_assert(sizeof kRenamedSuffix == 2 * (RENAMED_SUFFIX_UNITS + 1));
 
 constexpr uint32_t ADD_FILE_KIND = 2;
 constexpr uint32_t ADD_FILE_FLAGS = 1;
