@@ -18,13 +18,30 @@ void CompilerMessage(int level, const char* file, int line, const YR_RULE*, cons
     errors->push_back(std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
 }
 
-int CollectMatch(YR_SCAN_CONTEXT*, int message, void* data, void* user) {
+struct Collected {
+    std::vector<RuleMatch>* matches;
+    bool withStrings;
+};
+
+int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) {
     if (message == CALLBACK_MSG_RULE_MATCHING) {
+        auto* collected = static_cast<Collected*>(user);
         auto* rule = static_cast<YR_RULE*>(data);
-        RuleMatch match{rule->identifier, {}};
+        RuleMatch match{rule->identifier, {}, {}};
         const char* tag;
         yr_rule_tags_foreach(rule, tag) { match.tags.emplace_back(tag); }
-        static_cast<std::vector<RuleMatch>*>(user)->push_back(std::move(match));
+        if (collected->withStrings) {
+            const YR_STRING* string;
+            const YR_MATCH* hit;
+            yr_rule_strings_foreach(rule, string) {
+                yr_string_matches_foreach(context, string, hit) {
+                    if (match.strings.size() >= RuleSet::kMaxStringMatches) break;
+                    match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(hit->base + hit->offset),
+                                                        static_cast<uint64_t>(hit->match_length)});
+                }
+            }
+        }
+        collected->matches->push_back(std::move(match));
     }
     return CALLBACK_CONTINUE;
 }
@@ -91,10 +108,11 @@ RuleSet::~RuleSet() {
     if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
 }
 
-bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const {
+bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches, bool withStrings) const {
     YR_SCANNER* scanner = nullptr;
     if (yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner) != ERROR_SUCCESS) return false;
-    yr_scanner_set_callback(scanner, CollectMatch, matches);
+    Collected collected{matches, withStrings};
+    yr_scanner_set_callback(scanner, CollectMatch, &collected);
     int r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
     yr_scanner_destroy(scanner);
     return r == ERROR_SUCCESS;
