@@ -205,15 +205,23 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-// Runs every input on `jobs` workers and hands the outcomes to `emit` in input order.
+// Runs every input on `jobs` workers and hands the outcomes to `emit` in input order. Workers
+// run at most a few inputs per worker ahead of `emit`, so that outcomes waiting for a slow
+// `emit` do not pile up in memory.
 template <typename Work, typename Emit>
 void RunAll(const std::vector<Input>& inputs, unsigned jobs, Progress& progress, Work work, Emit emit) {
     std::vector<std::optional<Outcome>> results(inputs.size());
     std::mutex mutex;
-    std::condition_variable ready;
+    std::condition_variable ready, room;
     std::atomic<size_t> next{0};
+    size_t emittedCount = 0;   // under `mutex`
+    const size_t ahead = 4 * static_cast<size_t>(jobs) + 16;
     auto worker = [&] {
         for (size_t i; (i = next.fetch_add(1)) < inputs.size();) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                room.wait(lock, [&] { return i < emittedCount + ahead; });
+            }
             Outcome outcome = work(inputs[i]);
             std::lock_guard<std::mutex> guard(mutex);
             results[i] = std::move(outcome);
@@ -228,7 +236,9 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, Progress& progress,
         ready.wait(lock, [&] { return results[emitted].has_value(); });
         Outcome outcome = std::move(*results[emitted]);
         results[emitted].reset();
+        emittedCount = emitted + 1;
         lock.unlock();
+        room.notify_all();
         emit(outcome);
         progress.Step(emitted + 1);
     }

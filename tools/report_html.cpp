@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 
 #include "tools/indicators.h"
 #include "tools/report_page.h"
@@ -18,6 +19,10 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kViews[] = {"content", "normalized", "deep"};
+
+// Below this a text is not worth showing; a text's share of what is left of the page's cap.
+constexpr size_t kLeastView = 4 * 1024;
+constexpr size_t kShareOfRest = 256;
 
 std::string Base64Sha256(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -101,18 +106,24 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
     detail["record"] = record;
     detail["check"] = {{"state", check.state}, {"notes", check.notes}};
 
-    // The texts, while the page's cap allows.
+    // The texts, while the page's cap allows: each up to perView bytes while much of the cap is
+    // left, less as it runs out (never under kLeastView), none once it is used up. A normalized
+    // text equal to the deep text is put on the page once.
     std::vector<View> views;
+    bool normalizedIsDeep = texts.normalized && texts.deep && *texts.normalized == *texts.deep;
+    size_t allowed = 0;
     if (texts.present) {
         std::string content = Utf16ToUtf8(texts.content);
-        size_t wanted = std::min(content.size(), limits_.perView);
-        if (texts.normalized) wanted += std::min(texts.normalized->size(), limits_.perView);
-        if (texts.deep) wanted += std::min(texts.deep->size(), limits_.perView);
-        if (textBytes_ + wanted <= limits_.total) {
+        size_t left = limits_.total - textBytes_;
+        allowed = std::min(limits_.perView, std::max(kLeastView, left / kShareOfRest));
+        size_t wanted = std::min(content.size(), allowed);
+        if (texts.normalized && !normalizedIsDeep) wanted += std::min(texts.normalized->size(), allowed);
+        if (texts.deep) wanted += std::min(texts.deep->size(), allowed);
+        if (wanted <= left) {
             views.reserve(3);
-            views.emplace_back("content", std::move(content), limits_.perView, true);
-            if (texts.normalized) views.emplace_back("normalized", *texts.normalized, limits_.perView, false);
-            if (texts.deep) views.emplace_back("deep", *texts.deep, limits_.perView, false);
+            views.emplace_back("content", std::move(content), allowed, true);
+            if (texts.normalized) views.emplace_back("normalized", *texts.normalized, allowed, false);
+            if (texts.deep) views.emplace_back("deep", *texts.deep, allowed, false);
             textBytes_ += wanted;
         } else {
             ++textsOmitted_;
@@ -120,6 +131,7 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
                                 " KiB of text in all, and earlier inputs used it";
         }
     }
+    detail["shownUpTo"] = allowed;
     auto findView = [&](std::string_view name) -> const View* {
         for (const View& v : views)
             if (name == v.name) return &v;
@@ -132,10 +144,14 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
             shownViews[name] = nullptr;
             continue;
         }
-        shownViews[name] = {{"text", v->shown.Utf8()},
-                            {"total", v->contentUnits ? texts.content.size() : v->shown.TotalBytes()},
-                            {"shown", v->contentUnits ? v->shown.Units() : v->shown.ShownBytes()},
-                            {"unit", v->contentUnits ? "characters" : "bytes"}};
+        json shown = {{"total", v->contentUnits ? texts.content.size() : v->shown.TotalBytes()},
+                      {"shown", v->contentUnits ? v->shown.Units() : v->shown.ShownBytes()},
+                      {"unit", v->contentUnits ? "characters" : "bytes"}};
+        if (normalizedIsDeep && std::string_view(name) == "normalized")
+            shown["sameAs"] = "deep";
+        else
+            shown["text"] = v->shown.Utf8();
+        shownViews[name] = std::move(shown);
     }
     detail["views"] = std::move(shownViews);
 
@@ -260,7 +276,7 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
     details_.push_back(ScriptSafeJson(detail));
 }
 
-std::string HtmlReport::Page(const RunInfo& run) const {
+void HtmlReport::WritePage(std::ostream& out, const RunInfo& run) const {
     json info = {{"source", run.source}, {"rules", run.rules}, {"results", run.results}};
     info["seconds"] = run.seconds ? json(*run.seconds) : json(nullptr);
     info["reportSeconds"] = run.reportSeconds ? json(*run.reportSeconds) : json(nullptr);
@@ -281,34 +297,34 @@ std::string HtmlReport::Page(const RunInfo& run) const {
                   {"inputs", index_}};
 
     std::string css = kReportCss, script = kReportScript;
-    std::string page;
-    size_t detailBytes = 0;
-    for (const std::string& d : details_) detailBytes += d.size() + 64;
-    page.reserve(css.size() + script.size() + detailBytes + 64 * index_.size() + 4096);
-    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     // Nothing leaves the page: no connection, no image, font, frame, form or plug-in, and only
     // the page's own style and script (by their digests) apply.
-    page += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src 'sha256-" +
-            Base64Sha256(script) + "'; style-src 'sha256-" + Base64Sha256(css) +
-            "'; img-src 'none'; font-src 'none'; connect-src 'none'; media-src 'none'; object-src 'none'; "
-            "frame-src 'none'; child-src 'none'; worker-src 'none'; manifest-src 'none'; form-action 'none'; "
-            "base-uri 'none'\">\n";
-    page += "<meta name=\"referrer\" content=\"no-referrer\">\n";
-    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-    page += "<title>amsiscan report</title>\n<style>" + css + "</style>\n</head>\n<body>\n";
-    page += "<noscript><p>This report is drawn by its own inline script; allow scripts for this file to see it.</p></noscript>\n";
-    page += "<div id=\"app\"></div>\n";
-    page += "<script type=\"application/json\" id=\"report-index\">" + ScriptSafeJson(index) + "</script>\n";
+    out << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src 'sha256-"
+        << Base64Sha256(script) << "'; style-src 'sha256-" << Base64Sha256(css)
+        << "'; img-src 'none'; font-src 'none'; connect-src 'none'; media-src 'none'; object-src 'none'; "
+           "frame-src 'none'; child-src 'none'; worker-src 'none'; manifest-src 'none'; form-action 'none'; "
+           "base-uri 'none'\">\n";
+    out << "<meta name=\"referrer\" content=\"no-referrer\">\n";
+    out << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    out << "<title>amsiscan report</title>\n<style>" << css << "</style>\n</head>\n<body>\n";
+    out << "<noscript><p>This report is drawn by its own inline script; allow scripts for this file to see it.</p></noscript>\n";
+    out << "<div id=\"app\"></div>\n";
+    out << "<script type=\"application/json\" id=\"report-index\">" << ScriptSafeJson(index) << "</script>\n";
     for (size_t i = 0; i < details_.size(); ++i)
-        page += "<script type=\"application/json\" id=\"input-" + std::to_string(i) + "\">" + details_[i] + "</script>\n";
-    page += "<script>" + script + "</script>\n</body>\n</html>\n";
-    return page;
+        out << "<script type=\"application/json\" id=\"input-" << i << "\">" << details_[i] << "</script>\n";
+    out << "<script>" << script << "</script>\n</body>\n</html>\n";
+}
+
+std::string HtmlReport::Page(const RunInfo& run) const {
+    std::ostringstream out;
+    WritePage(out, run);
+    return out.str();
 }
 
 bool HtmlReport::Write(const std::string& path, const RunInfo& run, std::string* error) const {
-    std::string page = Page(run);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(page.data(), static_cast<std::streamsize>(page.size()));
+    if (out) WritePage(out, run);
     out.close();
     if (!out) {
         *error = path + ": cannot be written: " + std::strerror(errno);

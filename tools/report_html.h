@@ -15,8 +15,8 @@
 //   index:  {"inputs":[{"path","bytes","encoding","status","code","matches":[[rule,view],..],
 //            "deep":{"rawLines","evaluated","decodedPayloads","deepestPayloadLevel","flags"}|null,
 //            "check","texts"}], "run":{..}, "limits":{..}}
-//   detail: {"record":{the JSON record}, "check":{"state","notes"},
-//            "views":{"content"|"normalized"|"deep":{"text","total","shown","unit"}|null},
+//   detail: {"record":{the JSON record}, "check":{"state","notes"}, "shownUpTo", "omitted"?,
+//            "views":{"content"|"normalized"|"deep":{"text"|"sameAs","total","shown","unit"}|null},
 //            "matches":[{"rule","tags","view","strings":[{"identifier","view","offset","length"}],
 //                        "unplaced"}],
 //            "layers":[{"label","depth","open","close","closed"}], "rawLines":[line,..], "rawLineNote",
@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,7 @@ using RawLineProbe = std::function<bool(std::string_view statementUtf8)>;
 
 struct Limits {
     size_t perView = 64 * 1024;           // bytes of one text shown
-    size_t total = 32 * 1024 * 1024;      // bytes of text on the whole page; later inputs show none
+    size_t total = 48 * 1024 * 1024;      // bytes of text on the whole page (see Add)
     size_t indicators = 200;              // distinct indicators listed per input
     size_t stringsPerMatch = 64;          // places highlighted per rule match
     size_t layers = 512;                  // decoded layers drawn per input
@@ -91,6 +92,7 @@ public:
              const Check& check, const RawLineProbe& probe);
 
     // The whole page.
+    void WritePage(std::ostream& out, const RunInfo& run) const;
     std::string Page(const RunInfo& run) const;
     // Writes the page to `path`; false with *error set when it cannot be written.
     bool Write(const std::string& path, const RunInfo& run, std::string* error) const;

@@ -225,8 +225,8 @@ function renderOverview() {
     }))));
   }
   var lim = index.limits;
-  var note = "Each text is shown up to " + fmtBytes(lim.perView) + "; the page holds up to " + fmtBytes(lim.total) +
-    " of text in all (" + fmtBytes(index.textBytes) + " used).";
+  var note = "Each text is shown up to " + fmtBytes(lim.perView) + " (less once much of the page's cap is used); the page holds up to " +
+    fmtBytes(lim.total) + " of text in all (" + fmtBytes(index.textBytes) + " used).";
   if (index.textsOmitted) note += " " + fmtInt(index.textsOmitted) + " inputs were left without their texts by that cap.";
   sec.appendChild(el("p", { cls: "note", id: "ov-limits", text: note }));
   app.appendChild(sec);
@@ -404,6 +404,7 @@ function rangesFor(detail, view) {
 
 function viewPane(detail, view, record) {
   var v = detail.views[view];
+  if (v && v.sameAs) v = { text: detail.views[v.sameAs].text, total: v.total, shown: v.shown, unit: v.unit, sameAs: v.sameAs };
   var box = el("div", { cls: "view", "data-view": view });
   if (!v) {
     var why = detail.omitted ? detail.omitted : view === "content" ? "no text: the input could not be read" :
@@ -412,7 +413,8 @@ function viewPane(detail, view, record) {
     return box;
   }
   var unit = v.unit;
-  if (v.shown < v.total) box.appendChild(el("p", { cls: "note warn", text: "shown up to " + fmtBytes(index.limits.perView) + ": the first " + fmtInt(v.shown) + " of " + fmtInt(v.total) + " " + unit }));
+  if (v.sameAs) box.appendChild(el("p", { cls: "note", text: "the same text as the " + VIEW_LABEL[v.sameAs].toLowerCase() + " text" }));
+  if (v.shown < v.total) box.appendChild(el("p", { cls: "note warn", "data-cut": view, text: "shown up to " + fmtBytes(detail.shownUpTo) + ": the first " + fmtInt(v.shown) + " of " + fmtInt(v.total) + " " + unit }));
   var code = el("div", { cls: "code" });
   var lines = codeLines(v.text, rangesFor(detail, view), view === "deep" ? detail.rawLines : null);
   if (view === "deep") code.appendChild(nestLayers(lines, detail.layers));
@@ -533,6 +535,7 @@ app.appendChild(detailSec);
 var m = /^#open=(\d+)$/.exec(location.hash);
 if (m && +m[1] < rows.length) openDetail(+m[1], false);
 document.documentElement.setAttribute("data-ready", "1");
+if (window.performance) document.documentElement.setAttribute("data-ready-ms", String(Math.round(performance.now())));
 })();
 )JS";
 

@@ -72,26 +72,34 @@ constexpr bool StartsLineComment(char before) {
            before == '}' || before == '(' || before == ')' || before == '|' || before == ',' || before == '=';
 }
 
-// The script written the way the deep normalizer writes a raw line, with the script offset of
-// every byte written.
+// The script written the way the deep normalizer writes a raw line, then without any blank (the
+// normalizer's tokens put blanks of their own into raw lines, before "(" for one, so lines are
+// compared without them). For every byte kept: where it stands in the script, and whether a
+// blank or the start of the script stood before it.
 struct RawForm {
     std::string text;
     std::vector<size_t> origin;
+    std::vector<bool> afterBlank;
 };
 
 RawForm RawLineForm(std::string_view source) {
     RawForm form;
     form.text.reserve(source.size());
     form.origin.reserve(source.size());
+    form.afterBlank.reserve(source.size());
     char quote = 0;       // the quote the text is inside, or 0
     size_t parens = 0;    // depth outside quotes
+    bool blank = true;
     auto put = [&](char c, size_t at) {
-        bool plain = quote == 0 && parens == 0;
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-        if (plain && c == ' ' && (form.text.empty() || form.text.back() == ' ')) return;
-        if (plain && c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
+        if (c == '\r' || c == '\n' || c == '\t' || c == ' ') {
+            blank = true;
+            return;
+        }
+        if (quote == 0 && parens == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
         form.text.push_back(c);
         form.origin.push_back(at);
+        form.afterBlank.push_back(blank);
+        blank = false;
     };
     for (size_t i = 0; i < source.size(); ++i) {
         char c = source[i];
@@ -232,23 +240,29 @@ std::vector<RawLineCandidate> FindRawLineCandidates(std::string_view deep, std::
     std::vector<RawLineCandidate> found;
     RawForm form = RawLineForm(source);
     std::string_view text = form.text;
+    auto separates = [&](size_t at, bool before) {   // a statement may begin (end) at `at`
+        if (before ? at == 0 : at == text.size()) return true;
+        char c = before ? text[at - 1] : text[at];
+        return form.afterBlank[at] || c == ';' || c == '}' || (before && c == '{');
+    };
     std::vector<std::string_view> lines = Lines(deep);
+    std::string content;
     size_t cursor = 0;
     for (size_t n = 0; n < lines.size() && found.size() < maxCandidates; ++n) {
-        std::string_view content = lines[n].substr(Indentation(lines[n]));
-        if (!content.empty() && content.back() == ' ') content.remove_suffix(1);
+        std::string_view line = lines[n].substr(Indentation(lines[n]));
         std::string label;
-        if (content.empty() || content == "{" || content == "}" || IsLayerOpening(content, &label)) continue;
+        if (line.empty() || line == "{" || line == "}" || line == "{ " || line == "} " || IsLayerOpening(line, &label))
+            continue;
+        content.clear();
+        for (char c : line)
+            if (c != ' ') content.push_back(c);
         for (size_t at = cursor;;) {
             if (text.size() - at > searchBudget) return found;
             searchBudget -= text.size() - at;
             at = text.find(content, at);
             if (at == std::string_view::npos) break;
             size_t end = at + content.size();
-            bool startsStatement = at == 0 || text[at - 1] == ' ' || text[at - 1] == ';' || text[at - 1] == '{' ||
-                                   text[at - 1] == '}';
-            bool endsStatement = end == text.size() || text[end] == ' ' || text[end] == ';' || text[end] == '}';
-            if (startsStatement && endsStatement) {
+            if (separates(at, true) && separates(end, false)) {
                 size_t from = form.origin[at], to = form.origin[end - 1] + 1;
                 found.push_back(RawLineCandidate{n, from, to - from});
                 cursor = end;

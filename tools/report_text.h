@@ -53,9 +53,10 @@ struct Layer {
 // The layers of a deep text in order of their openings; at most `maxLayers`.
 std::vector<Layer> FindLayers(std::string_view deep, size_t maxLayers);
 
-// A deep line that reproduces a stretch of the script the way a raw line writes it (CR, LF and
-// tab as blanks, ASCII letters lowered and blank runs collapsed outside quotes and parentheses,
-// comments dropped). Whether it is one is told by reading that stretch alone.
+// A deep line that reproduces a stretch of the script the way a raw line writes it: ASCII letters
+// lowered outside quotes and parentheses, comments dropped, and blanks (CR, LF, tab and the
+// blanks the normalizer's tokens add or collapse) not compared. Whether it is one is told by
+// reading that stretch alone.
 struct RawLineCandidate {
     size_t line;            // 0-based line of the deep text
     size_t sourceOffset;    // the stretch of the script (UTF-8 bytes)
