@@ -39,9 +39,11 @@ std::string StringField(const json& record, const char* name) {
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A count or an offset: a whole number that is not negative; 0 otherwise.
 uint64_t NumberField(const json& record, const char* name) {
     auto it = record.find(name);
-    return it != record.end() && it->is_number_unsigned() ? it->get<uint64_t>() : 0;
+    if (it == record.end() || !it->is_number_integer()) return 0;
+    return it->is_number_unsigned() ? it->get<uint64_t>() : static_cast<uint64_t>(std::max<int64_t>(0, it->get<int64_t>()));
 }
 
 // Line starts of a text, to tell the line of an offset.
