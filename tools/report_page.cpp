@@ -38,7 +38,7 @@ td.n, th.n { text-align:right; font-variant-numeric:tabular-nums; }
 #input-table tbody tr { cursor:pointer; }
 #input-table tbody tr:hover { background:#f0f5ff; }
 #input-table tbody tr.current { background:#dfe9fb; }
-td.path { font-family:ui-monospace, "Cascadia Mono", Consolas, monospace; font-size:12.5px; word-break:break-all; }
+td.path { font-family:ui-monospace, "Cascadia Mono", Consolas, monospace; font-size:12.5px; word-break:break-all; min-width:280px; }
 .rule { display:inline-block; background:#fbe3e1; color:#7a1b12; border-radius:3px; padding:0 5px; margin:1px 3px 1px 0; font-size:12px; }
 .tag { color:var(--muted); font-size:11.5px; }
 .badge { display:inline-block; border-radius:3px; padding:0 5px; font-size:12px; background:#e6e9ed; }
