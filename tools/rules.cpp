@@ -3,6 +3,8 @@
 #include <yara.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -16,6 +18,13 @@ void CompilerMessage(int level, const char* file, int line, const YR_RULE*, cons
     if (level != YARA_ERROR_LEVEL_ERROR) return;
     auto* errors = static_cast<std::vector<std::string>*>(user);
     errors->push_back(std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
+}
+
+template <typename T>
+T Field(const void* record, size_t offset) {
+    T value;
+    std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof value);
+    return value;
 }
 
 struct Collected {
@@ -32,12 +41,17 @@ int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) 
         yr_rule_tags_foreach(rule, tag) { match.tags.emplace_back(tag); }
         if (collected->withStrings) {
             const YR_STRING* string;
-            const YR_MATCH* hit;
             yr_rule_strings_foreach(rule, string) {
-                yr_string_matches_foreach(context, string, hit) {
-                    if (match.strings.size() >= RuleSet::kMaxStringMatches) break;
-                    match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(hit->base + hit->offset),
-                                                        static_cast<uint64_t>(hit->match_length)});
+                // libyara keeps match records in a notebook that does not align them, so their
+                // fields are copied out rather than read in place.
+                const YR_MATCH* hit = context->matches[string->idx].head;
+                while (hit != nullptr && match.strings.size() < RuleSet::kMaxStringMatches) {
+                    if (!Field<bool>(hit, offsetof(YR_MATCH, is_private))) {
+                        int64_t at = Field<int64_t>(hit, offsetof(YR_MATCH, base)) + Field<int64_t>(hit, offsetof(YR_MATCH, offset));
+                        int32_t length = Field<int32_t>(hit, offsetof(YR_MATCH, match_length));
+                        match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(at), static_cast<uint64_t>(length)});
+                    }
+                    hit = Field<const YR_MATCH*>(hit, offsetof(YR_MATCH, next));
                 }
             }
         }
