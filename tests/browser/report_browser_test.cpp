@@ -31,6 +31,18 @@ size_t Count(const std::string& text, const std::regex& pattern) {
     return static_cast<size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
 }
 
+// The document with every tag taken out (std::regex recurses per character; a page is long).
+std::string WithoutTags(const std::string& dom) {
+    std::string text;
+    bool inTag = false;
+    for (char c : dom) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) text.push_back(c);
+    }
+    return text;
+}
+
 // The start tag of the table row of input `index`, through its end.
 std::string Row(const std::string& dom, int index) {
     size_t begin = dom.find("<tr data-index=\"" + std::to_string(index) + "\"");
@@ -178,7 +190,7 @@ TEST_F(ReportBrowserTest, HostileScriptRendersAsTextAndRunsNothing) {
     EXPECT_EQ(Count(dom, std::regex("<script")), 4u);
     // It shows as text (what the document says with its elements taken out): in the raw view
     // and, for the file's name, in the table.
-    std::string text = std::regex_replace(dom, std::regex("<[^>]*>"), "");
+    std::string text = WithoutTags(dom);
     EXPECT_NE(text.find("# &lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(text.find("Write-Host '&lt;/textarea&gt;&lt;img src=x onerror=alert(1)&gt;'"), std::string::npos);
     EXPECT_NE(text.find("$u = 'javascript:document.documentElement.setAttribute(\"data-pwned\",\"href\")'"), std::string::npos);
