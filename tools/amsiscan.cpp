@@ -14,6 +14,7 @@ const Command kCommands[] = {
     {"info", cli::RunInfo},
     {"normalize", cli::RunNormalizeCommand},
     {"scan", cli::RunScanCommand},
+    {"report", cli::RunReportCommand},
 };
 
 }  // namespace

@@ -34,5 +34,6 @@ std::unique_ptr<host::Module> LoadModule(const Options& options);
 int RunInfo(const Options& options);
 int RunNormalizeCommand(const Options& options);
 int RunScanCommand(const Options& options);
+int RunReportCommand(const Options& options);
 
 }  // namespace cli

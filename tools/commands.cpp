@@ -23,6 +23,9 @@
 #include "tools/inputs.h"
 #include "tools/request.h"
 #include "tools/rules.h"
+#if AMSISCAN_WITH_RULES
+#include "tools/report_command.h"
+#endif
 
 namespace amsiscan {
 namespace {
@@ -39,6 +42,7 @@ struct RunOptions {
     bool deepOut = false;              // normalize: write the deep text
     std::string outDir;
     std::string rules;
+    std::string html;                  // scan: also write the HTML report here
     std::vector<std::string> paths;
 };
 
@@ -83,6 +87,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             if (!value(&o->rules)) return false;
         } else if (scan && a == "--json") {
             o->json = true;
+        } else if (scan && a == "--html") {
+            if (!value(&o->html)) return false;
         } else if (a == "--") {
             o->paths.insert(o->paths.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -199,15 +205,23 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-// Runs every input on `jobs` workers and hands the outcomes to `emit` in input order.
+// Runs every input on `jobs` workers and hands the outcomes to `emit` in input order. Workers
+// run at most a few inputs per worker ahead of `emit`, so that outcomes waiting for a slow
+// `emit` do not pile up in memory.
 template <typename Work, typename Emit>
 void RunAll(const std::vector<Input>& inputs, unsigned jobs, Progress& progress, Work work, Emit emit) {
     std::vector<std::optional<Outcome>> results(inputs.size());
     std::mutex mutex;
-    std::condition_variable ready;
+    std::condition_variable ready, room;
     std::atomic<size_t> next{0};
+    size_t emittedCount = 0;   // under `mutex`
+    const size_t ahead = 4 * static_cast<size_t>(jobs) + 16;
     auto worker = [&] {
         for (size_t i; (i = next.fetch_add(1)) < inputs.size();) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                room.wait(lock, [&] { return i < emittedCount + ahead; });
+            }
             Outcome outcome = work(inputs[i]);
             std::lock_guard<std::mutex> guard(mutex);
             results[i] = std::move(outcome);
@@ -222,7 +236,9 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, Progress& progress,
         ready.wait(lock, [&] { return results[emitted].has_value(); });
         Outcome outcome = std::move(*results[emitted]);
         results[emitted].reset();
+        emittedCount = emitted + 1;
         lock.unlock();
+        room.notify_all();
         emit(outcome);
         progress.Step(emitted + 1);
     }
@@ -376,31 +392,42 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         if (!out.readable || out.request.openCode != RES_OK) return out;
         std::vector<RuleMatch> found;
         const std::vector<uint8_t>& content = out.request.content;
-        if (!rules->Scan(content.data(), content.size(), &found)) out.scanFailed = true;
+        if (!rules->Scan(content.data(), content.size(), &found, !o.html.empty())) out.scanFailed = true;
         for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "content"});
         if (out.request.normalized) {
             found.clear();
             const std::string& text = out.request.normalizedText;
-            if (!rules->Scan(text.data(), text.size(), &found)) out.scanFailed = true;
+            if (!rules->Scan(text.data(), text.size(), &found, !o.html.empty())) out.scanFailed = true;
             for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "normalized"});
         }
         if (out.request.deep) {
             found.clear();
             const std::string& text = out.request.deepText;
-            if (!rules->Scan(text.data(), text.size(), &found)) out.scanFailed = true;
+            if (!rules->Scan(text.data(), text.size(), &found, !o.html.empty())) out.scanFailed = true;
             for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "deep"});
         }
         return out;
     };
-    auto emit = [&](const Outcome& out) {
-        summary.Add(out);
-        if (!out.readable) unreadable = true;
-        if (o.json) {
+    // The JSON record goes to standard output with --json and to the page with --html.
+    std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, app, o.rules);
+    auto record = [&](const std::string& line, const Outcome& out) {
+        if (o.json) std::cout << line << "\n";
+        if (!html) return;
+        std::vector<report::StringHit> hits;
+        for (const FileMatch& m : out.matches)
+            for (const StringMatch& s : m.match.strings)
+                hits.push_back(report::StringHit{m.match.rule, s.identifier, m.file, s.offset, s.length});
+        const RequestResult& r = out.request;
+        html->Add(line, out.readable && r.openCode == RES_OK, r.content, r.normalized ? &r.normalizedText : nullptr,
+                  r.deep ? &r.deepText : nullptr, hits);
+    };
+    auto emitAs = [&](const Outcome& out, bool json) {
+        if (json) {
             std::ostringstream j;
             j << "{\"path\":" << JsonString(out.path) << ",\"bytes\":" << out.bytes;
             if (!out.readable) {
                 j << ",\"status\":\"unreadable\",\"error\":" << JsonString(out.readError) << "}";
-                std::cout << j.str() << "\n";
+                record(j.str(), out);
                 return;
             }
             res code = out.request.openCode != RES_OK ? out.request.openCode : out.request.normalizerCode;
@@ -439,7 +466,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
                 j << "],\"file\":\"" << out.matches[m].file << "\"}";
             }
             j << "],\"scan_error\":" << (out.scanFailed ? "true" : "false") << "}";
-            std::cout << j.str() << "\n";
+            record(j.str(), out);
         } else {
             std::ostringstream line;
             line << out.path << ": ";
@@ -467,9 +494,16 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         }
         std::cout.flush();
     };
+    auto emit = [&](const Outcome& out) {
+        summary.Add(out);
+        if (!out.readable) unreadable = true;
+        emitAs(out, o.json);
+        if (html && !o.json) emitAs(out, true);
+    };
     RunAll(inputs, o.jobs, progress, work, emit);
     progress.Finish();
     summary.Print(progress.Seconds(), true);
+    if (html && !html->Write(o.html, progress.Seconds())) return 2;
     if (unreadable) return 2;
     return summary.matched > 0 ? 1 : 0;
 }

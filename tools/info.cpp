@@ -4,6 +4,9 @@
 #include "host/host.h"
 #include "tools/cli.h"
 #include "tools/commands.h"
+#if AMSISCAN_WITH_RULES
+#include "tools/report_command.h"
+#endif
 
 namespace cli {
 
@@ -35,6 +38,17 @@ int RunNormalizeCommand(const Options& options) {
 int RunScanCommand(const Options& options) {
     std::unique_ptr<host::Module> module = LoadModule(options);
     return module ? amsiscan::RunScan(*module, options.args) : kExitUsage;
+}
+
+int RunReportCommand(const Options& options) {
+#if AMSISCAN_WITH_RULES
+    std::unique_ptr<host::Module> module = LoadModule(options);
+    return module ? amsiscan::RunReport(*module, options.args) : kExitUsage;
+#else
+    (void)options;
+    std::fprintf(stderr, "amsiscan: report is not available in this build (it has no rule engine)\n");
+    return kExitUsage;
+#endif
 }
 
 int RunInfo(const Options& options) {

@@ -3,6 +3,8 @@
 #include <yara.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -18,13 +20,42 @@ void CompilerMessage(int level, const char* file, int line, const YR_RULE*, cons
     errors->push_back(std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
 }
 
-int CollectMatch(YR_SCAN_CONTEXT*, int message, void* data, void* user) {
+template <typename T>
+T Field(const void* record, size_t offset) {
+    T value;
+    std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof value);
+    return value;
+}
+
+struct Collected {
+    std::vector<RuleMatch>* matches;
+    bool withStrings;
+};
+
+int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) {
     if (message == CALLBACK_MSG_RULE_MATCHING) {
+        auto* collected = static_cast<Collected*>(user);
         auto* rule = static_cast<YR_RULE*>(data);
-        RuleMatch match{rule->identifier, {}};
+        RuleMatch match{rule->identifier, {}, {}};
         const char* tag;
         yr_rule_tags_foreach(rule, tag) { match.tags.emplace_back(tag); }
-        static_cast<std::vector<RuleMatch>*>(user)->push_back(std::move(match));
+        if (collected->withStrings) {
+            const YR_STRING* string;
+            yr_rule_strings_foreach(rule, string) {
+                // libyara keeps match records in a notebook that does not align them, so their
+                // fields are copied out rather than read in place.
+                const YR_MATCH* hit = context->matches[string->idx].head;
+                while (hit != nullptr && match.strings.size() < RuleSet::kMaxStringMatches) {
+                    if (!Field<bool>(hit, offsetof(YR_MATCH, is_private))) {
+                        int64_t at = Field<int64_t>(hit, offsetof(YR_MATCH, base)) + Field<int64_t>(hit, offsetof(YR_MATCH, offset));
+                        int32_t length = Field<int32_t>(hit, offsetof(YR_MATCH, match_length));
+                        match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(at), static_cast<uint64_t>(length)});
+                    }
+                    hit = Field<const YR_MATCH*>(hit, offsetof(YR_MATCH, next));
+                }
+            }
+        }
+        collected->matches->push_back(std::move(match));
     }
     return CALLBACK_CONTINUE;
 }
@@ -91,10 +122,11 @@ RuleSet::~RuleSet() {
     if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
 }
 
-bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const {
+bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches, bool withStrings) const {
     YR_SCANNER* scanner = nullptr;
     if (yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner) != ERROR_SUCCESS) return false;
-    yr_scanner_set_callback(scanner, CollectMatch, matches);
+    Collected collected{matches, withStrings};
+    yr_scanner_set_callback(scanner, CollectMatch, &collected);
     int r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
     yr_scanner_destroy(scanner);
     return r == ERROR_SUCCESS;

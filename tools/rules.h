@@ -1,15 +1,24 @@
 // Rule files compiled once and matched against the files of each request.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace amsiscan {
 
+// Where one of a rule's strings matched: a byte range of the data scanned.
+struct StringMatch {
+    std::string identifier;   // "$a"
+    uint64_t offset;
+    uint64_t length;
+};
+
 struct RuleMatch {
     std::string rule;
     std::vector<std::string> tags;
+    std::vector<StringMatch> strings;   // only when asked for; at most kMaxStringMatches
 };
 
 class RuleSet {
@@ -18,8 +27,10 @@ public:
     // and fills *errors with "file:line: message" lines.
     static std::unique_ptr<RuleSet> Compile(const std::string& path, std::vector<std::string>* errors);
     ~RuleSet();
-    // Thread-safe: each call uses its own scanner.
-    bool Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const;
+    // Thread-safe: each call uses its own scanner. With `withStrings` each match also tells where
+    // its strings matched.
+    bool Scan(const void* data, size_t size, std::vector<RuleMatch>* matches, bool withStrings = false) const;
+    static constexpr size_t kMaxStringMatches = 256;   // per rule match
     size_t RuleFiles() const { return files_; }
 
 private:

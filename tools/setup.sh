@@ -7,21 +7,33 @@
 #                                       also install the mingw-w64 cross compiler, wine64 and the
 #                                       GoogleTest sources, and build the Windows products
 #                                       (amsimod.dll, amsiscan.exe, the tests) into DIR
+#   tools/setup.sh --report-tests [DIR [CMAKE_ARGS...]]
+#                                       also install Chromium, in which the HTML report's tests
+#                                       (ctest -L browser) render the page; without it they skip
 #
 # Only missing packages are installed (with sudo when not run as root); running it again
 # changes nothing.
 set -euo pipefail
 
-packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev)
+packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev
+          nlohmann-json3-dev)
 # Fuzzing (clang with its sanitizer runtimes) and memcheck, used by .ci/run.
 packages+=(clang libclang-rt-dev valgrind)
 
 windows=0
-if [ "${1:-}" = "--windows" ]; then
-    windows=1
+while [ "$#" -gt 0 ]; do
+    case "$1" in
+        --windows)
+            windows=1
+            packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
+            ;;
+        --report-tests)
+            packages+=(chromium)
+            ;;
+        *) break ;;
+    esac
     shift
-    packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
-fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,81 @@
+// amsiscan's HTML report from the command line: scan --html and report over saved results, their
+// exit codes and errors. (What the page shows is checked in a browser by tests/browser/.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReportCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!AMSISCAN_WITH_RULES) GTEST_SKIP() << "this build has no scan";
+        dir_ = fs::temp_directory_path() / ("amsiscan-report-" + std::to_string(testproc::ProcessId()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "in");
+        std::ofstream(dir_ / "in" / "a.ps1", std::ios::binary) << "$x = ('Invo'+'ke-Ex'+'pression')\n";
+        std::ofstream(dir_ / "r.yar", std::ios::binary)
+            << "rule Revealed { strings: $a = \"invoke-expression\" nocase condition: $a }\n";
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    int Run(const std::string& args) {
+        int code = testproc::RunCommandLine(testproc::Quote(testproc::NativePath(AMSISCAN_BINARY)) + " " + args + " >" +
+                                            testproc::Quote((dir_ / "out").string()) + " 2>" +
+                                            testproc::Quote((dir_ / "err").string()));
+        err_ = testproc::Slurp((dir_ / "err").string());
+        return code;
+    }
+    std::string Q(const fs::path& p) { return testproc::Quote(p.string()); }
+
+    fs::path dir_;
+    std::string err_;
+};
+
+TEST_F(ReportCliTest, ScanWritesThePageBesideItsUsualOutput) {
+    ASSERT_EQ(Run("scan --rules " + Q(dir_ / "r.yar") + " --json --html " + Q(dir_ / "p.html") + " " + Q(dir_ / "in")), 1) << err_;
+    std::string out = testproc::Slurp((dir_ / "out").string());
+    EXPECT_EQ(out.find("{\"path\":"), 0u);   // the JSON lines as ever
+    std::string page = testproc::Slurp((dir_ / "p.html").string());
+    EXPECT_EQ(page.find("<!DOCTYPE html>"), 0u);
+    EXPECT_NE(page.find("id=\"input-0\""), std::string::npos);
+    EXPECT_NE(page.find("\"rule\":\"Revealed\""), std::string::npos);
+    // The matched string's place in the normalized text, from libyara.
+    EXPECT_NE(page.find("\"identifier\":\"$a\""), std::string::npos);
+
+    // A page that cannot be written fails the run.
+    EXPECT_EQ(Run("scan --rules " + Q(dir_ / "r.yar") + " --html " + Q(dir_ / "no" / "such" / "p.html") + " " + Q(dir_ / "in")), 2);
+    EXPECT_NE(err_.find("cannot be written"), std::string::npos) << err_;
+}
+
+TEST_F(ReportCliTest, ReportFromSavedResultsAndItsErrors) {
+    ASSERT_EQ(Run("scan --rules " + Q(dir_ / "r.yar") + " --json " + Q(dir_ / "in")), 1);
+    fs::copy_file(dir_ / "out", dir_ / "results.jsonl");
+    EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 0) << err_;
+    EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("\"state\":\"verified\""), std::string::npos);
+
+    // An input gone since: still a page, exit 1.
+    fs::remove(dir_ / "in" / "a.ps1");
+    EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 1);
+    EXPECT_NE(err_.find("1 missing"), std::string::npos) << err_;
+    EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("\"state\":\"missing\""), std::string::npos);
+
+    // A line that is not a record is named with its number; usage errors.
+    std::ofstream(dir_ / "results.jsonl", std::ios::app) << "not json\n";
+    EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 2);
+    EXPECT_NE(err_.find("results.jsonl:2: not a JSON record"), std::string::npos) << err_;
+    EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl")), 2);
+    EXPECT_NE(err_.find("--html"), std::string::npos);
+    EXPECT_EQ(Run("report " + Q(dir_ / "nothing.jsonl") + " --html " + Q(dir_ / "p.html")), 2);
+    EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html") + " --max-view 0"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The HTML report from the command line: `scan ... --html FILE` collects the scan's records as
+// it goes, and `report RESULTS.jsonl --html FILE` makes the same page from a saved `scan --json`
+// run, reading each input again and normalizing it through the module.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "tools/report_html.h"
+
+namespace amsiscan {
+
+// A scan's report, filled from the thread that emits the records, in input order.
+class ScanHtml {
+public:
+    ScanHtml(const host::Module& module, std::u16string app, std::string rules);
+    ~ScanHtml();
+    // One input: its JSON record as `scan --json` writes it, its texts when the request ran
+    // (`content` is the content file's UTF-16LE bytes), and where the rules' strings matched.
+    void Add(const std::string& jsonLine, bool ran, const std::vector<uint8_t>& content, const std::string* normalized,
+             const std::string* deep, const std::vector<report::StringHit>& hits);
+    // Writes the page; false after printing one line of error.
+    bool Write(const std::string& path, double seconds);
+
+private:
+    const host::Module& module_;
+    std::u16string app_;
+    std::string rules_;
+    report::HtmlReport report_;
+};
+
+// amsiscan report RESULTS.jsonl --html FILE [--app NAME] [--strict] [--max-view KIB] [--max-total MIB]
+// 0 written with every input's texts as recorded, 1 written but an input is missing or its texts
+// changed, 2 a usage error, an unreadable results file or a record that is not JSON.
+int RunReport(const host::Module& module, const std::vector<std::string>& args);
+
+}  // namespace amsiscan
