@@ -116,8 +116,8 @@ def real_scripts(context, runs, processes):
             rate, ref = mbps(b), mbps(get(pre + parser))
             print("| %s (`%s`) | %s | %s | %s | %s | %s | %s |" % (
                 what, bench, subset, fmt(rate), fmt(mbps(b, "utf16_bytes_per_second")),
-                fmt(rate / ref if ref else None, 2), fmt(memcpy / rate if memcpy else None, 0),
-                fmt(scan / rate if scan else None, 0)))
+                fmt(rate / ref if ref else None, 2), fmt(memcpy / rate if memcpy else None, 1),
+                fmt(scan / rate if scan else None, 1)))
         p = get(pre + "parser_all")
         if p:
             print("\nThe reference parser finds errors in %.0f of %.0f scripts." % (p["parses_with_errors"], p["scripts"]))
