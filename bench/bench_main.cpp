@@ -55,8 +55,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     benchmark::AddCustomContext("corpus", bench::CorpusDir());
+    // Every corpus is read, decoded and sorted into accepted and refused scripts once, here, so
+    // that no benchmark (nor a profile of one) carries that work.
     std::string corpora;
-    for (const bench::Corpus& c : bench::Corpora()) corpora += (corpora.empty() ? "" : ";") + c.label + "=" + c.dir;
+    for (const bench::Corpus& c : bench::Corpora()) {
+        bench::Scripts(c);
+        corpora += (corpora.empty() ? "" : ";") + c.label + "=" + c.dir;
+    }
     benchmark::AddCustomContext("corpora", corpora);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
