@@ -1,5 +1,6 @@
-// The command line end to end: `amsiscan scan` over the whole corpus with a small rule set, on
+// The command line end to end: `amsiscan scan` over each corpus folder with a small rule set, on
 // one worker and on one worker per core. Skipped when the binary or its scan command is missing.
+// bench/processes.py measures the same commands, and the rule engine's own scanner, with medians.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -35,14 +36,14 @@ int Run(const std::vector<std::string>& args) {
     return WEXITSTATUS(status);
 }
 
-uint64_t CorpusBytes() {
+// The bytes of the script files amsiscan collects from the folder.
+uint64_t CorpusBytes(const std::string& dir) {
     uint64_t total = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(bench::CorpusDir()))
-        if (e.is_regular_file()) total += e.file_size();
+    for (const auto& f : bench::ScriptFiles(dir)) total += std::filesystem::file_size(f);
     return total;
 }
 
-void BM_AmsiscanScan(benchmark::State& state) {
+void BM_AmsiscanScan(benchmark::State& state, bench::Corpus corpus) {
     const unsigned jobs = state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
                                               : static_cast<unsigned>(state.range(0));
     const std::string binary = AMSISCAN_BINARY;
@@ -51,7 +52,7 @@ void BM_AmsiscanScan(benchmark::State& state) {
         return;
     }
     const std::vector<std::string> args = {binary, "scan", "--rules", AMSIMOD_BENCH_RULES, "-j", std::to_string(jobs),
-                                           "--no-progress", bench::CorpusDir()};
+                                           "--no-progress", corpus.dir};
     // Exit code 0: no match, 1: matches; anything else means the command is not usable here
     // (not built with its rule engine, or failing).
     int probe = Run(args);
@@ -67,18 +68,17 @@ void BM_AmsiscanScan(benchmark::State& state) {
         }
     }
     state.counters["jobs"] = jobs;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * CorpusBytes()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * CorpusBytes(corpus.dir)));
 }
 
-const bool kRegistered = [] {
-    benchmark::RegisterBenchmark("amsiscan/scan_corpus", BM_AmsiscanScan)
+const bool kRegistered = bench::OnEveryCorpus([](const bench::Corpus& c) {
+    benchmark::RegisterBenchmark(("amsiscan/" + c.label + "/scan_corpus").c_str(), BM_AmsiscanScan, c)
         ->ArgName("jobs")
         ->Arg(1)
         ->Arg(0)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(2.0);
-    return true;
-}();
+});
 
 }  // namespace

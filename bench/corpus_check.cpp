@@ -4,6 +4,8 @@
 // refused, are only counted).
 //
 //   corpus_check [--locate] [--print] [FILE...]   (--print writes each normalized text and its statistics)
+//   corpus_check --corpus DIR                     (the scripts of a folder as the scripts/ benchmarks
+//                                                  read them: each refused one with its code, exit 0)
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -54,8 +56,11 @@ void PrintNormalized(const bench::Script& s) {
 int main(int argc, char** argv) {
     bool locate = false, print = false;
     std::vector<std::string> files;
+    std::string folder;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--locate") == 0)
+        if (std::strcmp(argv[i], "--corpus") == 0 && i + 1 < argc)
+            folder = argv[++i];
+        else if (std::strcmp(argv[i], "--locate") == 0)
             locate = true;
         else if (std::strcmp(argv[i], "--print") == 0)
             print = true;
@@ -66,6 +71,23 @@ int main(int argc, char** argv) {
     if (!bench::BindModule(&error)) {
         std::fprintf(stderr, "corpus_check: %s\n", error.c_str());
         return 2;
+    }
+    if (!folder.empty()) {
+        // Real scripts are refused for reasons of their own: listed, not a failure of the check.
+        const bench::ScriptSet& set = bench::Scripts(bench::Corpus{"check", folder});
+        size_t next = 0;
+        for (size_t i = 0; i < set.utf16.size(); ++i) {
+            if (next < set.accepted.size() && set.accepted[next] == i) {
+                ++next;
+                continue;
+            }
+            std::printf("refused %s: 0x%08x\n", set.names[i].c_str(), bench::NormalizeOnce(set.utf16[i]));
+        }
+        std::printf("%zu of %zu scripts normalize (%llu of %llu bytes as stored)\n", set.accepted.size(),
+                    set.utf16.size(), static_cast<unsigned long long>(set.acceptedFileBytes),
+                    static_cast<unsigned long long>(set.allFileBytes));
+        bench::UnbindModule();
+        return 0;
     }
     std::vector<bench::Script> scripts;
     if (files.empty()) {
