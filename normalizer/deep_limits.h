@@ -39,14 +39,19 @@ constexpr uint32_t DEEP_MAX_NESTING = 200;                   // evaluator recurs
 constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits
 constexpr uint32_t DEEP_REGEX_DEPTH_LIMIT = 5000;
 constexpr uint32_t DEEP_REGEX_HEAP_LIMIT_KIB = 8192;
+// Work of regular expressions, counted by the matcher's callouts, per request: past it every
+// regular expression stays unevaluated (the rest of the request is still evaluated).
+constexpr uint64_t DEEP_MAX_REGEX_WORK = DEEP_MAX_STEPS / 2;
 
 struct EvalValue;
 
 // One variable bound by a depth-0 assignment.
 struct DeepBinding {
-    DeepBinding* next;
+    DeepBinding* next;     // in the same slot of the table
     char* name;            // lower-cased, NUL-terminated
     EvalValue* value;      // null: unbound
+    uint32_t nameLength;
+    uint32_t hash;
 };
 
 struct DeepRequest {
@@ -54,9 +59,36 @@ struct DeepRequest {
     uint64_t bytesLeft;    // of DEEP_MAX_REQUEST_BYTES
     uint64_t stepsLeft;    // of DEEP_MAX_STEPS
     void* pool;            // evaluator values and bindings, released with the request
-    DeepBinding* bindings;
+    DeepBinding** bindings;     // hash table of bindingSlots slots (null until the first binding)
+    uint32_t bindingSlots;      // a power of two
+    uint32_t bindingCount;
+    uint64_t regexWork;    // of DEEP_MAX_REGEX_WORK
     uint32_t exhausted;    // 1 once a budget ran out: nothing more is evaluated
 };
+
+// Checked arithmetic for every size, count and index computed from input: false (and *out
+// unspecified) when the exact result does not fit in T.
+template <typename T>
+inline bool CheckedAdd(T a, T b, T* out) {
+    return !__builtin_add_overflow(a, b, out);
+}
+template <typename T>
+inline bool CheckedSub(T a, T b, T* out) {
+    return !__builtin_sub_overflow(a, b, out);
+}
+template <typename T>
+inline bool CheckedMul(T a, T b, T* out) {
+    return !__builtin_mul_overflow(a, b, out);
+}
+
+// True when count elements of unitBytes bytes each stay within DEEP_MAX_VALUE; otherwise the
+// request records that the value bound was reached.
+inline bool DeepWithinValue(DeepRequest* request, uint64_t count, uint64_t unitBytes) {
+    uint64_t bytes = 0;
+    if (CheckedMul(count, unitBytes, &bytes) && bytes <= DEEP_MAX_VALUE) return true;
+    if (!request->exhausted) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+    return false;
+}
 
 // Allocates size bytes of evaluator memory, counted against the request's budget; null beyond
 // any bound or when the host has no memory.
