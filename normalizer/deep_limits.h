@@ -23,7 +23,7 @@ static_assert(offsetof(DeepStats, flags) == 28);
 // evaluated", never as a plain success.
 constexpr uint32_t DEEP_FLAG_VALUE_BOUND = 1;       // a value reached DEEP_MAX_VALUE
 constexpr uint32_t DEEP_FLAG_REQUEST_BOUND = 2;     // the request's byte bound was reached
-constexpr uint32_t DEEP_FLAG_STEP_BUDGET = 4;       // the evaluation step budget ran out
+constexpr uint32_t DEEP_FLAG_STEP_BUDGET = 4;       // the step budget or the regex work ran out
 constexpr uint32_t DEEP_FLAG_LEVEL_BOUND = 8;       // a payload deeper than DEEP_MAX_LEVEL
 constexpr uint32_t DEEP_FLAG_CALL_BOUND = 16;       // a call-depth or loop-iteration bound
 constexpr uint32_t DEEP_FLAG_NESTING = 32;          // nesting deeper than the reader follows
@@ -36,7 +36,8 @@ constexpr uint64_t DEEP_MAX_REQUEST_BYTES = 64ull << 20;     // evaluated and de
 constexpr uint64_t DEEP_MAX_STEPS = 4000000;                 // evaluation steps per request
 constexpr uint32_t DEEP_MAX_SPAN_TOKENS = 400;               // tokens of one evaluated span
 constexpr uint32_t DEEP_MAX_NESTING = 200;                   // evaluator recursion
-constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits
+constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits (lower as
+                                                             // the budgets run out)
 constexpr uint32_t DEEP_REGEX_DEPTH_LIMIT = 5000;
 constexpr uint32_t DEEP_REGEX_HEAP_LIMIT_KIB = 8192;
 // Work of regular expressions, counted by the matcher's callouts, per request: past it every

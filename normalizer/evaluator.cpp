@@ -732,6 +732,8 @@ EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
     if (op == '+') {
         if (a->kind == EVAL_STRING) return Concatenate(e, a, b);
         if (a->kind == EVAL_ARRAY) return JoinArrays(e, a, b);
+        // A char on the left concatenates a char or a string; with a number it is not known.
+        if (a->kind == EVAL_CHAR) return b->kind == EVAL_CHAR || b->kind == EVAL_STRING ? Concatenate(e, a, b) : nullptr;
     }
     if (op == '*' && (a->kind == EVAL_STRING || a->kind == EVAL_ARRAY)) return Repeat(e, a, b);
     int64_t x = 0, y = 0;

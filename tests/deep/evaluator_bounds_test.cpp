@@ -87,6 +87,10 @@ TEST_F(EvaluatorBoundsTest, IntegerOperationsFollowTheOperandTypes) {
         {"$x = 'v' + 9223372036854775807\n", "$x = v9223372036854775807 \n", 0},
         {"$x = 'v' + 9223372036854775808\n", nullptr, 0},
         {"$x = 'v' + ('10' - 3)\n", "$x = v7 \n", 0},
+        // a char on the left of + concatenates
+        {"$x = [string]([char]80 + [char]50)\n", "$x = P2 \n", 0},
+        {"$x = [char]80 + [char]50 + 'x'\n", "$x = P2x \n", 0},
+        {"$x = 'v' + ([char]80 + 1)\n", nullptr, 0},
         {"$x = 'v' + ('9223372036854775807' - -1)\n", nullptr, 0},
     };
     Check(cases, std::size(cases));
