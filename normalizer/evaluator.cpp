@@ -850,23 +850,24 @@ EvalValue* PiecesToArray(Eval* e, const RegexPieces& pieces, EvalValue* into, ui
     return into;
 }
 
+bool IsWhite(uint16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The words of the value's text; the array is sized by a first count of them.
 EvalValue* SplitWhitespace(Eval* e, EvalValue* value) {
     EvalValue* text = ToStringValue(e, value);
-    if (text == nullptr) return nullptr;
-    EvalValue* out = NewArray(e, text->length / 2 + 1);
-    if (out == nullptr || !DeepStep(e->request, 1 + text->length / 64)) return nullptr;
+    if (text == nullptr || !DeepStep(e->request, 1 + text->length / 32)) return nullptr;
+    uint32_t words = 0;
+    for (uint32_t i = 0; i < text->length; i++) {
+        if (!IsWhite(text->chars[i]) && (i == 0 || IsWhite(text->chars[i - 1]))) words++;
+    }
+    EvalValue* out = NewArray(e, words);
+    if (out == nullptr) return nullptr;
     uint32_t count = 0;
     uint32_t i = 0;
     while (i < text->length) {
-        while (i < text->length && (text->chars[i] == ' ' || text->chars[i] == '\t' || text->chars[i] == '\n' ||
-                                    text->chars[i] == '\r')) {
-            i++;
-        }
+        while (i < text->length && IsWhite(text->chars[i])) i++;
         const uint32_t start = i;
-        while (i < text->length && !(text->chars[i] == ' ' || text->chars[i] == '\t' || text->chars[i] == '\n' ||
-                                     text->chars[i] == '\r')) {
-            i++;
-        }
+        while (i < text->length && !IsWhite(text->chars[i])) i++;
         if (i > start && (out->items[count++] = StringOf(e, text->chars + start, i - start)) == nullptr) return nullptr;
     }
     out->length = count;
@@ -1118,17 +1119,26 @@ EvalValue* StringMethod(Eval* e, EvalValue* s, const char* name, uint32_t n, Eva
         if (argc == 0) return SplitWhitespace(e, s);
         EvalValue* separators = ToStringValue(e, args->items[0]);
         if (separators == nullptr) return nullptr;
-        EvalValue* out = NewArray(e, static_cast<uint64_t>(s->length) + 1);
+        // Two passes over the string: the pieces are counted, then made.
+        WorkMeter meter{e, 0};
+        auto cut = [&](uint32_t i, bool* ok) {
+            uint32_t k = 0;
+            while (k < separators->length && s->chars[i] != separators->chars[k]) k++;
+            *ok = meter.Add(k + 1);
+            return k < separators->length;
+        };
+        bool ok = true;
+        uint64_t pieces = 1;
+        for (uint32_t i = 0; i < s->length && ok; i++) pieces += cut(i, &ok) ? 1 : 0;
+        EvalValue* out = ok ? NewArray(e, pieces) : nullptr;
         if (out == nullptr) return nullptr;
         uint32_t count = 0, start = 0;
-        WorkMeter meter{e, 0};
         for (uint32_t i = 0; i <= s->length; i++) {
-            bool cut = i == s->length;
-            uint32_t k = 0;
-            for (; !cut && k < separators->length; k++) cut = s->chars[i] == separators->chars[k];
-            if (!meter.Add(k + 1)) return nullptr;
-            if (!cut) continue;
-            if ((out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
+            if (i < s->length && !cut(i, &ok)) {
+                if (!ok) return nullptr;
+                continue;
+            }
+            if (!ok || (out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
             start = i + 1;
         }
         out->length = count;
