@@ -62,8 +62,9 @@ void ZFree(voidpf, voidpf block) { MemFree(block); }
 
 bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bool gzip, uint8_t** out,
                   uint32_t* outLength) {
-    uint64_t cap = DEEP_MAX_VALUE;
-    if (request->bytesLeft < cap) cap = request->bytesLeft;
+    // The bound is the value bound, or what is left of the request's bytes when that is less.
+    const bool valueBound = request->bytesLeft >= DEEP_MAX_VALUE;
+    const uint64_t cap = valueBound ? DEEP_MAX_VALUE : request->bytesLeft;
     z_stream z;
     MemSet(&z, 0, sizeof z);
     z.zalloc = &ZAlloc;
@@ -79,7 +80,12 @@ bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bo
     while (ok) {
         if (produced == capacity) {
             if (capacity >= cap) {
-                ok = false;   // the bound: the value would be larger than allowed
+                // The bound: the value would be larger than allowed.
+                if (!request->exhausted) {
+                    request->stats.flags |= valueBound ? DEEP_FLAG_VALUE_BOUND : DEEP_FLAG_REQUEST_BOUND;
+                }
+                if (!valueBound) request->exhausted = 1;
+                ok = false;
                 break;
             }
             uint64_t grown = capacity * 2 > cap ? cap : capacity * 2;
@@ -96,8 +102,9 @@ bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bo
         z.next_out = buffer + produced;
         z.avail_out = static_cast<uInt>(capacity - produced);
         const int status = inflate(&z, Z_NO_FLUSH);
+        const uint64_t before = produced;
         produced = capacity - z.avail_out;
-        if (!DeepStep(request, 1 + (capacity - produced == 0 ? 0 : 0))) ok = false;
+        if (!DeepStep(request, 1 + (produced - before) / 16)) ok = false;
         if (status == Z_STREAM_END) break;
         if (status != Z_OK && status != Z_BUF_ERROR) ok = false;
         if (status == Z_BUF_ERROR && z.avail_in == 0) ok = false;   // truncated input
@@ -126,103 +133,214 @@ namespace {
 void* RegexAlloc(PCRE2_SIZE size, void*) { return MemAlloc(size); }
 void RegexFree(void* block, void*) { MemFree(block); }
 
-// A compiled pattern with the contexts that bound its matching.
-struct Regex {
-    pcre2_general_context* general = nullptr;
-    pcre2_compile_context* compile = nullptr;
-    pcre2_match_context* match = nullptr;
-    pcre2_code* code = nullptr;
-    pcre2_match_data* data = nullptr;
+// The matcher's work is counted by a callout before every item of the pattern (compiled with
+// automatic callouts), in units of about one code unit examined: each callout costs
+// REGEX_CALLOUT_UNITS, plus the distance the matcher moved since the previous callout (what
+// repeats scanned forward, or how far it went back), plus what one item can examine without
+// moving (DeepRegex::itemUnits). Every REGEX_UNITS_PER_STEP units take a step from the request's
+// budget and from its regular-expression work.
+constexpr uint64_t REGEX_CALLOUT_UNITS = 16;
+constexpr uint64_t REGEX_UNITS_PER_STEP = 16;
+constexpr uint64_t REGEX_CHARGE_UNITS = 1 << 14;   // units gathered before a charge
+constexpr uint32_t REGEX_PARENS_NEST_LIMIT = 64;   // the compiler recurses once per group
+
+}  // namespace
+
+// A compiled pattern with the contexts that bound its matching, and the count of its work.
+struct DeepRegex {
+    pcre2_general_context* general;
+    pcre2_compile_context* compile;
+    pcre2_match_context* match;
+    pcre2_code* code;
+    pcre2_match_data* data;
+    DeepRequest* request;
+    bool backreferences;   // a backreference examines up to the subject's length in one item
+    uint64_t longestRepeat;   // the largest minimum count of a repeat: what one item examines before failing
+    uint64_t itemUnits;    // per callout, for the current subject
+    uint64_t units;        // counted and not yet charged
+    PCRE2_SIZE last;       // position of the previous callout
+    bool spent;            // the budget ran out during this match
 };
 
-void RegexRelease(Regex* rx) {
+namespace {
+
+// Takes the counted units from the budgets; false once either is spent.
+bool ChargeWork(DeepRegex* rx, bool roundUp) {
+    uint64_t steps = rx->units / REGEX_UNITS_PER_STEP;
+    rx->units %= REGEX_UNITS_PER_STEP;
+    if (roundUp && rx->units > 0) {
+        steps++;
+        rx->units = 0;
+    }
+    DeepRequest* request = rx->request;
+    if (steps > DEEP_MAX_REGEX_WORK - request->regexWork) {
+        request->regexWork = DEEP_MAX_REGEX_WORK;
+        if (!request->exhausted) request->stats.flags |= DEEP_FLAG_STEP_BUDGET;
+        rx->spent = true;
+        return false;
+    }
+    request->regexWork += steps;
+    if (!DeepStep(request, steps)) rx->spent = true;
+    return !rx->spent;
+}
+
+int CountWork(pcre2_callout_block* block, void* data) {
+    auto* rx = static_cast<DeepRegex*>(data);
+    const PCRE2_SIZE at = block->current_position;
+    rx->units += REGEX_CALLOUT_UNITS + rx->itemUnits + (at > rx->last ? at - rx->last : rx->last - at);
+    rx->last = at;
+    if (rx->units < REGEX_CHARGE_UNITS) return 0;
+    return ChargeWork(rx, false) ? 0 : PCRE2_ERROR_CALLOUT;
+}
+
+// Before a match over subjectLength units from start: the limits of the match context from
+// what is left of the budgets, and the per-callout units for this subject.
+void PrepareMatch(DeepRegex* rx, uint32_t subjectLength, PCRE2_SIZE start) {
+    DeepRequest* request = rx->request;
+    uint64_t left = DEEP_MAX_REGEX_WORK - request->regexWork;
+    if (request->stepsLeft < left) left = request->stepsLeft;
+    uint64_t calls = left * REGEX_UNITS_PER_STEP / REGEX_CALLOUT_UNITS;
+    if (calls < 1) calls = 1;
+    pcre2_set_match_limit(rx->match, static_cast<uint32_t>(calls < DEEP_REGEX_MATCH_LIMIT ? calls : DEEP_REGEX_MATCH_LIMIT));
+    pcre2_set_depth_limit(rx->match, static_cast<uint32_t>(calls < DEEP_REGEX_DEPTH_LIMIT ? calls : DEEP_REGEX_DEPTH_LIMIT));
+    rx->itemUnits = rx->backreferences ? subjectLength : (rx->longestRepeat < subjectLength ? rx->longestRepeat : subjectLength);
+    rx->last = start;
+    rx->spent = false;
+}
+
+// After a match: charges what is left; false when a budget or one of the matcher's own limits
+// stopped it (both count as the step budget).
+bool FinishMatch(DeepRegex* rx, int rc) {
+    const bool charged = ChargeWork(rx, true);
+    if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT) {
+        if (!rx->request->exhausted) rx->request->stats.flags |= DEEP_FLAG_STEP_BUDGET;
+        return false;
+    }
+    return charged && !rx->spent && rc != PCRE2_ERROR_CALLOUT;
+}
+
+// The largest number that opens a "{n" in the pattern: the minimum count of a repeat, or
+// something else in braces, which only counts the work higher.
+uint64_t LongestRepeat(const uint16_t* pattern, uint32_t length) {
+    uint64_t longest = 0;
+    for (uint32_t i = 0; i + 1 < length; i++) {
+        if (pattern[i] != '{') continue;
+        uint64_t n = 0;
+        for (uint32_t k = i + 1; k < length && pattern[k] >= '0' && pattern[k] <= '9' && n < (1u << 20); k++) {
+            n = n * 10 + (pattern[k] - '0');
+        }
+        if (n > longest) longest = n;
+    }
+    return longest;
+}
+
+}  // namespace
+
+DeepRegex* RegexCompile(DeepRequest* request, const uint16_t* pattern, uint32_t length, bool caseless) {
+    if (request->exhausted || request->regexWork >= DEEP_MAX_REGEX_WORK) return nullptr;
+    if (!DeepStep(request, 1 + length / 16)) return nullptr;
+    auto* rx = static_cast<DeepRegex*>(MemAlloc(sizeof(DeepRegex)));
+    if (rx == nullptr) return nullptr;
+    MemSet(rx, 0, sizeof *rx);
+    rx->request = request;
+    rx->general = pcre2_general_context_create(&RegexAlloc, &RegexFree, nullptr);
+    if (rx->general != nullptr) {
+        rx->compile = pcre2_compile_context_create(rx->general);
+        rx->match = pcre2_match_context_create(rx->general);
+    }
+    if (rx->compile == nullptr || rx->match == nullptr) {
+        RegexRelease(rx);
+        return nullptr;
+    }
+    pcre2_set_parens_nest_limit(rx->compile, REGEX_PARENS_NEST_LIMIT);
+    pcre2_set_heap_limit(rx->match, DEEP_REGEX_HEAP_LIMIT_KIB);
+    pcre2_set_callout(rx->match, &CountWork, rx);
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    rx->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), length,
+                             PCRE2_AUTO_CALLOUT | (caseless ? PCRE2_CASELESS : 0), &error, &offset, rx->compile);
+    uint32_t backrefs = 0;
+    if (rx->code != nullptr) {
+        rx->data = pcre2_match_data_create_from_pattern(rx->code, rx->general);
+        pcre2_pattern_info(rx->code, PCRE2_INFO_BACKREFMAX, &backrefs);
+    }
+    if (rx->data == nullptr) {
+        RegexRelease(rx);
+        return nullptr;
+    }
+    rx->backreferences = backrefs > 0;
+    rx->longestRepeat = LongestRepeat(pattern, length);
+    return rx;
+}
+
+void RegexRelease(DeepRegex* rx) {
+    if (rx == nullptr) return;
     if (rx->data != nullptr) pcre2_match_data_free(rx->data);
     if (rx->code != nullptr) pcre2_code_free(rx->code);
     if (rx->match != nullptr) pcre2_match_context_free(rx->match);
     if (rx->compile != nullptr) pcre2_compile_context_free(rx->compile);
     if (rx->general != nullptr) pcre2_general_context_free(rx->general);
+    MemFree(rx);
 }
 
-bool RegexCompile(const uint16_t* pattern, uint32_t length, bool caseless, Regex* rx) {
-    rx->general = pcre2_general_context_create(&RegexAlloc, &RegexFree, nullptr);
-    if (rx->general == nullptr) return false;
-    rx->compile = pcre2_compile_context_create(rx->general);
-    rx->match = pcre2_match_context_create(rx->general);
-    if (rx->compile == nullptr || rx->match == nullptr) return false;
-    pcre2_set_match_limit(rx->match, DEEP_REGEX_MATCH_LIMIT);
-    pcre2_set_depth_limit(rx->match, DEEP_REGEX_DEPTH_LIMIT);
-    pcre2_set_heap_limit(rx->match, DEEP_REGEX_HEAP_LIMIT_KIB);
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    rx->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), length, caseless ? PCRE2_CASELESS : 0, &error,
-                             &offset, rx->compile);
-    if (rx->code == nullptr) return false;
-    rx->data = pcre2_match_data_create_from_pattern(rx->code, rx->general);
-    return rx->data != nullptr;
-}
-
-}  // namespace
-
-bool RegexReplace(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
-                  uint32_t patternLength, const uint16_t* replacement, uint32_t replacementLength, bool caseless,
-                  uint16_t** out, uint32_t* outLength) {
-    Regex rx;
-    bool ok = RegexCompile(pattern, patternLength, caseless, &rx) && DeepStep(request, subjectLength + 1);
-    if (ok) {
-        uint64_t room = static_cast<uint64_t>(subjectLength) * 2 + replacementLength + 64;
-        for (int attempt = 0; attempt < 8 && ok; attempt++) {
-            if (room * 2 > DEEP_MAX_VALUE) room = DEEP_MAX_VALUE / 2;
-            uint16_t* buffer = static_cast<uint16_t*>(DeepAlloc(request, room * 2));
-            if (buffer == nullptr) {
-                ok = false;
-                break;
-            }
-            PCRE2_SIZE size = room;
-            const int rc = pcre2_substitute(
-                rx.code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, 0,
-                PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, rx.data, rx.match,
-                reinterpret_cast<PCRE2_SPTR>(replacement), replacementLength, reinterpret_cast<PCRE2_UCHAR*>(buffer),
-                &size);
-            if (rc >= 0) {
-                *out = buffer;
-                *outLength = static_cast<uint32_t>(size);
-                RegexRelease(&rx);
-                return true;
-            }
-            if (rc != PCRE2_ERROR_NOMEMORY || size + 1 > DEEP_MAX_VALUE / 2 || room >= DEEP_MAX_VALUE / 2) ok = false;
-            room = size + 1;
+bool RegexReplace(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, const uint16_t* replacement,
+                  uint32_t replacementLength, uint16_t** out, uint32_t* outLength) {
+    DeepRequest* request = rx->request;
+    if (!DeepStep(request, static_cast<uint64_t>(subjectLength) + 1)) return false;
+    uint64_t room = static_cast<uint64_t>(subjectLength) * 2 + replacementLength + 64;
+    for (int attempt = 0; attempt < 8; attempt++) {
+        if (room > DEEP_MAX_VALUE / 2) room = DEEP_MAX_VALUE / 2;
+        uint16_t* buffer = static_cast<uint16_t*>(DeepAlloc(request, room * 2));
+        if (buffer == nullptr) return false;
+        PCRE2_SIZE size = room;
+        PrepareMatch(rx, subjectLength, 0);
+        const int rc = pcre2_substitute(
+            rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, 0,
+            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, rx->data, rx->match,
+            reinterpret_cast<PCRE2_SPTR>(replacement), replacementLength, reinterpret_cast<PCRE2_UCHAR*>(buffer), &size);
+        if (!FinishMatch(rx, rc)) return false;
+        if (rc >= 0) {
+            *out = buffer;
+            *outLength = static_cast<uint32_t>(size);
+            return true;
         }
+        if (rc != PCRE2_ERROR_NOMEMORY) return false;
+        if (size + 1 > DEEP_MAX_VALUE / 2 || room >= DEEP_MAX_VALUE / 2) {
+            if (!request->exhausted) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+            return false;
+        }
+        room = size + 1;
     }
-    RegexRelease(&rx);
     return false;
 }
 
-bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
-                uint32_t patternLength, bool caseless, uint32_t maxPieces, RegexPieces* out) {
-    Regex rx;
-    bool ok = RegexCompile(pattern, patternLength, caseless, &rx);
+bool RegexSplit(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, uint32_t maxPieces,
+                RegexPieces* out) {
+    DeepRequest* request = rx->request;
     uint32_t capacity = 16;
-    uint16_t** pieces = ok ? static_cast<uint16_t**>(DeepAlloc(request, capacity * sizeof(uint16_t*))) : nullptr;
-    uint32_t* lengths = ok ? static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t))) : nullptr;
-    ok = ok && pieces != nullptr && lengths != nullptr;
+    auto** pieces = static_cast<uint16_t**>(DeepAlloc(request, capacity * sizeof(uint16_t*)));
+    auto* lengths = static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t)));
+    if (pieces == nullptr || lengths == nullptr) return false;
     uint32_t count = 0;
     PCRE2_SIZE start = 0;
     PCRE2_SIZE searchFrom = 0;
-    while (ok) {
-        if (!DeepStep(request, 1)) {
-            ok = false;
-            break;
-        }
+    for (;;) {
+        if (!DeepStep(request, 1)) return false;
         // The last allowed piece takes the rest without looking for another match.
-        const int rc = maxPieces != 0 && count + 1 >= maxPieces
-                           ? PCRE2_ERROR_NOMATCH
-                           : pcre2_match(rx.code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
-                                         rx.data, rx.match);
+        int rc = PCRE2_ERROR_NOMATCH;
+        if (maxPieces == 0 || count + 1 < maxPieces) {
+            PrepareMatch(rx, subjectLength, searchFrom);
+            rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0, rx->data,
+                             rx->match);
+            // Without a match the search went over the rest of the subject.
+            if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
+            if (!FinishMatch(rx, rc)) return false;
+        }
         PCRE2_SIZE pieceEnd = subjectLength;
         PCRE2_SIZE next = subjectLength;
         bool last = true;
         if (rc >= 0) {
-            const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx.data);
+            const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
             if (ov[1] == ov[0]) {
                 // An empty match splits between characters; never loop on one place.
                 if (ov[0] >= subjectLength) {
@@ -238,29 +356,22 @@ bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectL
                 last = false;
             }
         } else if (rc != PCRE2_ERROR_NOMATCH) {
-            ok = false;   // a match limit or another failure
-            break;
+            return false;   // another failure of the matcher
         }
         if (count == capacity) {
-            const uint32_t grown = capacity * 2;
+            const uint64_t grown = capacity * 2ull;
             auto** p = static_cast<uint16_t**>(DeepAlloc(request, grown * sizeof(uint16_t*)));
             auto* l = static_cast<uint32_t*>(DeepAlloc(request, grown * sizeof(uint32_t)));
-            if (p == nullptr || l == nullptr) {
-                ok = false;
-                break;
-            }
+            if (p == nullptr || l == nullptr) return false;
             MemCopy(p, pieces, count * sizeof(uint16_t*));
             MemCopy(l, lengths, count * sizeof(uint32_t));
             pieces = p;
             lengths = l;
-            capacity = grown;
+            capacity = static_cast<uint32_t>(grown);
         }
         const uint32_t n = static_cast<uint32_t>(pieceEnd - start);
         uint16_t* piece = static_cast<uint16_t*>(DeepAlloc(request, static_cast<uint64_t>(n) * 2 + 2));
-        if (piece == nullptr) {
-            ok = false;
-            break;
-        }
+        if (piece == nullptr) return false;
         if (n > 0) MemCopy(piece, subject + start, static_cast<uint64_t>(n) * 2);
         pieces[count] = piece;
         lengths[count] = n;
@@ -270,19 +381,16 @@ bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectL
         searchFrom = next;
         if (start > subjectLength) break;
     }
-    RegexRelease(&rx);
-    if (!ok) return false;
     out->pieces = pieces;
     out->lengths = lengths;
     out->count = count;
     return true;
 }
 #else
-bool RegexReplace(DeepRequest*, const uint16_t*, uint32_t, const uint16_t*, uint32_t, const uint16_t*, uint32_t, bool,
-                  uint16_t**, uint32_t*) {
+DeepRegex* RegexCompile(DeepRequest*, const uint16_t*, uint32_t, bool) { return nullptr; }
+void RegexRelease(DeepRegex*) {}
+bool RegexReplace(DeepRegex*, const uint16_t*, uint32_t, const uint16_t*, uint32_t, uint16_t**, uint32_t*) {
     return false;
 }
-bool RegexSplit(DeepRequest*, const uint16_t*, uint32_t, const uint16_t*, uint32_t, bool, uint32_t, RegexPieces*) {
-    return false;
-}
+bool RegexSplit(DeepRegex*, const uint16_t*, uint32_t, uint32_t, RegexPieces*) { return false; }
 #endif

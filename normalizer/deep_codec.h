@@ -15,7 +15,9 @@
 
 // Decodes base64 text (blanks ignored); *out is request memory.
 bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, uint8_t** out, uint32_t* outLength);
-// Inflates raw deflate (gzip = false) or gzip data into at most DEEP_MAX_VALUE bytes.
+// Inflates raw deflate (gzip = false) or gzip data into at most DEEP_MAX_VALUE bytes (and what
+// is left of the request's bytes), taking a step per 16 bytes produced; data that would pass
+// the bound records DEEP_FLAG_VALUE_BOUND (or DEEP_FLAG_REQUEST_BOUND) and gives false.
 bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bool gzip, uint8_t** out,
                   uint32_t* outLength);
 
@@ -24,11 +26,19 @@ struct RegexPieces {
     uint32_t* lengths;
     uint32_t count;
 };
+
+// A compiled pattern. Its matching is counted against the request's step budget and its
+// regular-expression work (DEEP_MAX_REGEX_WORK), by the work the matcher actually does; a match
+// stopped by a budget or by the matcher's own limits fails and records DEEP_FLAG_STEP_BUDGET.
+struct DeepRegex;
+// Compiles pattern (16-bit code units); null when it does not compile, when a budget is spent,
+// or without PCRE2; released with RegexRelease.
+DeepRegex* RegexCompile(DeepRequest* request, const uint16_t* pattern, uint32_t patternLength, bool caseless);
+void RegexRelease(DeepRegex* regex);
 // subject -replace pattern, replacement (every match; $1, ${name} and $$ in the replacement).
-bool RegexReplace(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
-                  uint32_t patternLength, const uint16_t* replacement, uint32_t replacementLength, bool caseless,
-                  uint16_t** out, uint32_t* outLength);
+bool RegexReplace(DeepRegex* regex, const uint16_t* subject, uint32_t subjectLength, const uint16_t* replacement,
+                  uint32_t replacementLength, uint16_t** out, uint32_t* outLength);
 // subject -split pattern: the pieces between matches; with maxPieces > 0 at most that many, the
 // last one holding the rest of the subject.
-bool RegexSplit(DeepRequest* request, const uint16_t* subject, uint32_t subjectLength, const uint16_t* pattern,
-                uint32_t patternLength, bool caseless, uint32_t maxPieces, RegexPieces* out);
+bool RegexSplit(DeepRegex* regex, const uint16_t* subject, uint32_t subjectLength, uint32_t maxPieces,
+                RegexPieces* out);

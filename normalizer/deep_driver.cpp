@@ -411,6 +411,8 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node) {
                     } else {
                         sum = nullptr;
                     }
+                } else if (count > 0 && !level->request->exhausted) {
+                    level->request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
                 }
                 value = sum;
             }

@@ -23,7 +23,7 @@ static_assert(offsetof(DeepStats, flags) == 28);
 // evaluated", never as a plain success.
 constexpr uint32_t DEEP_FLAG_VALUE_BOUND = 1;       // a value reached DEEP_MAX_VALUE
 constexpr uint32_t DEEP_FLAG_REQUEST_BOUND = 2;     // the request's byte bound was reached
-constexpr uint32_t DEEP_FLAG_STEP_BUDGET = 4;       // the evaluation step budget ran out
+constexpr uint32_t DEEP_FLAG_STEP_BUDGET = 4;       // the step budget or the regex work ran out
 constexpr uint32_t DEEP_FLAG_LEVEL_BOUND = 8;       // a payload deeper than DEEP_MAX_LEVEL
 constexpr uint32_t DEEP_FLAG_CALL_BOUND = 16;       // a call-depth or loop-iteration bound
 constexpr uint32_t DEEP_FLAG_NESTING = 32;          // nesting deeper than the reader follows
@@ -36,17 +36,23 @@ constexpr uint64_t DEEP_MAX_REQUEST_BYTES = 64ull << 20;     // evaluated and de
 constexpr uint64_t DEEP_MAX_STEPS = 4000000;                 // evaluation steps per request
 constexpr uint32_t DEEP_MAX_SPAN_TOKENS = 400;               // tokens of one evaluated span
 constexpr uint32_t DEEP_MAX_NESTING = 200;                   // evaluator recursion
-constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits
+constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits (lower as
+                                                             // the budgets run out)
 constexpr uint32_t DEEP_REGEX_DEPTH_LIMIT = 5000;
 constexpr uint32_t DEEP_REGEX_HEAP_LIMIT_KIB = 8192;
+// Work of regular expressions, counted by the matcher's callouts, per request: past it every
+// regular expression stays unevaluated (the rest of the request is still evaluated).
+constexpr uint64_t DEEP_MAX_REGEX_WORK = DEEP_MAX_STEPS / 2;
 
 struct EvalValue;
 
 // One variable bound by a depth-0 assignment.
 struct DeepBinding {
-    DeepBinding* next;
+    DeepBinding* next;     // in the same slot of the table
     char* name;            // lower-cased, NUL-terminated
     EvalValue* value;      // null: unbound
+    uint32_t nameLength;
+    uint32_t hash;
 };
 
 struct DeepRequest {
@@ -54,9 +60,36 @@ struct DeepRequest {
     uint64_t bytesLeft;    // of DEEP_MAX_REQUEST_BYTES
     uint64_t stepsLeft;    // of DEEP_MAX_STEPS
     void* pool;            // evaluator values and bindings, released with the request
-    DeepBinding* bindings;
+    DeepBinding** bindings;     // hash table of bindingSlots slots (null until the first binding)
+    uint32_t bindingSlots;      // a power of two
+    uint32_t bindingCount;
+    uint64_t regexWork;    // of DEEP_MAX_REGEX_WORK
     uint32_t exhausted;    // 1 once a budget ran out: nothing more is evaluated
 };
+
+// Checked arithmetic for every size, count and index computed from input: false (and *out
+// unspecified) when the exact result does not fit in T.
+template <typename T>
+inline bool CheckedAdd(T a, T b, T* out) {
+    return !__builtin_add_overflow(a, b, out);
+}
+template <typename T>
+inline bool CheckedSub(T a, T b, T* out) {
+    return !__builtin_sub_overflow(a, b, out);
+}
+template <typename T>
+inline bool CheckedMul(T a, T b, T* out) {
+    return !__builtin_mul_overflow(a, b, out);
+}
+
+// True when count elements of unitBytes bytes each stay within DEEP_MAX_VALUE; otherwise the
+// request records that the value bound was reached.
+inline bool DeepWithinValue(DeepRequest* request, uint64_t count, uint64_t unitBytes) {
+    uint64_t bytes = 0;
+    if (CheckedMul(count, unitBytes, &bytes) && bytes <= DEEP_MAX_VALUE) return true;
+    if (!request->exhausted) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+    return false;
+}
 
 // Allocates size bytes of evaluator memory, counted against the request's budget; null beyond
 // any bound or when the host has no memory.

@@ -32,12 +32,6 @@ bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' || c == '.' ||
            c == ':' || c == '\\' || c == '*' || c == '?';
 }
-bool MemCmpUnits(const uint16_t* a, const uint16_t* b, uint32_t n) {
-    for (uint32_t i = 0; i < n; i++) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
 bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_'; }
 
 // Case-insensitive comparison of s[0..n) with a lower-case literal.
@@ -70,14 +64,26 @@ EvalValue* NewValue(Eval* e, uint32_t kind) {
     return v;
 }
 
+bool FitsInt32(int64_t n) { return n >= INT32_MIN && n <= INT32_MAX; }
+
+// An integer of the given type; an int beyond the int range is a long.
+EvalValue* NewNumber(Eval* e, int64_t n, uint32_t type) {
+    EvalValue* v = NewValue(e, EVAL_INT);
+    if (v == nullptr) return nullptr;
+    v->number = n;
+    v->aux = type == EVAL_INT32 && !FitsInt32(n) ? EVAL_INT64 : type;
+    return v;
+}
+
 EvalValue* NewInt(Eval* e, int64_t n, uint32_t kind = EVAL_INT) {
+    if (kind == EVAL_INT) return NewNumber(e, n, EVAL_INT32);
     EvalValue* v = NewValue(e, kind);
     if (v != nullptr) v->number = n;
     return v;
 }
 
 EvalValue* NewString(Eval* e, uint64_t length) {
-    if (length * 2 > DEEP_MAX_VALUE) return nullptr;
+    if (!DeepWithinValue(e->request, length, 2)) return nullptr;
     EvalValue* v = NewValue(e, EVAL_STRING);
     if (v == nullptr) return nullptr;
     v->chars = static_cast<uint16_t*>(DeepAlloc(e->request, length * 2 + 2));
@@ -100,7 +106,7 @@ EvalValue* StringOfAscii(Eval* e, const char* text, uint32_t length) {
 }
 
 EvalValue* NewArray(Eval* e, uint64_t count) {
-    if (count * sizeof(EvalValue*) > DEEP_MAX_VALUE) return nullptr;
+    if (!DeepWithinValue(e->request, count, sizeof(EvalValue*))) return nullptr;
     EvalValue* v = NewValue(e, EVAL_ARRAY);
     if (v == nullptr) return nullptr;
     v->items = static_cast<EvalValue**>(DeepAlloc(e->request, count * sizeof(EvalValue*) + sizeof(EvalValue*)));
@@ -121,29 +127,35 @@ struct Builder {
     uint64_t capacity;
 };
 
+// The capacity is only a first guess: it never exceeds the value bound, whatever is asked.
 bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
     b->e = e;
     b->length = 0;
-    b->capacity = capacity < 16 ? 16 : capacity;
-    if (b->capacity * 2 > DEEP_MAX_VALUE) b->capacity = DEEP_MAX_VALUE / 2;
+    b->capacity = capacity < 16 ? 16 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
     b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
     return b->chars != nullptr;
 }
 
-bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n) {
-    if (b->length + n > b->capacity) {
+// Makes room for n more units; false (the value bound recorded) when the string would pass it.
+bool BuilderReserve(Builder* b, uint64_t n) {
+    uint64_t needed = 0;
+    if (!CheckedAdd(b->length, n, &needed) || !DeepWithinValue(b->e->request, needed, 2)) return false;
+    if (needed > b->capacity) {
+        // capacity <= DEEP_MAX_VALUE / 2 here, so the doubling cannot wrap.
         uint64_t grown = b->capacity * 2;
-        while (grown < b->length + n) grown *= 2;
-        if (grown * 2 > DEEP_MAX_VALUE) {
-            if ((b->length + n) * 2 > DEEP_MAX_VALUE) return false;
-            grown = DEEP_MAX_VALUE / 2;
-        }
+        while (grown < needed) grown *= 2;
+        if (grown > DEEP_MAX_VALUE / 2) grown = DEEP_MAX_VALUE / 2;
         auto* bigger = static_cast<uint16_t*>(DeepAlloc(b->e->request, grown * 2));
         if (bigger == nullptr) return false;
         MemCopy(bigger, b->chars, b->length * 2);
         b->chars = bigger;
         b->capacity = grown;
     }
+    return true;
+}
+
+bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n) {
+    if (!BuilderReserve(b, n)) return false;
     if (n > 0) MemCopy(b->chars + b->length, chars, n * 2);
     b->length += n;
     return DeepStep(b->e->request, 1 + n / 64);
@@ -221,40 +233,73 @@ EvalValue* ToStringValue(Eval* e, EvalValue* v) {
     return BuilderFinish(&b);
 }
 
+// The digits of an integer at text[*i..end), decimal or hexadecimal after "0x", up to the first
+// unit that is not one. The value must be one PowerShell holds in an int or a long: false for
+// no digits, for a value past 2^63 - 1 (a decimal or double there) and for a hexadecimal one of
+// 2^31 .. 2^32 - 1 (a negative int there).
+template <typename Unit>
+bool ReadDigits(const Unit* text, uint32_t* i, uint32_t end, int64_t* out) {
+    uint64_t n = 0;
+    uint32_t digits = 0;
+    const bool hex = *i + 1 < end && text[*i] == '0' && (text[*i + 1] == 'x' || text[*i + 1] == 'X');
+    if (hex) *i += 2;
+    for (; *i < end; (*i)++, digits++) {
+        const uint32_t c = text[*i] >= 'A' && text[*i] <= 'Z' ? text[*i] - 'A' + 'a' : text[*i];
+        const int d = (c >= '0' && c <= '9') ? static_cast<int>(c - '0')
+                      : (hex && c >= 'a' && c <= 'f') ? static_cast<int>(c - 'a' + 10)
+                                                      : -1;
+        if (d < 0) break;
+        if (!CheckedMul<uint64_t>(n, hex ? 16 : 10, &n) || !CheckedAdd<uint64_t>(n, d, &n)) return false;
+    }
+    if (digits == 0 || n > static_cast<uint64_t>(INT64_MAX)) return false;
+    if (hex && n > static_cast<uint64_t>(INT32_MAX) && n <= UINT32_MAX) return false;
+    *out = static_cast<int64_t>(n);
+    return true;
+}
+
+// A whole string as an integer: blanks around it, a sign, then digits.
 bool ParseIntegerText(const uint16_t* chars, uint32_t length, int64_t* out) {
     uint32_t i = 0;
     while (i < length && (chars[i] == ' ' || chars[i] == '\t')) i++;
     bool negative = false;
     if (i < length && (chars[i] == '-' || chars[i] == '+')) negative = chars[i++] == '-';
     int64_t n = 0;
-    uint32_t digits = 0;
-    if (i + 1 < length && chars[i] == '0' && (chars[i + 1] == 'x' || chars[i + 1] == 'X')) {
-        for (i += 2; i < length; i++, digits++) {
-            const uint16_t c = LowerUnit(chars[i]);
-            int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-            if (d < 0 || n > (INT64_MAX >> 4)) break;
-            n = n * 16 + d;
-        }
-    } else {
-        for (; i < length && chars[i] >= '0' && chars[i] <= '9'; i++, digits++) {
-            if (n > INT64_MAX / 10 - 10) return false;
-            n = n * 10 + (chars[i] - '0');
-        }
-    }
+    if (!ReadDigits(chars, &i, length, &n)) return false;
     while (i < length && (chars[i] == ' ' || chars[i] == '\t')) i++;
-    if (digits == 0 || i != length) return false;
+    if (i != length) return false;
     *out = negative ? -n : n;
     return true;
 }
 
-bool ToInteger(const EvalValue* v, int64_t* out) {
+// The value as an integer and its type; a string is read as PowerShell converts one to a
+// number. Long strings take steps for their reading.
+bool ToNumber(Eval* e, const EvalValue* v, int64_t* out, uint32_t* type) {
     switch (v->kind) {
     case EVAL_INT:
-    case EVAL_CHAR: *out = v->number; return true;
-    case EVAL_STRING: return ParseIntegerText(v->chars, v->length, out);
+        *out = v->number;
+        *type = v->aux;
+        return true;
+    case EVAL_CHAR:
+        *out = v->number;
+        *type = EVAL_INT32;
+        return true;
+    case EVAL_STRING:
+        if (v->length > 64 && !DeepStep(e->request, v->length / 64)) return false;
+        if (!ParseIntegerText(v->chars, v->length, out)) return false;
+        *type = FitsInt32(*out) ? EVAL_INT32 : EVAL_INT64;
+        return true;
     default: return false;
     }
 }
+
+bool ToInteger(Eval* e, const EvalValue* v, int64_t* out) {
+    uint32_t type = 0;
+    return ToNumber(e, v, out, &type);
+}
+
+// An integer argument PowerShell converts to an int (a count, an index, a range end): false
+// beyond the int range.
+bool ToInt32(Eval* e, const EvalValue* v, int64_t* out) { return ToInteger(e, v, out) && FitsInt32(*out); }
 
 // ---- reading -----------------------------------------------------------------------------------
 
@@ -433,34 +478,16 @@ EvalValue* ReadHereString(Eval* e) {
     return StringOfAscii(e, e->s + start, stop > start ? stop - start : 0);
 }
 
+// An integer literal: an int when it fits, else a long.
 EvalValue* ReadNumber(Eval* e) {
     int64_t n = 0;
-    uint32_t digits = 0;
-    if (AtPair(e, '0', 'x') || AtPair(e, '0', 'X')) {
-        e->pos += 2;
-        while (e->pos < e->end) {
-            const char c = Lower(e->s[e->pos]);
-            int d = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-            if (d < 0) break;
-            if (n > (INT64_MAX >> 4)) return nullptr;
-            n = n * 16 + d;
-            e->pos++;
-            digits++;
-        }
-    } else {
-        while (e->pos < e->end && IsDigit(e->s[e->pos])) {
-            if (n > INT64_MAX / 10 - 10) return nullptr;
-            n = n * 10 + (e->s[e->pos++] - '0');
-            digits++;
-        }
-    }
-    if (digits == 0) return nullptr;
+    if (!ReadDigits(e->s, &e->pos, e->end, &n)) return nullptr;
     // A number glued to letters or a decimal point is not one this evaluator knows.
     if (e->pos < e->end && (IsNameChar(e->s[e->pos]) || (e->s[e->pos] == '.' && e->pos + 1 < e->end &&
                                                           IsDigit(e->s[e->pos + 1])))) {
         return nullptr;
     }
-    return NewInt(e, n);
+    return NewNumber(e, n, EVAL_INT32);
 }
 
 // [type]: the name lower-cased without blanks and without a leading "system.".
@@ -489,25 +516,29 @@ bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
 
 // ---- conversions and casts ---------------------------------------------------------------------
 
+// A char from a one-character string or a code unit; a double is not converted (that
+// conversion fails in .NET).
 EvalValue* ToChar(Eval* e, EvalValue* v) {
     if (v->kind == EVAL_CHAR) return v;
     if (v->kind == EVAL_STRING) return v->length == 1 ? NewInt(e, v->chars[0], EVAL_CHAR) : nullptr;
+    if (v->kind == EVAL_INT && v->aux == EVAL_DOUBLE) return nullptr;
     int64_t n = 0;
-    if (!ToInteger(v, &n) || n < 0 || n > 0xFFFF) return nullptr;
+    if (!ToInteger(e, v, &n) || n < 0 || n > 0xFFFF) return nullptr;
     return NewInt(e, n, EVAL_CHAR);
 }
 
 EvalValue* ToBytes(Eval* e, EvalValue* v) {
     if (v->kind == EVAL_BYTES) return v;
     const uint32_t count = ItemCount(v);
+    if (!DeepStep(e->request, 1 + count / 16)) return nullptr;
     EvalValue* out = NewValue(e, EVAL_BYTES);
     if (out == nullptr) return nullptr;
-    out->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, count + 1));
+    out->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, static_cast<uint64_t>(count) + 1));
     if (out->bytes == nullptr) return nullptr;
     out->length = count;
     for (uint32_t i = 0; i < count; i++) {
         int64_t n = 0;
-        if (!ToInteger(ItemAt(v, i), &n) || n < 0 || n > 255) return nullptr;
+        if (!ToInteger(e, ItemAt(v, i), &n) || n < 0 || n > 255) return nullptr;
         out->bytes[i] = static_cast<uint8_t>(n);
     }
     return out;
@@ -547,22 +578,37 @@ EvalValue* CastEach(Eval* e, const char* elementType, EvalValue* v) {
     return out;
 }
 
+// The integer types a cast converts to: the range a value must lie in (a conversion of a value
+// outside it fails) and the type the result has in operations.
+struct IntegerType {
+    const char* name;
+    int64_t min;
+    int64_t max;
+    uint32_t type;
+};
+const IntegerType kIntegerTypes[] = {
+    {"int", INT32_MIN, INT32_MAX, EVAL_INT32},   {"int32", INT32_MIN, INT32_MAX, EVAL_INT32},
+    {"long", INT64_MIN, INT64_MAX, EVAL_INT64},  {"int64", INT64_MIN, INT64_MAX, EVAL_INT64},
+    {"int16", INT16_MIN, INT16_MAX, EVAL_INT32}, {"short", INT16_MIN, INT16_MAX, EVAL_INT32},
+    {"byte", 0, UINT8_MAX, EVAL_INT32},          {"uint16", 0, UINT16_MAX, EVAL_UNSIGNED},
+    {"uint32", 0, UINT32_MAX, EVAL_UNSIGNED},    {"uint64", 0, INT64_MAX, EVAL_UNSIGNED},
+};
+
 EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v) {
     if (!DeepStep(e->request, 1)) return nullptr;
     const char* t = type->text;
     if (StrCmp(t, "char") == 0) return ToChar(e, v);
     if (StrCmp(t, "string") == 0) return ToStringValue(e, v);
-    if (StrCmp(t, "int") == 0 || StrCmp(t, "int32") == 0 || StrCmp(t, "long") == 0 || StrCmp(t, "int64") == 0 ||
-        StrCmp(t, "int16") == 0 || StrCmp(t, "uint32") == 0 || StrCmp(t, "uint16") == 0 ||
-        StrCmp(t, "uint64") == 0 || StrCmp(t, "byte") == 0 || StrCmp(t, "short") == 0) {
+    for (const IntegerType& integer : kIntegerTypes) {
+        if (StrCmp(t, integer.name) != 0) continue;
         int64_t n = 0;
-        if (!ToInteger(v, &n)) return nullptr;
-        if (StrCmp(t, "byte") == 0 && (n < 0 || n > 255)) return nullptr;
-        return NewInt(e, n);
+        if (!ToInteger(e, v, &n) || n < integer.min || n > integer.max) return nullptr;
+        return NewNumber(e, n, integer.type);
     }
     if (StrCmp(t, "byte[]") == 0) return ToBytes(e, v);
     if (StrCmp(t, "char[]") == 0) return CastEach(e, "char", v);
-    if (StrCmp(t, "int[]") == 0 || StrCmp(t, "int32[]") == 0 || StrCmp(t, "long[]") == 0) return CastEach(e, "int", v);
+    if (StrCmp(t, "int[]") == 0 || StrCmp(t, "int32[]") == 0) return CastEach(e, "int", v);
+    if (StrCmp(t, "long[]") == 0) return CastEach(e, "long", v);
     if (StrCmp(t, "string[]") == 0) return CastEach(e, "string", v);
     if (StrCmp(t, "array") == 0 || StrCmp(t, "object[]") == 0) {
         if (v->kind == EVAL_ARRAY) return v;
@@ -596,44 +642,105 @@ EvalValue* JoinArrays(Eval* e, EvalValue* a, EvalValue* b) {
     return DeepStep(e->request, n / 16) ? out : nullptr;
 }
 
+// A string or an array repeated times times: the piece once, then the part built so far copied
+// onto itself, so the work is the size of the result.
+EvalValue* Repeat(Eval* e, EvalValue* a, EvalValue* count) {
+    int64_t times = 0;
+    if (!ToInteger(e, count, &times) || times < 0) return nullptr;
+    const uint64_t unit = a->kind == EVAL_STRING ? 2 : sizeof(EvalValue*);
+    uint64_t total = 0;
+    if (!CheckedMul<uint64_t>(a->length, static_cast<uint64_t>(times), &total)) {
+        if (!e->request->exhausted) e->request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+        return nullptr;
+    }
+    if (!DeepWithinValue(e->request, total, unit)) return nullptr;
+    if (a->length == 0 && !FitsInt32(times)) return nullptr;   // the count is converted to an int
+    if (!DeepStep(e->request, 1 + total * unit / 64)) return nullptr;
+    EvalValue* out = a->kind == EVAL_STRING ? NewString(e, total) : NewArray(e, total);
+    if (out == nullptr) return nullptr;
+    uint8_t* bytes = a->kind == EVAL_STRING ? reinterpret_cast<uint8_t*>(out->chars) : reinterpret_cast<uint8_t*>(out->items);
+    const uint8_t* piece = a->kind == EVAL_STRING ? reinterpret_cast<const uint8_t*>(a->chars)
+                                                  : reinterpret_cast<const uint8_t*>(a->items);
+    const uint64_t size = total * unit;
+    uint64_t done = total == 0 ? 0 : a->length * unit;
+    if (done > 0) MemCopy(bytes, piece, done);
+    while (done < size) {
+        const uint64_t n = done < size - done ? done : size - done;
+        MemCopy(bytes + done, bytes, n);
+        done += n;
+    }
+    return out;
+}
+
+bool Beyond(int64_t n, int64_t magnitude) { return n > magnitude || n < -magnitude; }
+
+// x op y on integers as PowerShell computes them: exact in the operands' type (long when either
+// is one, else int); an int result that does not fit an int becomes a double, which is known
+// while it is integral, not zero and below 10^15 (where a double is written like an integer).
+// Everything else is unknown: a long that overflows (a double with an exponent), fractions,
+// division by zero, the one overflowing remainder, and unsigned operands.
+EvalValue* IntegerArithmetic(Eval* e, char op, int64_t x, uint32_t tx, int64_t y, uint32_t ty) {
+    if (tx == EVAL_UNSIGNED || ty == EVAL_UNSIGNED) return nullptr;
+    const bool dbl = tx == EVAL_DOUBLE || ty == EVAL_DOUBLE;
+    const bool wide = tx == EVAL_INT64 || ty == EVAL_INT64;
+    constexpr int64_t kExact = int64_t{1} << 53;    // every integer up to here is a double
+    constexpr int64_t kWritten = 1000000000000000;  // a double from here on has an exponent
+    if (dbl && (Beyond(x, kExact) || Beyond(y, kExact))) return nullptr;
+    int64_t r = 0;
+    switch (op) {
+    case '+':
+        if (!CheckedAdd(x, y, &r)) return nullptr;
+        break;
+    case '-':
+        if (!CheckedSub(x, y, &r)) return nullptr;
+        break;
+    case '*':
+        if (!CheckedMul(x, y, &r)) return nullptr;
+        break;
+    case '/':
+        if (y == 0) return nullptr;
+        if (y == -1) {
+            if (!CheckedSub<int64_t>(0, x, &r)) return nullptr;   // the lowest long divided by -1
+        } else {
+            if (x % y != 0) return nullptr;                       // no fractions
+            r = x / y;
+        }
+        break;
+    case '%':
+        if (y == 0) return nullptr;
+        if (y == -1) {
+            if (x == (wide ? INT64_MIN : INT32_MIN)) return nullptr;   // overflows in .NET
+            r = 0;
+        } else {
+            r = x % y;
+        }
+        break;
+    case 'x':
+    case '&':
+    case '|':
+        if (dbl) return nullptr;
+        r = op == 'x' ? (x ^ y) : op == '&' ? (x & y) : (x | y);
+        return NewNumber(e, r, wide ? EVAL_INT64 : EVAL_INT32);
+    default: return nullptr;
+    }
+    if (!dbl && (wide || FitsInt32(r))) return NewNumber(e, r, wide ? EVAL_INT64 : EVAL_INT32);
+    if (r == 0 || Beyond(r, kWritten - 1)) return nullptr;
+    return NewNumber(e, r, EVAL_DOUBLE);
+}
+
 EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
     if (op == '+') {
         if (a->kind == EVAL_STRING) return Concatenate(e, a, b);
         if (a->kind == EVAL_ARRAY) return JoinArrays(e, a, b);
+        // A char on the left concatenates a char or a string; with a number it is not known.
+        if (a->kind == EVAL_CHAR) return b->kind == EVAL_CHAR || b->kind == EVAL_STRING ? Concatenate(e, a, b) : nullptr;
     }
-    if (op == '*' && (a->kind == EVAL_STRING || a->kind == EVAL_ARRAY)) {
-        int64_t times = 0;
-        if (!ToInteger(b, &times) || times < 0) return nullptr;
-        const uint64_t unit = a->kind == EVAL_STRING ? static_cast<uint64_t>(a->length) * 2 : a->length * 8ull;
-        if (unit * static_cast<uint64_t>(times) > DEEP_MAX_VALUE) return nullptr;
-        if (a->kind == EVAL_STRING) {
-            Builder builder;
-            if (!BuilderInit(&builder, e, a->length * static_cast<uint64_t>(times))) return nullptr;
-            for (int64_t i = 0; i < times; i++) {
-                if (!BuilderAdd(&builder, a->chars, a->length)) return nullptr;
-            }
-            return BuilderFinish(&builder);
-        }
-        EvalValue* out = NewArray(e, a->length * static_cast<uint64_t>(times));
-        if (out == nullptr) return nullptr;
-        for (uint64_t i = 0; i < out->length; i++) out->items[i] = a->items[i % a->length];
-        return out;
-    }
+    if (op == '*' && (a->kind == EVAL_STRING || a->kind == EVAL_ARRAY)) return Repeat(e, a, b);
     int64_t x = 0, y = 0;
+    uint32_t tx = 0, ty = 0;
     if (a->kind == EVAL_ARRAY || b->kind == EVAL_ARRAY) return nullptr;
-    if (!ToInteger(a, &x) || !ToInteger(b, &y)) return nullptr;
-    if (x > (1ll << 53) || x < -(1ll << 53) || y > (1ll << 53) || y < -(1ll << 53)) return nullptr;
-    switch (op) {
-    case '+': return NewInt(e, x + y);
-    case '-': return NewInt(e, x - y);
-    case '*': return NewInt(e, x * y);
-    case '/': return (y != 0 && x % y == 0) ? NewInt(e, x / y) : nullptr;   // no fractions
-    case '%': return y != 0 ? NewInt(e, x % y) : nullptr;
-    case 'x': return NewInt(e, x ^ y);
-    case '&': return NewInt(e, x & y);
-    case '|': return NewInt(e, x | y);
-    default: return nullptr;
-    }
+    if (!ToNumber(e, a, &x, &tx) || !ToNumber(e, b, &y, &ty)) return nullptr;
+    return IntegerArithmetic(e, op, x, tx, y, ty);
 }
 
 // Composite formatting: {n}, {n,w}, {{ and }}; a format part after ":" is not known.
@@ -695,11 +802,15 @@ EvalValue* Format(Eval* e, EvalValue* formatValue, EvalValue* args) {
     return BuilderFinish(&b);
 }
 
+// from..to: the ends are converted to ints, so their difference fits a long.
 EvalValue* Range(Eval* e, EvalValue* a, EvalValue* b) {
     int64_t from = 0, to = 0;
-    if (!ToInteger(a, &from) || !ToInteger(b, &to)) return nullptr;
+    if (!ToInt32(e, a, &from) || !ToInt32(e, b, &to)) return nullptr;
     const int64_t count = (to >= from ? to - from : from - to) + 1;
-    if (count > MAX_RANGE) return nullptr;
+    if (count > MAX_RANGE) {
+        if (!e->request->exhausted) e->request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+        return nullptr;
+    }
     EvalValue* out = NewArray(e, static_cast<uint64_t>(count));
     if (out == nullptr || !DeepStep(e->request, static_cast<uint64_t>(count))) return nullptr;
     for (int64_t i = 0; i < count; i++) {
@@ -739,34 +850,58 @@ EvalValue* PiecesToArray(Eval* e, const RegexPieces& pieces, EvalValue* into, ui
     return into;
 }
 
+bool IsWhite(uint16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The words of the value's text; the array is sized by a first count of them.
 EvalValue* SplitWhitespace(Eval* e, EvalValue* value) {
     EvalValue* text = ToStringValue(e, value);
-    if (text == nullptr) return nullptr;
-    EvalValue* out = NewArray(e, text->length / 2 + 1);
+    if (text == nullptr || !DeepStep(e->request, 1 + text->length / 32)) return nullptr;
+    uint32_t words = 0;
+    for (uint32_t i = 0; i < text->length; i++) {
+        if (!IsWhite(text->chars[i]) && (i == 0 || IsWhite(text->chars[i - 1]))) words++;
+    }
+    EvalValue* out = NewArray(e, words);
     if (out == nullptr) return nullptr;
     uint32_t count = 0;
     uint32_t i = 0;
     while (i < text->length) {
-        while (i < text->length && (text->chars[i] == ' ' || text->chars[i] == '\t' || text->chars[i] == '\n' ||
-                                    text->chars[i] == '\r')) {
-            i++;
-        }
+        while (i < text->length && IsWhite(text->chars[i])) i++;
         const uint32_t start = i;
-        while (i < text->length && !(text->chars[i] == ' ' || text->chars[i] == '\t' || text->chars[i] == '\n' ||
-                                     text->chars[i] == '\r')) {
-            i++;
-        }
+        while (i < text->length && !IsWhite(text->chars[i])) i++;
         if (i > start && (out->items[count++] = StringOf(e, text->chars + start, i - start)) == nullptr) return nullptr;
     }
     out->length = count;
     return out;
 }
 
+// The pattern of a -replace or -split, compiled once on its first use and released when the
+// operator is done.
+struct OperatorRegex {
+    DeepRequest* request;
+    const EvalValue* pattern;
+    bool caseless;
+    DeepRegex* regex = nullptr;
+    bool failed = false;
+    OperatorRegex(DeepRequest* r, const EvalValue* p, bool c) : request(r), pattern(p), caseless(c) {}
+    ~OperatorRegex() { RegexRelease(regex); }
+    OperatorRegex(const OperatorRegex&) = delete;
+    OperatorRegex& operator=(const OperatorRegex&) = delete;
+    DeepRegex* Get() {
+        if (regex == nullptr && !failed) {
+            regex = RegexCompile(request, pattern->chars, pattern->length, caseless);
+            failed = regex == nullptr;
+        }
+        return regex;
+    }
+};
+
 EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* right) {
     const bool caseSensitive = op[0] == 'c';
     const bool isSplit = StrCmp(op + (op[0] == 'c' || op[0] == 'i' ? 1 : 0), "split") == 0;
+    if (ItemCount(right) == 0) return nullptr;   // an empty array: no pattern
     EvalValue* pattern = ToStringValue(e, ItemAt(right, 0));
     if (pattern == nullptr) return nullptr;
+    OperatorRegex regex(e->request, pattern, !caseSensitive);
     if (isSplit) {
         // "-split pattern, max": at most max pieces (0: all). Negative counts and the options
         // argument are not known.
@@ -774,7 +909,7 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
         if (right->kind == EVAL_ARRAY) {
             if (right->length > 2) return nullptr;
             int64_t max = 0;
-            if (right->length == 2 && (right->items[1]->kind != EVAL_INT || !ToInteger(right->items[1], &max) ||
+            if (right->length == 2 && (right->items[1]->kind != EVAL_INT || !ToInteger(e, right->items[1], &max) ||
                                        max < 0 || max > 0x7FFFFFFF)) {
                 return nullptr;
             }
@@ -784,15 +919,12 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
         EvalValue* out = nullptr;
         const uint32_t count = ItemCount(left);
         // Split each element; the results are flattened in order.
-        RegexPieces* all = static_cast<RegexPieces*>(DeepAlloc(e->request, sizeof(RegexPieces) * (count + 1)));
+        auto* all = static_cast<RegexPieces*>(DeepAlloc(e->request, sizeof(RegexPieces) * (count + 1ull)));
         if (all == nullptr) return nullptr;
         for (uint32_t i = 0; i < count; i++) {
             EvalValue* subject = ToStringValue(e, ItemAt(left, i));
-            if (subject == nullptr) return nullptr;
-            if (!RegexSplit(e->request, subject->chars, subject->length, pattern->chars, pattern->length,
-                            !caseSensitive, maxPieces, &all[i])) {
-                return nullptr;
-            }
+            if (subject == nullptr || regex.Get() == nullptr) return nullptr;
+            if (!RegexSplit(regex.Get(), subject->chars, subject->length, maxPieces, &all[i])) return nullptr;
             total += all[i].count;
         }
         out = NewArray(e, total);
@@ -813,13 +945,10 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     const uint32_t rlength = replacement != nullptr ? replacement->length : 0;
     auto replaceOne = [&](EvalValue* item) -> EvalValue* {
         EvalValue* subject = ToStringValue(e, item);
-        if (subject == nullptr) return nullptr;
+        if (subject == nullptr || regex.Get() == nullptr) return nullptr;
         uint16_t* chars = nullptr;
         uint32_t length = 0;
-        if (!RegexReplace(e->request, subject->chars, subject->length, pattern->chars, pattern->length, rchars,
-                          rlength, !caseSensitive, &chars, &length)) {
-            return nullptr;
-        }
+        if (!RegexReplace(regex.Get(), subject->chars, subject->length, rchars, rlength, &chars, &length)) return nullptr;
         EvalValue* v = NewValue(e, EVAL_STRING);
         if (v == nullptr) return nullptr;
         v->chars = chars;
@@ -839,7 +968,7 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
 
 EvalValue* DecodeText(Eval* e, uint32_t encoding, const uint8_t* bytes, uint32_t length) {
     Builder b;
-    if (!BuilderInit(&b, e, length + 1)) return nullptr;
+    if (!BuilderInit(&b, e, static_cast<uint64_t>(length) + 1)) return nullptr;
     uint32_t i = 0;
     if (encoding == ENC_UNICODE || encoding == ENC_BIGENDIAN) {
         for (; i + 1 < length; i += 2) {
@@ -903,33 +1032,53 @@ bool StreamBytes(Eval* e, EvalValue* stream, uint8_t** bytes, uint32_t* length) 
 }
 
 
+// Work of a loop over input, taken from the step budget as it goes (a step per 64 units).
+struct WorkMeter {
+    Eval* e;
+    uint64_t units;
+    bool Add(uint64_t n) {
+        units += n;
+        if (units < 4096) return true;
+        const uint64_t steps = units / 64;
+        units %= 64;
+        return DeepStep(e->request, steps);
+    }
+    bool Finish() { return DeepStep(e->request, 1 + units / 64); }
+};
+
 // Removes the characters of set (or white space) from the start and/or end.
 EvalValue* Trim(Eval* e, EvalValue* s, EvalValue* set, bool start, bool end) {
     EvalValue* chars = set != nullptr ? ToStringValue(e, set) : nullptr;
     if (set != nullptr && chars == nullptr) return nullptr;
+    WorkMeter meter{e, 0};
+    bool ok = true;
     auto trimmed = [&](uint16_t c) {
         if (chars == nullptr) return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        for (uint32_t i = 0; i < chars->length; i++) {
-            if (chars->chars[i] == c) return true;
-        }
-        return false;
+        uint32_t i = 0;
+        while (i < chars->length && chars->chars[i] != c) i++;
+        ok = meter.Add(i + 1);
+        return ok && i < chars->length;
     };
     uint32_t a = 0, b = s->length;
     while (start && a < b && trimmed(s->chars[a])) a++;
     while (end && b > a && trimmed(s->chars[b - 1])) b--;
+    if (!ok || !meter.Finish()) return nullptr;
     return StringOf(e, s->chars + a, b - a);
 }
 
 EvalValue* StringMethod(Eval* e, EvalValue* s, const char* name, uint32_t n, EvalValue* args) {
     const uint32_t argc = args != nullptr ? args->length : 0;
-    auto intArg = [&](uint32_t i, int64_t* out) { return ToInteger(args->items[i], out); };
+    auto intArg = [&](uint32_t i, int64_t* out) { return ToInteger(e, args->items[i], out); };
     if (WordIs(name, n, "tostring") && argc == 0) return s;
-    if ((WordIs(name, n, "tolower") || WordIs(name, n, "tolowerinvariant")) && argc == 0) {
+    const bool lower = (WordIs(name, n, "tolower") || WordIs(name, n, "tolowerinvariant")) && argc == 0;
+    const bool upper = (WordIs(name, n, "toupper") || WordIs(name, n, "toupperinvariant")) && argc == 0;
+    if ((lower || upper) && !DeepStep(e->request, 1 + s->length / 64)) return nullptr;
+    if (lower) {
         EvalValue* out = StringOf(e, s->chars, s->length);
         if (out != nullptr) for (uint32_t i = 0; i < out->length; i++) out->chars[i] = LowerUnit(out->chars[i]);
         return out;
     }
-    if ((WordIs(name, n, "toupper") || WordIs(name, n, "toupperinvariant")) && argc == 0) {
+    if (upper) {
         EvalValue* out = StringOf(e, s->chars, s->length);
         if (out != nullptr) for (uint32_t i = 0; i < out->length; i++) out->chars[i] = UpperUnit(out->chars[i]);
         return out;
@@ -948,46 +1097,65 @@ EvalValue* StringMethod(Eval* e, EvalValue* s, const char* name, uint32_t n, Eva
         EvalValue* to = ToStringValue(e, args->items[1]);
         if (from == nullptr || to == nullptr || from->length == 0) return nullptr;
         Builder b;
-        if (!BuilderInit(&b, e, s->length + 16)) return nullptr;
+        if (!BuilderInit(&b, e, static_cast<uint64_t>(s->length) + 16)) return nullptr;
+        WorkMeter meter{e, 0};
         for (uint32_t i = 0; i < s->length;) {
-            if (i + from->length <= s->length && MemCmpUnits(s->chars + i, from->chars, from->length)) {
+            uint32_t same = 0;
+            if (from->length <= s->length - i) {
+                while (same < from->length && s->chars[i + same] == from->chars[same]) same++;
+                if (!meter.Add(same)) return nullptr;
+            }
+            if (same == from->length) {
                 if (!BuilderAdd(&b, to->chars, to->length)) return nullptr;
                 i += from->length;
             } else {
                 if (!BuilderAddUnit(&b, s->chars[i++])) return nullptr;
             }
         }
+        if (!meter.Finish()) return nullptr;
         return BuilderFinish(&b);
     }
     if (WordIs(name, n, "split") && argc <= 1) {
         if (argc == 0) return SplitWhitespace(e, s);
         EvalValue* separators = ToStringValue(e, args->items[0]);
         if (separators == nullptr) return nullptr;
-        EvalValue* out = NewArray(e, static_cast<uint64_t>(s->length) + 1);
+        // Two passes over the string: the pieces are counted, then made.
+        WorkMeter meter{e, 0};
+        auto cut = [&](uint32_t i, bool* ok) {
+            uint32_t k = 0;
+            while (k < separators->length && s->chars[i] != separators->chars[k]) k++;
+            *ok = meter.Add(k + 1);
+            return k < separators->length;
+        };
+        bool ok = true;
+        uint64_t pieces = 1;
+        for (uint32_t i = 0; i < s->length && ok; i++) pieces += cut(i, &ok) ? 1 : 0;
+        EvalValue* out = ok ? NewArray(e, pieces) : nullptr;
         if (out == nullptr) return nullptr;
         uint32_t count = 0, start = 0;
         for (uint32_t i = 0; i <= s->length; i++) {
-            bool cut = i == s->length;
-            for (uint32_t k = 0; !cut && k < separators->length; k++) cut = s->chars[i] == separators->chars[k];
-            if (!cut) continue;
-            if ((out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
+            if (i < s->length && !cut(i, &ok)) {
+                if (!ok) return nullptr;
+                continue;
+            }
+            if (!ok || (out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
             start = i + 1;
         }
         out->length = count;
-        return out;
+        return meter.Finish() ? out : nullptr;
     }
     if (WordIs(name, n, "substring") && (argc == 1 || argc == 2)) {
         int64_t a = 0, len = 0;
         if (!intArg(0, &a) || a < 0 || a > s->length) return nullptr;
         len = s->length - a;
-        if (argc == 2 && (!intArg(1, &len) || len < 0 || a + len > s->length)) return nullptr;
+        if (argc == 2 && (!intArg(1, &len) || len < 0 || len > s->length - a)) return nullptr;
         return StringOf(e, s->chars + a, static_cast<uint64_t>(len));
     }
     if (WordIs(name, n, "remove") && (argc == 1 || argc == 2)) {
         int64_t a = 0, len = 0;
         if (!intArg(0, &a) || a < 0 || a > s->length) return nullptr;
         len = s->length - a;
-        if (argc == 2 && (!intArg(1, &len) || len < 0 || a + len > s->length)) return nullptr;
+        if (argc == 2 && (!intArg(1, &len) || len < 0 || len > s->length - a)) return nullptr;
         Builder b;
         if (!BuilderInit(&b, e, s->length) || !BuilderAdd(&b, s->chars, a) ||
             !BuilderAdd(&b, s->chars + a + len, s->length - a - len)) {
@@ -1000,7 +1168,7 @@ EvalValue* StringMethod(Eval* e, EvalValue* s, const char* name, uint32_t n, Eva
         EvalValue* what = ToStringValue(e, args->items[1]);
         if (!intArg(0, &a) || a < 0 || a > s->length || what == nullptr) return nullptr;
         Builder b;
-        if (!BuilderInit(&b, e, s->length + what->length) || !BuilderAdd(&b, s->chars, a) ||
+        if (!BuilderInit(&b, e, static_cast<uint64_t>(s->length) + what->length) || !BuilderAdd(&b, s->chars, a) ||
             !BuilderAdd(&b, what->chars, what->length) || !BuilderAdd(&b, s->chars + a, s->length - a)) {
             return nullptr;
         }
@@ -1060,7 +1228,7 @@ EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
             EvalValue* m = args->items[1];
             if (m->kind == EVAL_STRING) {
                 if (!(m->length == 10 && LowerUnit(m->chars[0]) == 'd')) return nullptr;
-            } else if (!ToInteger(m, &mode) || mode != 0) {
+            } else if (!ToInteger(e, m, &mode) || mode != 0) {
                 return nullptr;
             }
         }
@@ -1081,6 +1249,63 @@ EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
             out->aux = static_cast<uint32_t>(args->items[1]->number);
         }
         return out;
+    }
+    return nullptr;
+}
+
+// [Convert]::ToInt16 / ToInt32 / ToInt64 / ToByte (value[, base]): null for another name, and
+// wherever .NET fails: a value outside the type, a decimal string that is not only digits,
+// digits of another base that need more bits than the type has. The digits of bases 2, 8 and
+// 16 are the bits of the value, so the signed types read them as two's complement.
+EvalValue* ConvertToInteger(Eval* e, const char* name, uint32_t n, EvalValue* value, EvalValue* baseArg) {
+    static const struct {
+        const char* name;
+        uint32_t bits;
+        bool isSigned;
+    } kConversions[] = {{"toint16", 16, true}, {"toint32", 32, true}, {"toint64", 64, true}, {"tobyte", 8, false}};
+    for (const auto& c : kConversions) {
+        if (!WordIs(name, n, c.name)) continue;
+        const uint32_t type = c.bits == 64 ? EVAL_INT64 : EVAL_INT32;
+        int64_t base = 10;
+        if (baseArg != nullptr && (!ToInteger(e, baseArg, &base) || (base != 2 && base != 8 && base != 10 && base != 16))) {
+            return nullptr;
+        }
+        if (base == 10) {
+            const int64_t max = c.isSigned ? static_cast<int64_t>((uint64_t{1} << (c.bits - 1)) - 1)
+                                           : static_cast<int64_t>((uint64_t{1} << c.bits) - 1);
+            const int64_t min = c.isSigned ? -max - 1 : 0;
+            if (value->kind == EVAL_STRING) {
+                // Decimal digits after an optional sign; blanks around them only without a base.
+                uint32_t a = 0, b = value->length;
+                if (baseArg == nullptr) {
+                    while (a < b && (value->chars[a] == ' ' || value->chars[a] == '\t')) a++;
+                    while (b > a && (value->chars[b - 1] == ' ' || value->chars[b - 1] == '\t')) b--;
+                }
+                if (a < b && (value->chars[a] == '-' || value->chars[a] == '+')) a++;
+                if (a == b) return nullptr;
+                for (uint32_t i = a; i < b; i++) {
+                    if (value->chars[i] < '0' || value->chars[i] > '9') return nullptr;
+                }
+            }
+            int64_t v = 0;
+            if (!ToInteger(e, value, &v) || v < min || v > max) return nullptr;
+            return NewNumber(e, v, type);
+        }
+        EvalValue* text = ToStringValue(e, value);
+        if (text == nullptr || text->length == 0 || text->length > 64) return nullptr;
+        uint64_t bits = 0;
+        for (uint32_t i = 0; i < text->length; i++) {
+            const uint16_t u = LowerUnit(text->chars[i]);
+            const uint64_t d = (u >= '0' && u <= '9') ? u - '0' : (u >= 'a' && u <= 'f') ? u - 'a' + 10 : 99;
+            if (d >= static_cast<uint64_t>(base) || !CheckedMul<uint64_t>(bits, base, &bits) ||
+                !CheckedAdd<uint64_t>(bits, d, &bits)) {
+                return nullptr;
+            }
+        }
+        if (c.bits < 64 && (bits >> c.bits) != 0) return nullptr;
+        int64_t v = static_cast<int64_t>(bits);   // two's complement for a 64-bit value
+        if (c.isSigned && c.bits < 64 && (bits >> (c.bits - 1)) != 0) v -= int64_t{1} << c.bits;
+        return NewNumber(e, v, type);
     }
     return nullptr;
 }
@@ -1116,26 +1341,8 @@ EvalValue* StaticMember(Eval* e, EvalValue* type) {
             }
             return out;
         }
-        if ((WordIs(name, n, "toint16") || WordIs(name, n, "toint32") || WordIs(name, n, "toint64") ||
-             WordIs(name, n, "tobyte")) && (argc == 1 || argc == 2)) {
-            int64_t base = 10;
-            if (argc == 2 && (!ToInteger(args->items[1], &base) || (base != 2 && base != 8 && base != 10 && base != 16))) {
-                return nullptr;
-            }
-            if (argc == 1 || base == 10) {
-                int64_t v = 0;
-                return ToInteger(args->items[0], &v) ? NewInt(e, v) : nullptr;
-            }
-            EvalValue* text = ToStringValue(e, args->items[0]);
-            if (text == nullptr || text->length == 0 || text->length > 64) return nullptr;
-            int64_t v = 0;
-            for (uint32_t i = 0; i < text->length; i++) {
-                const uint16_t c = LowerUnit(text->chars[i]);
-                const int64_t d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
-                if (d >= base || v > (INT64_MAX >> 5)) return nullptr;
-                v = v * base + d;
-            }
-            return NewInt(e, v);
+        if (argc == 1 || argc == 2) {
+            if (EvalValue* v = ConvertToInteger(e, name, n, args->items[0], argc == 2 ? args->items[1] : nullptr)) return v;
         }
         if (WordIs(name, n, "tochar") && argc == 1) return ToChar(e, args->items[0]);
         return nullptr;
@@ -1154,7 +1361,13 @@ EvalValue* StaticMember(Eval* e, EvalValue* type) {
         }
         return nullptr;
     }
-    if (StrCmp(t, "char") == 0 && WordIs(name, n, "convertfromutf32") && argc == 1) return ToChar(e, args->items[0]);
+    if (StrCmp(t, "char") == 0 && WordIs(name, n, "convertfromutf32") && argc == 1) {
+        // A code point below 0x10000 that is not a surrogate gives one character.
+        EvalValue* point = args->items[0];
+        if (point->kind != EVAL_INT && point->kind != EVAL_CHAR) return nullptr;
+        EvalValue* c = ToChar(e, point);
+        return c != nullptr && (c->number < 0xD800 || c->number > 0xDFFF) ? c : nullptr;
+    }
     if (StrCmp(t, "scriptblock") == 0 && WordIs(name, n, "create") && argc == 1) {
         EvalValue* text = ToStringValue(e, args->items[0]);
         if (text == nullptr) return nullptr;
@@ -1211,7 +1424,7 @@ EvalValue* Index(Eval* e, EvalValue* target, EvalValue* index) {
     if (length == 0 && target->kind != EVAL_STRING && target->kind != EVAL_ARRAY) return nullptr;
     auto one = [&](EvalValue* i, EvalValue** out) -> bool {
         int64_t k = 0;
-        if (!ToInteger(i, &k)) return false;
+        if (!ToInt32(e, i, &k)) return false;   // an index is converted to an int
         if (k < 0) k += length;
         if (k < 0 || k >= length) {
             *out = nullptr;
@@ -1378,7 +1591,8 @@ EvalValue* ParseUnary(Eval* e) {
         e->pos++;
         EvalValue* v = ParseUnary(e);
         int64_t n = 0;
-        result = v != nullptr && ToInteger(v, &n) ? NewInt(e, -n) : nullptr;
+        uint32_t type = 0;
+        result = v != nullptr && ToNumber(e, v, &n, &type) ? IntegerArithmetic(e, '-', 0, EVAL_INT32, n, type) : nullptr;
         if (result != nullptr && !(v->kind == EVAL_INT && e->ops == 0) && !Operation(e)) result = nullptr;
     } else if (At(e, '[')) {
         const uint32_t save = e->pos;
@@ -1637,17 +1851,29 @@ EvalValue* ReadCommandArgument(Eval* e) {
     return StringOfAscii(e, e->s + start, e->pos - start);
 }
 
+// pattern[0..pn) against name, "*" and "?" as wildcards, ignoring case. After a mismatch the
+// last "*" takes one more character, so the work is at most the product of the lengths.
 bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
-    if (pn == 0) return *name == '\0';
-    if (*pattern == '*') {
-        for (const char* n = name;; n++) {
-            if (WildcardMatch(pattern + 1, pn - 1, n)) return true;
-            if (*n == '\0') return false;
+    uint32_t p = 0;
+    const char* n = name;
+    uint32_t star = UINT32_MAX;
+    const char* starName = nullptr;
+    while (*n != '\0') {
+        if (p < pn && pattern[p] == '*') {
+            star = p++;
+            starName = n;
+        } else if (p < pn && (pattern[p] == '?' || Lower(pattern[p]) == Lower(*n))) {
+            p++;
+            n++;
+        } else if (star != UINT32_MAX) {
+            p = star + 1;
+            n = ++starName;
+        } else {
+            return false;
         }
     }
-    if (*name == '\0') return false;
-    if (*pattern != '?' && Lower(*pattern) != Lower(*name)) return false;
-    return WildcardMatch(pattern + 1, pn - 1, name + 1);
+    while (p < pn && pattern[p] == '*') p++;
+    return p == pn;
 }
 
 EvalValue* CommandElement(Eval* e) {
@@ -1894,28 +2120,70 @@ bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars
     return true;
 }
 
-EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength) {
-    for (DeepBinding* b = request->bindings; b != nullptr; b = b->next) {
-        if (StrLen(b->name) == nameLength && WordIs(name, nameLength, b->name)) return b->value;
+namespace {
+
+uint32_t NameHash(const char* name, uint32_t length) {
+    uint32_t h = 2166136261u;
+    for (uint32_t i = 0; i < length; i++) h = (h ^ static_cast<uint8_t>(Lower(name[i]))) * 16777619u;
+    return h;
+}
+
+DeepBinding* FindSlot(DeepRequest* request, const char* name, uint32_t nameLength, uint32_t hash) {
+    if (request->bindings == nullptr) return nullptr;
+    for (DeepBinding* b = request->bindings[hash & (request->bindingSlots - 1)]; b != nullptr; b = b->next) {
+        if (b->hash == hash && b->nameLength == nameLength && WordIs(name, nameLength, b->name)) return b;
     }
     return nullptr;
 }
 
-bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
-    for (DeepBinding* b = request->bindings; b != nullptr; b = b->next) {
-        if (StrLen(b->name) == nameLength && WordIs(name, nameLength, b->name)) {
-            b->value = value;
-            return true;
+// Doubles the table (a first one of 64 slots) once it holds as many bindings as slots; where
+// that memory is not there the chains only grow longer.
+void GrowBindings(DeepRequest* request) {
+    if (request->bindings != nullptr && request->bindingCount < request->bindingSlots) return;
+    const uint32_t slots = request->bindings == nullptr ? 64 : request->bindingSlots * 2;
+    if (slots == 0 || slots > (1u << 24)) return;
+    auto** table = static_cast<DeepBinding**>(DeepAlloc(request, static_cast<uint64_t>(slots) * sizeof(DeepBinding*)));
+    if (table == nullptr) return;
+    MemSet(table, 0, static_cast<uint64_t>(slots) * sizeof(DeepBinding*));
+    for (uint32_t i = 0; request->bindings != nullptr && i < request->bindingSlots; i++) {
+        for (DeepBinding* b = request->bindings[i]; b != nullptr;) {
+            DeepBinding* next = b->next;
+            b->next = table[b->hash & (slots - 1)];
+            table[b->hash & (slots - 1)] = b;
+            b = next;
         }
     }
+    request->bindings = table;
+    request->bindingSlots = slots;
+}
+
+}  // namespace
+
+EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength) {
+    DeepBinding* b = FindSlot(request, name, nameLength, NameHash(name, nameLength));
+    return b != nullptr ? b->value : nullptr;
+}
+
+bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
+    const uint32_t hash = NameHash(name, nameLength);
+    if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
+        b->value = value;
+        return true;
+    }
     if (value == nullptr) return true;
-    auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + nameLength + 1));
+    GrowBindings(request);
+    if (request->bindings == nullptr) return false;
+    auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + static_cast<uint64_t>(nameLength) + 1));
     if (b == nullptr) return false;
     b->name = reinterpret_cast<char*>(b + 1);
     for (uint32_t i = 0; i < nameLength; i++) b->name[i] = Lower(name[i]);
     b->name[nameLength] = '\0';
+    b->nameLength = nameLength;
+    b->hash = hash;
     b->value = value;
-    b->next = request->bindings;
-    request->bindings = b;
+    DeepBinding** slot = &request->bindings[hash & (request->bindingSlots - 1)];
+    b->next = *slot;
+    *slot = b;
+    request->bindingCount++;
     return true;
 }

@@ -8,7 +8,7 @@
 enum EvalKind : uint32_t {
     EVAL_NULL = 0,
     EVAL_STRING,       // chars / length
-    EVAL_INT,          // number
+    EVAL_INT,          // number; aux: its EvalIntType
     EVAL_CHAR,         // number holds the code unit
     EVAL_BYTES,        // bytes / length
     EVAL_ARRAY,        // items / length
@@ -18,6 +18,15 @@ enum EvalKind : uint32_t {
     EVAL_SCRIPTBLOCK,  // chars / length: the block's text
     EVAL_TYPE,         // text: the lower-cased type name without "system."
     EVAL_VARINFO,      // chars / length: the variable's name
+};
+
+// The .NET type an integer has, which decides what an operation on it gives: an operation on
+// two ints that does not fit an int gives a double, one on longs that does not fit a long too.
+enum EvalIntType : uint32_t {
+    EVAL_INT32 = 0,    // int (and the smaller types, which operations promote to int)
+    EVAL_INT64,        // long
+    EVAL_DOUBLE,       // a double of integral value, 0 < |number| < 10^15: written as an integer
+    EVAL_UNSIGNED,     // uint16, uint32, uint64: written as it is, not used in arithmetic
 };
 
 struct EvalValue {

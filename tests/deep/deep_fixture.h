@@ -1,7 +1,13 @@
-// Shared helpers of the deep normalizer tests: the deep and the strict text of a script.
+// Shared helpers of the deep normalizer tests: the deep and the strict text of a script, base64
+// and compressed data that inflates far beyond the value bound.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#if AMSIMOD_HAVE_ZLIB
+#include <zlib.h>
+#endif
 
 #include "normalizer/context.h"
 #include "normalizer/deep.h"
@@ -10,6 +16,72 @@
 #include "tests/support/bound_module.h"
 
 namespace deeptest {
+
+inline std::string Base64(const std::string& bytes) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string b64;
+    b64.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const auto at = [&](size_t k) { return k < bytes.size() ? static_cast<uint8_t>(bytes[k]) : 0u; };
+        const uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
+        b64 += kDigits[v >> 18 & 63];
+        b64 += kDigits[v >> 12 & 63];
+        b64 += i + 1 < bytes.size() ? kDigits[v >> 6 & 63] : '=';
+        b64 += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
+    }
+    return b64;
+}
+
+#if AMSIMOD_HAVE_ZLIB
+// Raw deflate (or gzip) data of mebibytes MiB of zero bytes, about a KiB per MiB. Each MiB is
+// compressed on its own (a full flush after it resets the compressor), so its compressed form
+// is the same every time and gigabytes are made by repeating it.
+inline std::string ZeroBomb(uint32_t mebibytes, bool gzip) {
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) return "";
+    std::string zeros(1u << 20, '\0');
+    std::string chunk(1u << 16, '\0');
+    auto run = [&](const std::string& in, int flush) {
+        std::string out;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            z.avail_out = static_cast<uInt>(chunk.size());
+            deflate(&z, flush);
+            out.append(chunk.data(), chunk.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        return out;
+    };
+    const std::string mebibyte = run(zeros, Z_FULL_FLUSH);
+    const std::string again = run(zeros, Z_FULL_FLUSH);
+    const std::string end = run("", Z_FINISH);
+    deflateEnd(&z);
+    if (again != mebibyte) return "";   // the repetition would not be the data it claims
+    std::string data;
+    if (gzip) data.assign("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    data.reserve(data.size() + mebibyte.size() * mebibytes + 16);
+    for (uint32_t i = 0; i < mebibytes; i++) data += mebibyte;
+    data += end;
+    if (gzip) {
+        // The trailer: CRC-32 and size (modulo 2^32) of what the data inflates to.
+        const uLong one = crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+        uLong crc = 0;
+        for (uint32_t i = 0; i < mebibytes; i++) crc = crc32_combine(crc, one, static_cast<z_off_t>(zeros.size()));
+        const uint32_t size = static_cast<uint32_t>(uint64_t{mebibytes} << 20);
+        for (uint32_t v : {static_cast<uint32_t>(crc), size}) {
+            for (int k = 0; k < 4; k++) data += static_cast<char>(v >> (8 * k) & 0xFF);
+        }
+    }
+    return data;
+}
+#endif
+
+// The statement that reads a deflate (or gzip) stream over base64 data to its end.
+inline std::string InflateExpression(const std::string& base64, bool gzip) {
+    return std::string("[IO.StreamReader]::new([IO.Compression.") + (gzip ? "GzipStream" : "DeflateStream") +
+           "]::new([IO.MemoryStream]::new([Convert]::FromBase64String('" + base64 + "')), 0)).ReadToEnd()";
+}
 
 class DeepFixture : public BoundModuleTest {
 protected:

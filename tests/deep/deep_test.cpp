@@ -198,41 +198,53 @@ TEST_F(DeepTest, HostileInputStaysUnevaluatedWithinBounds) {
         std::string kept;         // text of the unevaluated expression, found in the deep text
         uint32_t evaluated;       // expected count of evaluated expressions
         uint32_t maxPayloads;     // payload blocks at most
+        uint32_t flags;           // the bounds that may stop it (DEEP_FLAG_*): one is among the flags
     };
     std::vector<Hostile> cases;
     // Regular expressions that backtrack catastrophically hit PCRE2's match limit.
     cases.push_back({"backtracking", "$x = ('" + std::string(40, 'a') + "b' -replace '(a+)+$','')\n",
-                     "-replace '(a+)+$'", 0, 0});
+                     "-replace '(a+)+$'", 0, 0, DEEP_FLAG_STEP_BUDGET});
     cases.push_back({"backtracking split", "$x = ('" + std::string(40, 'a') + "b' -split '(a|aa)+$') -join ''\n",
-                     "-split '(a|aa)+$'", 0, 0});
+                     "-split '(a|aa)+$'", 0, 0, DEEP_FLAG_STEP_BUDGET});
     // Doubling by += far beyond the value bound (16 GiB): the binding is dropped at the bound.
     {
         std::string s = "$s = 'AAAAAAAAAAAAAAAA'\n";
         for (int i = 0; i < 30; i++) s += "$s += $s\n";
-        cases.push_back({"doubling", s + "$t = $s + 'x'\n", "$t = $s + 'x'", 0, 0});
+        cases.push_back({"doubling", s + "$t = $s + 'x'\n", "$t = $s + 'x'", 0, 0, DEEP_FLAG_VALUE_BOUND});
     }
     // Payloads nested 50 levels, through variables: normalization stops at the level bound.
     {
         std::string s = "$a0 = 'write-host x'\n";
         for (int i = 1; i <= 50; i++) s += "$a" + std::to_string(i) + " = 'iex $a" + std::to_string(i - 1) + "'\n";
-        cases.push_back({"nested 50", s + "iex $a50\n", "iex $a43", 0, DEEP_MAX_LEVEL + 1});
+        cases.push_back({"nested 50", s + "iex $a50\n", "iex $a43", 0, DEEP_MAX_LEVEL + 1, DEEP_FLAG_LEVEL_BOUND});
     }
     // Base64 that decodes to the statement that decodes it again.
     {
         const std::string decoder = "iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String($p)))";
         cases.push_back({"self-decoding", "$p = '" + Base64(decoder) + "'\n" + decoder + "\n",
-                         "FromBase64String($p)", 0, DEEP_MAX_LEVEL + 1});
+                         "FromBase64String($p)", 0, DEEP_MAX_LEVEL + 1, DEEP_FLAG_LEVEL_BOUND});
     }
     // Deflate bombs: 16 MiB and 1 GiB of zeros from 16 KiB and 1 MiB of data, beyond the 8 MiB bound.
+    // The larger one is 1.4 MB of base64, which the evaluator reads more than once: the step
+    // budget may run out before the inflated value reaches its bound.
     for (size_t size : {size_t(16) << 20, size_t(1) << 30}) {
+        const uint32_t bound = DEEP_FLAG_VALUE_BOUND | (size > (size_t(16) << 20) ? DEEP_FLAG_STEP_BUDGET : 0);
         const std::string b64 = DeflatedZerosBase64(size);
         const std::string inflate = "[IO.StreamReader]::new([IO.Compression.DeflateStream]::new([IO.MemoryStream]::new("
                                     "[Convert]::FromBase64String('" + b64 + "')), 0)).ReadToEnd()";
         cases.push_back({"bomb " + std::to_string(size >> 20) + " MiB", "$x = " + inflate + "\n",
-                         b64.substr(0, 40), 0, 0});
+                         b64.substr(0, 40), 0, 0, bound});
         cases.push_back({"bomb to iex " + std::to_string(size >> 20) + " MiB", "iex (" + inflate + ")\n",
-                         b64.substr(0, 40), 0, 0});
+                         b64.substr(0, 40), 0, 0, bound});
     }
+#if AMSIMOD_HAVE_ZLIB
+    // A gzip bomb of 2 GiB from 2 MiB of data (2.8 MB of base64: read once within the budget).
+    {
+        const std::string b64 = deeptest::Base64(deeptest::ZeroBomb(2048, true));
+        cases.push_back({"gzip bomb 2 GiB", "$x = " + deeptest::InflateExpression(b64, true) + "\n", b64.substr(0, 40),
+                         0, 0, DEEP_FLAG_VALUE_BOUND});
+    }
+#endif
     for (const Hostile& c : cases) {
         std::string out;
         DeepStats stats{};
@@ -243,6 +255,8 @@ TEST_F(DeepTest, HostileInputStaysUnevaluatedWithinBounds) {
         EXPECT_LE(stats.deepestLevel, DEEP_MAX_LEVEL + 1) << c.label;
         EXPECT_EQ(stats.textBytes, out.size()) << c.label;
         EXPECT_LE(out.size(), 2 * c.script.size() + 4096) << c.label;
+        if (c.flags & (DEEP_FLAG_STEP_BUDGET | DEEP_FLAG_VALUE_BOUND) && !(AMSIMOD_HAVE_PCRE2 && AMSIMOD_HAVE_ZLIB)) continue;
+        EXPECT_NE(stats.flags & c.flags, 0u) << c.label << ": flags " << stats.flags;
     }
 }
 

@@ -3,8 +3,12 @@
 // service and operation table. Nothing may crash, leak, or report a failure as success.
 #include <climits>
 #include <functional>
+#include <memory>
 
 #include "normalizer/context.h"
+#include "normalizer/deep.h"
+#include "normalizer/deep_codec.h"
+#include "tests/deep/deep_fixture.h"
 #include "tests/reliability/reliability_support.h"
 
 namespace reliability {
@@ -90,6 +94,151 @@ const ScriptCase kScripts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, HostileScriptTest, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.label); });
+
+// ---- deep normalization: numbers, repetitions and decoders at their boundaries --------------------
+
+struct DeepCase {
+    const char* label;
+    std::function<std::string()> script;
+    // The deep text; empty: nothing evaluated, the text is the normalizer's own.
+    std::function<std::string()> deep;
+    uint32_t flags;   // DEEP_FLAG_* exactly
+    bool needs;       // false: the build lacks what the case evaluates (zlib, PCRE2)
+    // A text the deep text holds where the normalizer has none (tokens too long for it), and
+    // flags that may come too.
+    std::function<std::string()> kept = nullptr;
+    uint32_t mayAlso = 0;
+};
+
+class HostileDeepTest : public ReliabilityTest, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(HostileDeepTest, StaysWithinItsBoundsWithTheRightFlags) {
+    const DeepCase& c = GetParam();
+    if (!c.needs) GTEST_SKIP() << "the build cannot evaluate this case";
+    const std::string script = c.script();
+    const std::vector<uint8_t> input = Utf16(script);
+    char* text = nullptr;
+    uint32_t length = 0;
+    DeepStats stats{};
+    ASSERT_EQ(DeepNormalize(input.data(), static_cast<uint32_t>(input.size()), &text, &length, &stats), RES_OK);
+    const std::string deep(text, length);
+    MemFree(text);
+    EXPECT_EQ(stats.flags & ~c.mayAlso, c.flags);
+    EXPECT_EQ(stats.textBytes, deep.size());
+    const std::string want = c.deep();
+    if (!want.empty()) {
+        EXPECT_TRUE(deep == want) << "deep text: " << deep.substr(0, 300);
+        return;
+    }
+    EXPECT_EQ(stats.evaluated, 0u);
+    if (c.kept != nullptr) {
+        EXPECT_NE(deep.find(c.kept()), std::string::npos) << "deep text: " << deep.substr(0, 300);
+        return;
+    }
+    const Normalized plain = NormalizeOnce(input);
+    ASSERT_EQ(plain.code, RES_OK);
+    EXPECT_TRUE(deep == plain.text) << "deep text: " << deep.substr(0, 300);
+    EXPECT_EQ(stats.payloads, 0u);
+}
+
+std::function<std::string()> Text(const char* text) {
+    return [text] { return std::string(text); };
+}
+const auto kUnevaluated = Text("");
+
+// "$x = 'v' + (expression)": a number only shows in the deep text inside a string.
+DeepCase Number(const char* label, const char* expression, const char* value, uint32_t flags = 0) {
+    const std::string script = std::string("$x = 'v' + (") + expression + ")\n";
+    const std::string deep = value != nullptr ? std::string("$x = v") + value + " \n" : "";
+    return {label, [script] { return script; }, [deep] { return deep; }, flags, true};
+}
+
+#if AMSIMOD_HAVE_ZLIB
+// A decompression bomb of that many MiB of zeros; kept: the start of its base64 text.
+DeepCase Bomb(const char* label, uint32_t mebibytes, bool gzip) {
+    auto b64 = std::make_shared<std::string>(deeptest::Base64(deeptest::ZeroBomb(mebibytes, gzip)));
+    // The value bound stops the inflation; the evaluator reading the megabytes of base64 text
+    // once more may spend the step budget.
+    return {label, [b64, gzip] { return "$x = " + deeptest::InflateExpression(*b64, gzip) + "\n"; }, kUnevaluated,
+            DEEP_FLAG_VALUE_BOUND, true, [b64] { return b64->substr(0, 40); }, DEEP_FLAG_STEP_BUDGET};
+}
+#endif
+
+const std::string kCatastrophic = std::string(40, 'a') + "b";
+
+const DeepCase kDeepCases[] = {
+    // string * N: the product of the length and N decides, before anything is built
+    {"StringTimesThree", Text("$x = 'ab' * 3\n"), Text("$x = ababab \n"), 0, true},
+    {"StringTimes2To31", Text("$x = 'ab' * 2147483648\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"StringTimes2To53", Text("$x = 'ab' * 9007199254740992\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"StringTimes2To62", Text("$x = 'ab' * 4611686018427387904\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"StringTimes2To63Less1", Text("$x = 'ab' * 9223372036854775807\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"StringTimes2To63", Text("$x = 'ab' * 9223372036854775808\n"), kUnevaluated, 0, true},   // not a long
+    {"StringTimesNegative", Text("$x = 'ab' * -4611686018427387904\n"), kUnevaluated, 0, true},
+    {"EmptyStringTimes2To62", Text("$x = ('' * 4611686018427387904) + 'v'\n"), kUnevaluated, 0, true},
+    {"StringToTheValueBound", Text("$x = 'v' + ('ab' * 2097152).Length\n"), Text("$x = v4194304 \n"), 0, true},
+    {"StringPastTheValueBound", Text("$x = 'v' + ('ab' * 2097153).Length\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    // array * N: eight bytes an element
+    {"ArrayTimesThree", Text("$x = (@(1,2) * 3) -join ''\n"), Text("$x = 121212 \n"), 0, true},
+    {"ArrayTimes2To31", Text("$x = (@(1) * 2147483648) -join ''\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"ArrayTimes2To53", Text("$x = (@(1) * 9007199254740992) -join ''\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"ArrayTimes2To61", Text("$x = (@(1) * 2305843009213693952) -join ''\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"ArrayOfTwoTimes2To62", Text("$x = (@(1,2) * 4611686018427387904) -join ''\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"ArrayTimes2To63Less1", Text("$x = (@(1) * 9223372036854775807) -join ''\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"EmptyArrayTimes2To62", Text("$x = (@() * 4611686018427387904) -join ''\n"), kUnevaluated, 0, true},
+    // N * N: an int overflow is a double (known below 10^15), a long overflow is unknown
+    Number("IntTimesIntPast2To31", "46341 * 46341", "2147488281"),
+    Number("IntTimesIntAt2To31", "65536 * 32768", "2147483648"),
+    Number("IntTimesIntAt2To62", "2147483647 * 2147483647", nullptr),
+    Number("LongPlusLongPast2To53", "9007199254740992 + 9007199254740993", "18014398509481985"),
+    Number("LongTimesLongAt2To62", "2147483648 * 2147483648", "4611686018427387904"),
+    Number("LongTimesLongAt2To63", "4611686018427387904 * 2", nullptr),
+    Number("LongTimesLongPast2To63", "3037000500 * 3037000500", nullptr),
+    Number("LongTimesLongAt2To106", "9007199254740992 * 9007199254740992", nullptr),
+    Number("LongPlusOneAt2To63", "9223372036854775807 + 1", nullptr),
+    Number("LowestLong", "-9223372036854775807 - 1", "-9223372036854775808"),
+    Number("BelowTheLowestLong", "-9223372036854775807 - 2", nullptr),
+    Number("DivisionByZero", "2147483648 / 0", nullptr),
+    Number("RemainderOfZero", "2147483648 % 0", nullptr),
+    // ranges: int ends, at most 2^20 elements
+    {"RangeOfTwoAt2To31", Text("$x = (2147483646..2147483647) -join ','\n"), Text("$x = 2147483646,2147483647 \n"), 0, true},
+    {"RangeTo2To31Less1", Text("$x = (1..2147483647) -join ','\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"RangeOverAllInts", Text("$x = (-2147483648..2147483647) -join ','\n"), kUnevaluated, DEEP_FLAG_VALUE_BOUND, true},
+    {"RangeTo2To31", Text("$x = (1..2147483648) -join ','\n"), kUnevaluated, 0, true},
+    {"RangeAt2To53", Text("$x = (9007199254740992..9007199254740993) -join ','\n"), kUnevaluated, 0, true},
+    {"RangeAtTheLowestLong", Text("$x = (-9223372036854775807..-9223372036854775806) -join ','\n"), kUnevaluated, 0, true},
+    // indexes are ints
+    {"IndexPastTheEnd", Text("$x = 'v' + 'abc'[2147483647]\n"), Text("$x = v \n"), 0, true},
+    {"IndexAt2To31", Text("$x = 'v' + 'abc'[2147483648]\n"), kUnevaluated, 0, true},
+    {"IndexAt2To53", Text("$x = 'v' + 'abc'[-9007199254740992]\n"), kUnevaluated, 0, true},
+    {"IndexAt2To62", Text("$x = 'v' + (1,2,3)[4611686018427387904]\n"), kUnevaluated, 0, true},
+    {"IndexAtTheLowestLong", Text("$x = 'v' + 'abc'[-9223372036854775807 - 1]\n"), kUnevaluated, 0, true},
+    {"IndexListAt2To63", Text("$x = 'v' + ('abc'[0, 9223372036854775807] -join '')\n"), kUnevaluated, 0, true},
+    {"IndexList", Text("$x = 'v' + ('abc'[0, 2, -1] -join '')\n"), Text("$x = vacc \n"), 0, true},
+    // regular expressions that backtrack or rescan stop at the work they do
+    {"ReplaceBacktracks", [] { return "$x = '" + kCatastrophic + "' -replace '(a+)+$',''\n"; }, kUnevaluated,
+     DEEP_FLAG_STEP_BUDGET, AMSIMOD_HAVE_PCRE2 != 0},
+    {"SplitBacktracks", [] { return "$x = ('" + kCatastrophic + "' -split '(a|aa)+$') -join ''\n"; }, kUnevaluated,
+     DEEP_FLAG_STEP_BUDGET, AMSIMOD_HAVE_PCRE2 != 0},
+    {"ReplaceRescans", Text("$s = 'a' * 20000\n$x = $s -replace 'a*[bc]',''\n"),
+     [] { return "$s = " + std::string(20000, 'a') + " \n$x = $s -replace 'a*[bc]','' \n"; }, DEEP_FLAG_STEP_BUDGET,
+     AMSIMOD_HAVE_PCRE2 != 0},
+    {"MatchIsNotEvaluated", [] { return "$x = 'v' + ('" + kCatastrophic + "' -match '(a+)+$')\n"; }, kUnevaluated, 0, true},
+#if AMSIMOD_HAVE_ZLIB
+    // decompression bombs stop at the value bound
+    Bomb("DeflateBomb1GiB", 1024, false),
+    Bomb("GzipBomb2GiB", 2048, true),
+    {"GzipOfOneMiB",
+     [] {
+         return "$x = 'v' + " + deeptest::InflateExpression(deeptest::Base64(deeptest::ZeroBomb(1, true)), true) +
+                ".Length\n";
+     },
+     Text("$x = v1048576 \n"), 0, true},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Deep, HostileDeepTest, ::testing::ValuesIn(kDeepCases),
+                         [](const ::testing::TestParamInfo<DeepCase>& info) { return std::string(info.param.label); });
 
 // ---- normalizer service arguments ----------------------------------------------------------------
 
