@@ -207,6 +207,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 void* handle = nullptr;
                 const res opened = openFile(volume, name.data(), 0, &handle);
                 const auto listed = byFileName.find(Text16(name));
+                // An empty name names no file (a file system refuses it); one the volume lists
+                // must open all the same.
+                if (name[0] == 0 && listed == byFileName.end()) continue;
                 if (!byName) {
                     // Without the lookup every name shows the request's content.
                     FUZZ_CHECK(opened == RES_OK);

@@ -1,6 +1,7 @@
 // Arbitrary scripts through the deep normalizer on its own, and its contract with the strict
-// normalizer: a script the strict normalizer accepts is never re-read nor left as raw lines, and
-// its deep text is the strict text wherever nothing was evaluated.
+// normalizer: a script the strict normalizer accepts (and that hands no payload on) is never
+// re-read nor left as raw lines, and its deep text is the strict text line for line, the same
+// text where nothing was evaluated.
 //
 // Input: a flags byte, then the script. Bit 0: the script is UTF-16LE bytes for DeepNormalize
 // (otherwise 8-bit text for DeepNormalizeText). Bit 1 (8-bit only): the text is passed without
@@ -117,9 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         }
     }
+    // A payload is a script of its own, which may need re-reads and raw lines.
+    if (stats.payloads != 0) return 0;
     FUZZ_CHECK(stats.rereads == 0);
     FUZZ_CHECK(stats.rawLines == 0);
-    if (stats.evaluated == 0 && stats.payloads == 0) FUZZ_CHECK(deep == strict);
-    if (stats.payloads == 0) FUZZ_CHECK(Lines(deep) == Lines(strict));
+    if (stats.evaluated == 0) FUZZ_CHECK(deep == strict);
+    FUZZ_CHECK(Lines(deep) == Lines(strict));
     return 0;
 }
