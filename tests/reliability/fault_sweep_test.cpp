@@ -40,12 +40,25 @@ struct Operation {
 class FaultSweepTest : public ReliabilityTest {
 protected:
     static constexpr uint64_t kMaxCalls = 20000;
+    std::string current_;   // the run under way, as the sweep names it
+
+    // Successes whose result differs from the one of a run without failures: counted over the
+    // whole sweep (so that every other check still runs at every k) and failed once at its end.
+    struct Changed {
+        uint64_t count = 0;
+        std::string first;
+    };
+    void Note(Changed* changed, bool same, const std::string& what) {
+        if (same) return;
+        if (changed->count++ == 0) changed->first = current_ + ": " + what;
+    }
     // Sweeps every site; returns the number of calls of each site in the run that completed.
     std::map<std::string, uint64_t> Sweep(const char* label, const Operation& op) {
         std::map<std::string, uint64_t> calls;
         for (const Site& site : kSites) {
             for (uint64_t k = 1;; ++k) {
-                SCOPED_TRACE(std::string(label) + ": call " + std::to_string(k) + " of " + site.name + " fails");
+                current_ = std::string(label) + ": call " + std::to_string(k) + " of " + site.name + " fails";
+                SCOPED_TRACE(current_);
                 const host::MemoryAccount before = host::Account();
                 const uint32_t usage = Usage();
                 op.prepare();
@@ -604,7 +617,6 @@ TEST_F(VolumeSweepTest, OperationsOnAnOpenVolume) {
             // A file open takes its record and its name copy and nothing else.
             const bool opensFile = std::string(label).rfind("open", 0) == 0;
             EXPECT_LE(Total(calls), opensFile ? 2u : 0u) << c.label << ": " << label;
-            if (HasFailure()) return;
         }
     }
 }
@@ -748,9 +760,11 @@ TEST_F(FaultSweepTest, SimplifyTokenOfEveryForm) {
 // The deep normalizer on its own, over every form it evaluates and every tolerant construct:
 // at each k it fails with RES_NO_MEMORY and leaves its out locations alone, or gives the whole
 // deep text and statistics of a run in which nothing failed. An allocation that fails inside
-// evaluation must not leave a smaller text that passes for the whole one.
+// (a re-read, an evaluation) must not leave a smaller text that passes for the whole one.
 TEST_F(FaultSweepTest, DeepNormalizeOfEveryForm) {
+    std::vector<std::string> changedSweeps;
     for (const char* script : {DeepFormsScript(), EveryConstructScript()}) {
+        const std::string label = script == DeepFormsScript() ? "DeepNormalize, deep forms" : "DeepNormalize, every construct";
         const std::vector<uint8_t> input = Utf16(script);
         const DeepNormalized reference = DeepNormalizeOnce(input);
         ASSERT_EQ(reference.code, RES_OK);
@@ -758,6 +772,7 @@ TEST_F(FaultSweepTest, DeepNormalizeOfEveryForm) {
         char* text = nullptr;
         uint32_t length = 0;
         DeepStats stats{};
+        Changed changed;
         Operation op;
         op.absorbs = true;   // checked below: a success is only a whole one
         op.prepare = [&] {
@@ -776,19 +791,23 @@ TEST_F(FaultSweepTest, DeepNormalizeOfEveryForm) {
                 return;
             }
             ASSERT_NE(text, reinterpret_cast<char*>(0x1));
-            EXPECT_EQ(std::string(text, length), reference.text) << "a failed allocation changed the deep text";
-            EXPECT_EQ(std::memcmp(&stats, &reference.stats, sizeof stats), 0) << "a failed allocation changed the counts";
+            EXPECT_EQ(std::strlen(text), length);
+            Note(&changed, std::string(text, length) == reference.text, "the deep text differs");
+            Note(&changed, std::memcmp(&stats, &reference.stats, sizeof stats) == 0, "the counts differ");
         };
         op.release = [&] {
             if (text != reinterpret_cast<char*>(0x1)) MemFree(text);
         };
-        const char* label = script == DeepFormsScript() ? "DeepNormalize, deep forms" : "DeepNormalize, every construct";
-        std::map<std::string, uint64_t> calls = Sweep(label, op);
-        if (!HasFailure()) Report(label, calls);
-        EXPECT_GT(calls["PoolAlloc"], 100u);
-        EXPECT_GT(calls["PoolCreate"], 10u);
-        EXPECT_GT(calls["MemAlloc"], 0u);
+        std::map<std::string, uint64_t> calls = Sweep(label.c_str(), op);
         if (HasFailure()) return;
+        Report(label, calls);
+        EXPECT_GT(calls["PoolAlloc"], 100u) << label;
+        EXPECT_GT(calls["PoolCreate"], 10u) << label;
+        EXPECT_GT(calls["MemAlloc"], 0u) << label;
+        if (changed.count > 0) changedSweeps.push_back(std::to_string(changed.count) + " times; first: " + changed.first);
+    }
+    for (const std::string& c : changedSweeps) {
+        ADD_FAILURE() << "a failed allocation left a smaller deep text that passes for the whole one, " << c;
     }
 }
 
@@ -797,15 +816,17 @@ TEST_F(FaultSweepTest, DeepNormalizeOfEveryForm) {
 // goes on) or the whole deep text, with its statistics record beside it.
 TEST_F(FaultSweepTest, VolumeOpenWithDeepNormalization) {
     const std::vector<uint16_t> fileName = Wide("script.ps1");
+    std::vector<std::string> changedSweeps;
     for (const bool mode1 : {true, false}) {
         for (const char* script : {DeepFormsScript(), EveryConstructScript()}) {
-            const std::string label = std::string(mode1 ? "mode 1, " : "mode 0, ") +
+            const std::string label = std::string(mode1 ? "deep volume, mode 1, " : "deep volume, mode 0, ") +
                                       (script == DeepFormsScript() ? "deep forms" : "every construct");
             Request req("powershell", "script.ps1", Utf16(script));
             const Normalized strict = NormalizeOnce(req.content);
             const DeepNormalized deep = DeepNormalizeOnce(req.content);
             ASSERT_EQ(deep.code, RES_OK);
             void* volume = nullptr;
+            Changed changed;
             Operation op;
             op.absorbs = true;   // a failure inside either normalizer only leaves its file out
             op.prepare = [&] {
@@ -828,6 +849,7 @@ TEST_F(FaultSweepTest, VolumeOpenWithDeepNormalization) {
                 EXPECT_EQ(ReadVolumeFile(volume, "script.ps1", &opened), req.content);
                 EXPECT_EQ(opened, RES_OK);
                 bool hasStrict = false, hasDeep = false;
+                std::string deepFile;
                 for (const host::VolumeFile& f : view->files) {
                     const auto* bytes = static_cast<const uint8_t*>(f.data->data);
                     const std::string text(bytes, bytes + f.data->length);
@@ -837,7 +859,8 @@ TEST_F(FaultSweepTest, VolumeOpenWithDeepNormalization) {
                     }
                     if (f.name == u"AMSI_FILE_PWS_DEEP") {
                         hasDeep = true;
-                        EXPECT_EQ(text, deep.text) << "a failed allocation changed the deep file";
+                        deepFile = text;
+                        Note(&changed, text == deep.text, "the deep file differs");
                     }
                 }
                 if (!injected) {
@@ -846,19 +869,20 @@ TEST_F(FaultSweepTest, VolumeOpenWithDeepNormalization) {
                 }
                 if (hasDeep && mode1) {
                     const std::vector<uint8_t> read = ReadVolumeFile(volume, "AMSI_FILE_PWS_DEEP", &opened);
-                    EXPECT_EQ(std::string(read.begin(), read.end()), deep.text);
                     EXPECT_EQ(opened, RES_OK);
+                    EXPECT_EQ(std::string(read.begin(), read.end()), deepFile);
                 }
                 const host::PropertyValues props = host::Properties(scan_);
                 const auto record = props.find("AMSI_PWS_DEEP_STATS");
                 if (hasDeep) {
                     ASSERT_NE(record, props.end()) << "a deep file without its statistics";
-                    const std::array<uint32_t, 8> counts = DeepRecord(record->second);
                     EXPECT_EQ(record->second.size(), sizeof(DeepStats));
-                    EXPECT_EQ(counts[0], deep.stats.statements);
-                    EXPECT_EQ(counts[2], deep.stats.evaluated);
-                    EXPECT_EQ(counts[3], deep.stats.payloads);
-                    EXPECT_EQ(counts[6], deep.stats.textBytes);
+                    const std::array<uint32_t, 8> counts = DeepRecord(record->second);
+                    EXPECT_EQ(counts[6], deepFile.size());
+                    Note(&changed,
+                         counts[0] == deep.stats.statements && counts[2] == deep.stats.evaluated &&
+                             counts[3] == deep.stats.payloads && counts[6] == deep.stats.textBytes,
+                         "the deep statistics record differs");
                 }
             };
             op.release = [&] {
@@ -870,10 +894,16 @@ TEST_F(FaultSweepTest, VolumeOpenWithDeepNormalization) {
                 host::ClearConfig();
             };
             std::map<std::string, uint64_t> calls = Sweep(label.c_str(), op);
-            if (!HasFailure()) Report("deep volume, " + label, calls);
-            EXPECT_GT(calls["PoolCreate"], 10u) << label;
             if (HasFailure()) return;
+            Report(label, calls);
+            EXPECT_GT(calls["PoolCreate"], 10u) << label;
+            if (changed.count > 0) {
+                changedSweeps.push_back(label + ": " + std::to_string(changed.count) + " times; first: " + changed.first);
+            }
         }
+    }
+    for (const std::string& c : changedSweeps) {
+        ADD_FAILURE() << "a failed allocation left a smaller deep file that passes for the whole one: " << c;
     }
 }
 
