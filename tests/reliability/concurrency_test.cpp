@@ -16,8 +16,6 @@ constexpr int kRounds = 40;
 
 class ConcurrencyTest : public ReliabilityTest {
 protected:
-    // One thread's work; returns the number of checks that failed (gtest assertions are not
-    // made off the main thread).
     // What a volume over one script must hold: its strict and its deep text.
     struct Expected {
         std::vector<uint8_t> script;
@@ -25,6 +23,8 @@ protected:
         DeepNormalized deep;
     };
 
+    // One thread's work; returns the number of checks that failed (gtest assertions are not
+    // made off the main thread).
     int Worker(int id, const Expected& expected) {
         int failures = 0;
         const auto check = [&](bool ok) { failures += ok ? 0 : 1; };
