@@ -1,6 +1,8 @@
-// Several threads at once, each opening, reading and closing its own volumes and paged files.
-// Distinct objects may be used on different threads at the same time; the only shared datum,
-// MemFsUsage, must end exactly where it started. CI also runs this under ThreadSanitizer.
+// Several threads at once, each opening, reading and closing its own volumes (with deep
+// normalization on, over scripts of every construct and every evaluated form and payload) and
+// paged files. Distinct objects may be used on different threads at the same time; the only
+// shared datum, MemFsUsage, must end exactly where it started. CI also runs this under
+// ThreadSanitizer.
 #include <atomic>
 #include <thread>
 
@@ -14,13 +16,22 @@ constexpr int kRounds = 40;
 
 class ConcurrencyTest : public ReliabilityTest {
 protected:
+    // What a volume over one script must hold: its strict and its deep text.
+    struct Expected {
+        std::vector<uint8_t> script;
+        Normalized strict;
+        DeepNormalized deep;
+    };
+
     // One thread's work; returns the number of checks that failed (gtest assertions are not
     // made off the main thread).
-    int Worker(int id, const Normalized& reference, const std::vector<uint8_t>& script) {
+    int Worker(int id, const Expected& expected) {
         int failures = 0;
         const auto check = [&](bool ok) { failures += ok ? 0 : 1; };
+        const std::vector<uint8_t>& script = expected.script;
         const std::vector<uint16_t> fileName = Wide("script.ps1");
         const std::vector<uint16_t> pws = Wide("AMSI_FILE_PWS");
+        const std::vector<uint16_t> pwsDeep = Wide("AMSI_FILE_PWS_DEEP");
         const std::vector<uint16_t> pagedName = Wide("paged" + std::to_string(id));
         for (int round = 0; round < kRounds; ++round) {
             // A volume of its own, with the normalized file.
@@ -31,14 +42,30 @@ protected:
             if (volume != nullptr) {
                 auto openFile = reinterpret_cast<VolOpenFileFn>(host::ViewVolume(volume)->volumeOps[1]);
                 auto closeFile = reinterpret_cast<VolCloseFileFn>(host::ViewVolume(volume)->volumeOps[2]);
-                for (const std::vector<uint16_t>* name : {&fileName, &pws}) {
+                const bool hasStrict = expected.strict.code == RES_OK;
+                for (const std::vector<uint16_t>* name : {&fileName, &pws, &pwsDeep}) {
                     void* file = nullptr;
-                    check(openFile(volume, name->data(), 0, &file) == RES_OK);
+                    const res opened = openFile(volume, name->data(), 0, &file);
+                    if (name == &pws && !hasStrict) {
+                        check(opened != RES_OK);
+                        continue;
+                    }
+                    check(opened == RES_OK);
+                    if (opened != RES_OK) continue;
                     std::vector<uint8_t> data;
                     check(host::FileReadAll(file, &data) == RES_OK);
-                    if (name == &pws) check(std::string(data.begin(), data.end()) == reference.text);
+                    if (name == &pws) check(std::string(data.begin(), data.end()) == expected.strict.text);
+                    if (name == &pwsDeep) check(std::string(data.begin(), data.end()) == expected.deep.text);
                     if (name == &fileName) check(data == script);
                     check(closeFile(volume, file) == RES_OK);
+                }
+                const host::PropertyValues props = host::Properties(scanObject);
+                const auto record = props.find("AMSI_PWS_DEEP_STATS");
+                check(record != props.end());
+                if (record != props.end()) {
+                    const std::array<uint32_t, 8> counts = DeepRecord(record->second);
+                    check(counts[0] == expected.deep.stats.statements && counts[2] == expected.deep.stats.evaluated &&
+                          counts[3] == expected.deep.stats.payloads && counts[6] == expected.deep.stats.textBytes);
                 }
                 check(reinterpret_cast<VolCloseFn>(host::ViewVolume(volume)->volumeOps[0])(volume) == RES_OK);
             }
@@ -80,9 +107,19 @@ protected:
 
 TEST_F(ConcurrencyTest, ThreadsWithTheirOwnVolumesAndFiles) {
     host::SetConfig(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM, 1);
-    const std::vector<uint8_t> script = Utf16(EveryConstructScript());
-    const Normalized reference = NormalizeOnce(script);
-    ASSERT_EQ(reference.code, RES_OK);
+    host::SetConfig(AMSI_CONFIG_GROUP, 3, 1);   // deep normalization
+    // Even threads take the script of every construct, odd ones the script of every deep form.
+    std::vector<Expected> expected(2);
+    expected[0].script = Utf16(EveryConstructScript());
+    expected[1].script = Utf16(DeepFormsScript());
+    for (Expected& e : expected) {
+        e.strict = NormalizeOnce(e.script);
+        e.deep = DeepNormalizeOnce(e.script);
+        ASSERT_EQ(e.deep.code, RES_OK);
+        ASSERT_FALSE(e.deep.text.empty());
+    }
+    ASSERT_EQ(expected[0].strict.code, RES_OK);
+    ASSERT_GT(expected[1].deep.stats.payloads, 2u);   // base64, deflate, gzip
     const uint32_t start = Usage();
 
     std::atomic<int> failures{0};
@@ -91,7 +128,7 @@ TEST_F(ConcurrencyTest, ThreadsWithTheirOwnVolumesAndFiles) {
     for (int id = 0; id < kThreads; ++id) {
         threads.emplace_back([&, id] {
             while (!go.load()) std::this_thread::yield();
-            failures += Worker(id, reference, script);
+            failures += Worker(id, expected[id % 2]);
         });
     }
     go.store(true);

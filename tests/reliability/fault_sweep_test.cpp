@@ -5,6 +5,8 @@
 // cleanup nothing the module took from the host is alive and MemFsUsage is back where it was.
 #include <cctype>
 #include <functional>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "normalizer/simplifier.h"
@@ -37,12 +39,26 @@ struct Operation {
 
 class FaultSweepTest : public ReliabilityTest {
 protected:
+    static constexpr uint64_t kMaxCalls = 20000;
+    std::string current_;   // the run under way, as the sweep names it
+
+    // Successes whose result differs from the one of a run without failures: counted over the
+    // whole sweep (so that every other check still runs at every k) and failed once at its end.
+    struct Changed {
+        uint64_t count = 0;
+        std::string first;
+    };
+    void Note(Changed* changed, bool same, const std::string& what) {
+        if (same) return;
+        if (changed->count++ == 0) changed->first = current_ + ": " + what;
+    }
     // Sweeps every site; returns the number of calls of each site in the run that completed.
     std::map<std::string, uint64_t> Sweep(const char* label, const Operation& op) {
         std::map<std::string, uint64_t> calls;
         for (const Site& site : kSites) {
             for (uint64_t k = 1;; ++k) {
-                SCOPED_TRACE(std::string(label) + ": call " + std::to_string(k) + " of " + site.name + " fails");
+                current_ = std::string(label) + ": call " + std::to_string(k) + " of " + site.name + " fails";
+                SCOPED_TRACE(current_);
                 const host::MemoryAccount before = host::Account();
                 const uint32_t usage = Usage();
                 op.prepare();
@@ -70,10 +86,22 @@ protected:
                     calls[site.name] = counted;
                     break;
                 }
-                if (HasFailure() || k > 20000) return calls;
+                if (HasFailure()) return calls;
+                if (k >= kMaxCalls) {
+                    ADD_FAILURE() << label << ": " << site.name << " is called more than " << kMaxCalls
+                                  << " times; the sweep would stop short of the end";
+                    return calls;
+                }
             }
         }
         return calls;
+    }
+    // One line saying how many allocation points a sweep went through.
+    static void Report(const std::string& label, const std::map<std::string, uint64_t>& calls) {
+        std::string line;
+        for (const auto& [name, count] : calls) line += " " + name + " " + std::to_string(count);
+        std::printf("[ sweep    ] %s: %llu allocation points (%s )\n", label.c_str(),
+                    static_cast<unsigned long long>(Total(calls)), line.c_str());
     }
     static uint64_t Total(const std::map<std::string, uint64_t>& calls) {
         uint64_t n = 0;
@@ -589,7 +617,6 @@ TEST_F(VolumeSweepTest, OperationsOnAnOpenVolume) {
             // A file open takes its record and its name copy and nothing else.
             const bool opensFile = std::string(label).rfind("open", 0) == 0;
             EXPECT_LE(Total(calls), opensFile ? 2u : 0u) << c.label << ": " << label;
-            if (HasFailure()) return;
         }
     }
 }
@@ -725,6 +752,158 @@ TEST_F(FaultSweepTest, SimplifyTokenOfEveryForm) {
         } else {
             EXPECT_EQ(Total(Sweep(text, op)), 0u) << text;
         }
+    }
+}
+
+// ---- deep normalization ----------------------------------------------------------------------
+
+// The deep normalizer on its own, over every form it evaluates and every tolerant construct:
+// at each k it fails with RES_NO_MEMORY and leaves its out locations alone, or gives the whole
+// deep text and statistics of a run in which nothing failed. An allocation that fails inside
+// (a re-read, an evaluation) must not leave a smaller text that passes for the whole one.
+TEST_F(FaultSweepTest, DeepNormalizeOfEveryForm) {
+    std::vector<std::string> changedSweeps;
+    for (const char* script : {DeepFormsScript(), EveryConstructScript()}) {
+        const std::string label = script == DeepFormsScript() ? "DeepNormalize, deep forms" : "DeepNormalize, every construct";
+        const std::vector<uint8_t> input = Utf16(script);
+        const DeepNormalized reference = DeepNormalizeOnce(input);
+        ASSERT_EQ(reference.code, RES_OK);
+        ASSERT_FALSE(reference.text.empty());
+        char* text = nullptr;
+        uint32_t length = 0;
+        DeepStats stats{};
+        Changed changed;
+        Operation op;
+        op.absorbs = true;   // checked below: a success is only a whole one
+        op.prepare = [&] {
+            text = reinterpret_cast<char*>(0x1);
+            length = 77;
+            std::memset(&stats, 0xAB, sizeof stats);
+        };
+        op.run = [&] {
+            return DeepNormalize(input.data(), static_cast<uint32_t>(input.size()), &text, &length, &stats);
+        };
+        op.check = [&](res r, bool) {
+            if (r != RES_OK) {
+                EXPECT_EQ(text, reinterpret_cast<char*>(0x1)) << "out location written on failure";
+                EXPECT_EQ(length, 77u);
+                EXPECT_EQ(stats.statements, 0xABABABABu);
+                return;
+            }
+            ASSERT_NE(text, reinterpret_cast<char*>(0x1));
+            EXPECT_EQ(std::strlen(text), length);
+            Note(&changed, std::string(text, length) == reference.text, "the deep text differs");
+            Note(&changed, std::memcmp(&stats, &reference.stats, sizeof stats) == 0, "the counts differ");
+        };
+        op.release = [&] {
+            if (text != reinterpret_cast<char*>(0x1)) MemFree(text);
+        };
+        std::map<std::string, uint64_t> calls = Sweep(label.c_str(), op);
+        if (HasFailure()) return;
+        Report(label, calls);
+        EXPECT_GT(calls["PoolAlloc"], 100u) << label;
+        EXPECT_GT(calls["PoolCreate"], 10u) << label;
+        EXPECT_GT(calls["MemAlloc"], 0u) << label;
+        if (changed.count > 0) changedSweeps.push_back(std::to_string(changed.count) + " times; first: " + changed.first);
+    }
+    for (const std::string& c : changedSweeps) {
+        ADD_FAILURE() << "a failed allocation left a smaller deep text that passes for the whole one, " << c;
+    }
+}
+
+// AmsiVolumeOpenEx with deep normalization on (39.3), in both modes: an open fails cleanly, or
+// makes the whole volume, whose deep file is either missing (deep normalization failed; the open
+// goes on) or the whole deep text, with its statistics record beside it.
+TEST_F(FaultSweepTest, VolumeOpenWithDeepNormalization) {
+    const std::vector<uint16_t> fileName = Wide("script.ps1");
+    std::vector<std::string> changedSweeps;
+    for (const bool mode1 : {true, false}) {
+        for (const char* script : {DeepFormsScript(), EveryConstructScript()}) {
+            const std::string label = std::string(mode1 ? "deep volume, mode 1, " : "deep volume, mode 0, ") +
+                                      (script == DeepFormsScript() ? "deep forms" : "every construct");
+            Request req("powershell", "script.ps1", Utf16(script));
+            const Normalized strict = NormalizeOnce(req.content);
+            const DeepNormalized deep = DeepNormalizeOnce(req.content);
+            ASSERT_EQ(deep.code, RES_OK);
+            void* volume = nullptr;
+            Changed changed;
+            Operation op;
+            op.absorbs = true;   // a failure inside either normalizer only leaves its file out
+            op.prepare = [&] {
+                host::ClearConfig();
+                host::SetConfig(AMSI_CONFIG_GROUP, 3, 1);
+                if (mode1) host::SetConfig(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM, 1);
+                volume = reinterpret_cast<void*>(0x1);
+            };
+            op.run = [&] { return AmsiVolumeOpenEx(req.get(), fileName.data(), scan_, &volume); };
+            op.check = [&](res r, bool injected) {
+                if (r != RES_OK) {
+                    EXPECT_EQ(volume, reinterpret_cast<void*>(0x1)) << "out location written on failure";
+                    EXPECT_FALSE(host::PropertySetOpen(scan_)) << "property set left open";
+                    return;
+                }
+                const host::VolumeView* view = host::ViewVolume(volume);
+                ASSERT_NE(view, nullptr);
+                ASSERT_GE(view->files.size(), 1u);
+                res opened = RES_FAIL;
+                EXPECT_EQ(ReadVolumeFile(volume, "script.ps1", &opened), req.content);
+                EXPECT_EQ(opened, RES_OK);
+                bool hasStrict = false, hasDeep = false;
+                std::string deepFile;
+                for (const host::VolumeFile& f : view->files) {
+                    const auto* bytes = static_cast<const uint8_t*>(f.data->data);
+                    const std::string text(bytes, bytes + f.data->length);
+                    if (f.name == u"AMSI_FILE_PWS") {
+                        hasStrict = true;
+                        EXPECT_EQ(text, strict.text);
+                    }
+                    if (f.name == u"AMSI_FILE_PWS_DEEP") {
+                        hasDeep = true;
+                        deepFile = text;
+                        Note(&changed, text == deep.text, "the deep file differs");
+                    }
+                }
+                if (!injected) {
+                    EXPECT_EQ(hasStrict, strict.code == RES_OK);
+                    EXPECT_TRUE(hasDeep);
+                }
+                if (hasDeep && mode1) {
+                    const std::vector<uint8_t> read = ReadVolumeFile(volume, "AMSI_FILE_PWS_DEEP", &opened);
+                    EXPECT_EQ(opened, RES_OK);
+                    EXPECT_EQ(std::string(read.begin(), read.end()), deepFile);
+                }
+                const host::PropertyValues props = host::Properties(scan_);
+                const auto record = props.find("AMSI_PWS_DEEP_STATS");
+                if (hasDeep) {
+                    ASSERT_NE(record, props.end()) << "a deep file without its statistics";
+                    EXPECT_EQ(record->second.size(), sizeof(DeepStats));
+                    const std::array<uint32_t, 8> counts = DeepRecord(record->second);
+                    EXPECT_EQ(counts[6], deepFile.size());
+                    Note(&changed,
+                         counts[0] == deep.stats.statements && counts[2] == deep.stats.evaluated &&
+                             counts[3] == deep.stats.payloads && counts[6] == deep.stats.textBytes,
+                         "the deep statistics record differs");
+                }
+            };
+            op.release = [&] {
+                if (volume != reinterpret_cast<void*>(0x1)) {
+                    EXPECT_EQ(CloseSlot(volume)(volume), RES_OK);
+                }
+                EXPECT_FALSE(host::PropertySetOpen(scan_)) << "property set left open after close";
+                host::ForgetProperties(scan_);
+                host::ClearConfig();
+            };
+            std::map<std::string, uint64_t> calls = Sweep(label.c_str(), op);
+            if (HasFailure()) return;
+            Report(label, calls);
+            EXPECT_GT(calls["PoolCreate"], 10u) << label;
+            if (changed.count > 0) {
+                changedSweeps.push_back(label + ": " + std::to_string(changed.count) + " times; first: " + changed.first);
+            }
+        }
+    }
+    for (const std::string& c : changedSweeps) {
+        ADD_FAILURE() << "a failed allocation left a smaller deep file that passes for the whole one: " << c;
     }
 }
 

@@ -1,5 +1,6 @@
 // Shared helpers of the reliability tests: UTF-16 texts and requests, the byte count, a fixture
-// that also resets configuration and properties, and a script that uses every construct.
+// that also resets configuration and properties, a script that uses every construct and one
+// for deep normalization.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "amsi/volume.h"
 #include "memfs/buffer_file.h"
 #include "memfs/mem_file.h"
+#include "normalizer/deep.h"
 #include "tests/support/bound_module.h"
 
 namespace reliability {
@@ -84,6 +86,74 @@ inline const char* EveryConstructScript() {
            "set-variable z ('x'+'y')\r\n";
 }
 
+// A script for deep normalization: statements the strict normalizer refuses (an elseif chain,
+// a function with a parameter list and its brace on the next line, a try with typed and untyped
+// catches and a finally, an apostrophe inside double quotes), every evaluator form, payloads in
+// base64, raw deflate, gzip and an encoded command, bindings, and a raw line at the end.
+inline const char* DeepFormsScript() {
+    return R"ps(function Get-Payload($name, $count)
+{
+    if ($count -eq 1) { write-host one }
+    elseif ($count -eq 2) { write-host two }
+    else if ($count -eq 3) { write-host three }
+    else
+    {
+        write-host "it's $name"
+    }
+}
+try {
+    $a = [char[]](105,101,120) -join ''
+    write-host "it's"
+}
+catch [System.IO.IOException], [System.Net.WebException]
+{
+    write-host io
+}
+catch { write-host other }
+finally
+{
+    write-host done
+}
+if ($x -eq 1) { one } elseif ($x -eq 2) { two }
+else if ($x -eq 3)
+{
+    "it's"
+}
+else { four }
+$s1 = 'it''s' + "a`t$(1+2)" + @'
+here "it's"
+'@
+$s2 = @"
+it's $(('i','e','x') -join '')
+"@
+$s3 = ('{0}{1,3}{2,-3}|{{}}' -f 'i','ex',7) + ('ab' * 2) + (,'c' * 2 -join '')
+$s4 = [string](1..3) + ('xei'[-1..-3] -join '') + (-join ('a','b')) + ((-split ' a b ') -join '+')
+$s5 = '' + [char](0x49 -bxor 0x20) + [char](0x65 -band 0xff) + [char](0x58 -bor 0x20) + [char]80 + [string](7 * 6 / 2 % 5 - 1)
+$s6 = [string][char[]](105,101,120) + ([int[]]('1','2') -join '+') + ([byte[]](1,2) -join '.') + ([string[]](3,4) -join '') + [int16]'5'
+$s7 = ('a,b,c' -split ',', 2)[1] + ('aXbx' -csplit 'x' -join '') + ('iQeQx' -replace 'q','' -creplace 'X','x') + ('ie' -ireplace '(i)(e)','$2$1$$')
+$s8 = ('105','101' -as [int[]] | % { [char]$_ }) -join '' + ('66' -as 'System.Int32' -as [char] -as [string])
+$s9 = 'IeX'.ToLower() + 'x'.ToUpper() + ' a '.Trim() + 'xxb'.TrimStart('x') + 'c '.TrimEnd() + 'I E X'.Replace(' ','') + 'abcdef'.Substring(1,2) + 'abcd'.Remove(1,2) + 'ac'.Insert(1,'b') + ('a,b'.Split(',') -join '') + ('ie'.ToCharArray() -join '') + 'abc'.Length
+$t1 = [Text.Encoding]::UTF8.GetString([Convert]::FromBase64String('aWV4')) + [Text.Encoding]::Unicode.GetString([byte[]](105,0)) + [Text.Encoding]::ASCII.GetString((200,65))
+$t2 = [string][Convert]::ToInt32('1010', 2) + [Convert]::ToChar(65) + [string]::Join('-', 'a', 'b') + [String]::Concat('e','f') + [char]::ConvertFromUtf32(105)
+$t3 = (gv '*mdr*').Name[3,11,2] -join ''
+$t4 = (sv p ('i'+'ex'))
+$t5 = $p + (105,101,120 | ForEach-Object { [char]$_ } | Out-String).Replace([string][char]10, '')
+$ofs = '-'
+$t6 = [string](1,2) + [scriptblock]::Create('write-' + 'host sb')
+iex ([Text.Encoding]::UTF8.GetString([Convert]::FromBase64String('d3JpdGUtaG9zdCBiNjQ=')))
+IEX ([IO.StreamReader]::new([IO.Compression.DeflateStream]::new([IO.MemoryStream]::new([Convert]::FromBase64String('Ky/KLEnVzcgvLlFISU3LSSxJTQEA')), [IO.Compression.CompressionMode]::Decompress)).ReadToEnd())
+$g = (New-Object IO.StreamReader((New-Object IO.Compression.GzipStream((New-Object IO.MemoryStream(,[Convert]::FromBase64String('H4sIAAAAAAACAysvyixJ1c3ILy5RSK/KLChITQEAD/TH0hIAAAA='))), [IO.Compression.CompressionMode]::Decompress)))).ReadToEnd()
+iex $g
+powershell -enc dwByAGkAdABlAC0AaABvAHMAdAAgAGUAbgBjAG8AZABlAGQA
+foreach ($i in 1..2)
+{
+    & ('i'+'ex') "write-host $i"
+}
+Write-Host (a
+b
+)ps";
+}
+
 using Stats = std::array<uint32_t, 9>;
 
 // What the three normalizer services make of a UTF-16 script when nothing fails.
@@ -106,6 +176,34 @@ inline Normalized NormalizeOnce(const std::vector<uint8_t>& input) {
     }
     EXPECT_EQ(NormalizerFree(context), RES_OK);
     return n;
+}
+
+// What the deep normalizer makes of a UTF-16 script when nothing fails.
+struct DeepNormalized {
+    res code = RES_FAIL;
+    std::string text;
+    DeepStats stats{};
+};
+inline DeepNormalized DeepNormalizeOnce(const std::vector<uint8_t>& input) {
+    DeepNormalized n;
+    char* text = nullptr;
+    uint32_t length = 0;
+    n.code = DeepNormalize(input.data(), static_cast<uint32_t>(input.size()), &text, &length, &n.stats);
+    if (n.code != RES_OK) return n;
+    n.text.assign(text, length);
+    MemFree(text);
+    return n;
+}
+
+// The deep statistics record as the volume attaches it ("AMSI_PWS_DEEP_STATS"): eight
+// little-endian u32 counts.
+inline std::array<uint32_t, 8> DeepRecord(const std::vector<uint8_t>& bytes) {
+    std::array<uint32_t, 8> counts{};
+    for (size_t i = 0; i < counts.size() && 4 * i + 3 < bytes.size(); i++) {
+        counts[i] = static_cast<uint32_t>(bytes[4 * i]) | (static_cast<uint32_t>(bytes[4 * i + 1]) << 8) |
+                    (static_cast<uint32_t>(bytes[4 * i + 2]) << 16) | (static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
+    }
+    return counts;
 }
 
 // The bound module with clean configuration and properties, and the byte count at the start.
