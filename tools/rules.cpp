@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <new>
+#include <semaphore>
+#include <string>
 
 namespace amsiscan {
 namespace {
@@ -18,13 +21,24 @@ void CompilerMessage(int level, const char* file, int line, const YR_RULE*, cons
     errors->push_back(std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
 }
 
+struct Collected {
+    std::vector<RuleMatch>* matches;
+    bool outOfMemory;
+};
+
+// Called from the rule engine's C code, which no exception may cross.
 int CollectMatch(YR_SCAN_CONTEXT*, int message, void* data, void* user) {
-    if (message == CALLBACK_MSG_RULE_MATCHING) {
+    if (message != CALLBACK_MSG_RULE_MATCHING) return CALLBACK_CONTINUE;
+    auto* collected = static_cast<Collected*>(user);
+    try {
         auto* rule = static_cast<YR_RULE*>(data);
         RuleMatch match{rule->identifier, {}};
         const char* tag;
         yr_rule_tags_foreach(rule, tag) { match.tags.emplace_back(tag); }
-        static_cast<std::vector<RuleMatch>*>(user)->push_back(std::move(match));
+        collected->matches->push_back(std::move(match));
+    } catch (const std::bad_alloc&) {
+        collected->outOfMemory = true;
+        return CALLBACK_ERROR;
     }
     return CALLBACK_CONTINUE;
 }
@@ -91,13 +105,30 @@ RuleSet::~RuleSet() {
     if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
 }
 
-bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const {
+ScanOutcome RuleSet::Scan(const void* data, size_t size, int timeoutSeconds, std::vector<RuleMatch>* matches) const {
+    // The rule engine serves at most YR_MAX_THREADS scans at once and fails the others.
+    static std::counting_semaphore<YR_MAX_THREADS> slots(YR_MAX_THREADS);
+    slots.acquire();
+    ScanOutcome outcome;
+    Collected collected{matches, false};
     YR_SCANNER* scanner = nullptr;
-    if (yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner) != ERROR_SUCCESS) return false;
-    yr_scanner_set_callback(scanner, CollectMatch, matches);
-    int r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
-    yr_scanner_destroy(scanner);
-    return r == ERROR_SUCCESS;
+    int r = yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner);
+    if (r == ERROR_SUCCESS) {
+        yr_scanner_set_callback(scanner, CollectMatch, &collected);
+        if (timeoutSeconds > 0) yr_scanner_set_timeout(scanner, timeoutSeconds);
+        r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
+        yr_scanner_destroy(scanner);
+    }
+    slots.release();
+    if (r == ERROR_SCAN_TIMEOUT) {
+        outcome.status = ScanStatus::kTimeout;
+    } else if (r != ERROR_SUCCESS) {
+        outcome.status = ScanStatus::kFailed;
+        outcome.error = r == ERROR_INSUFFICIENT_MEMORY || collected.outOfMemory ? "out of memory"
+                        : r == ERROR_TOO_MANY_MATCHES  ? "too many matches"
+                                                       : "rule engine error " + std::to_string(r);
+    }
+    return outcome;
 }
 
 }  // namespace amsiscan

@@ -12,14 +12,22 @@ struct RuleMatch {
     std::vector<std::string> tags;
 };
 
+// How matching one buffer ended.
+enum class ScanStatus { kComplete, kTimeout, kFailed };
+struct ScanOutcome {
+    ScanStatus status = ScanStatus::kComplete;
+    std::string error;   // kFailed: the rule engine's reason
+};
+
 class RuleSet {
 public:
     // Compiles a rule file, or every .yar/.yara file under a folder. On failure returns null
     // and fills *errors with "file:line: message" lines.
     static std::unique_ptr<RuleSet> Compile(const std::string& path, std::vector<std::string>* errors);
     ~RuleSet();
-    // Thread-safe: each call uses its own scanner.
-    bool Scan(const void* data, size_t size, std::vector<RuleMatch>* matches) const;
+    // Thread-safe: each call uses its own scanner. timeoutSeconds 0: no timeout. Matches found
+    // before a timeout or failure are kept.
+    ScanOutcome Scan(const void* data, size_t size, int timeoutSeconds, std::vector<RuleMatch>* matches) const;
     size_t RuleFiles() const { return files_; }
 
 private:

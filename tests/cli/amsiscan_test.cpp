@@ -104,8 +104,8 @@ TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
     ASSERT_TRUE(std::getline(lines, a));
     ASSERT_TRUE(std::getline(lines, b));
     EXPECT_FALSE(std::getline(lines, extra));
-    for (const char* field : {"\"path\":", "\"bytes\":", "\"encoding\":\"utf-8\"", "\"status\":\"normalized\"",
-                              "\"code\":\"RES_OK\"", "\"statementCount\":2", "\"builtStatementCount\":1",
+    for (const char* field : {"\"path\":", "\"bytes\":", "\"encoding\":\"utf-8\"", "\"status\":\"scanned\"",
+                              "\"normalized\":{\"status\":\"ok\"}", "\"statementCount\":2", "\"builtStatementCount\":1",
                               "\"deepFunctionCount\":0", "\"normalized_length\":", "\"normalized_sha256\":\"",
                               "\"matches\":["})
         EXPECT_NE(a.find(field), std::string::npos) << field << " in " << a;
@@ -127,8 +127,8 @@ TEST_F(AmsiscanTest, ExitCodes) {
     EXPECT_EQ(Exec("scan" + rules + (dir_ / "bad.ps1").string()).code, 1);
     RunResult missing = Exec("scan" + rules + (dir_ / "plain.ps1").string() + " " + (dir_ / "missing.ps1").string());
     EXPECT_EQ(missing.code, 2);
-    EXPECT_NE(missing.out.find("missing.ps1: cannot be read"), std::string::npos) << missing.out;
-    EXPECT_NE(missing.out.find("plain.ps1: normalized"), std::string::npos) << "the run goes on: " << missing.out;
+    EXPECT_NE(missing.out.find("missing.ps1: unreadable (cannot be read: "), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("plain.ps1: scanned"), std::string::npos) << "the run goes on: " << missing.out;
     EXPECT_EQ(Exec("scan " + (dir_ / "plain.ps1").string()).code, 2);         // no rules
     EXPECT_EQ(Exec("scan --bogus" + rules + (dir_ / "plain.ps1").string()).code, 2);
     EXPECT_EQ(Exec("frobnicate").code, 2);
@@ -162,7 +162,10 @@ TEST_F(AmsiscanTest, DeepFileIsScannedByDefaultAndStrictTurnsItOff) {
                        (dir_ / "layered.ps1").string();
     RunResult deep = Exec("scan" + args);
     EXPECT_EQ(deep.code, 1) << deep.err;
-    EXPECT_NE(deep.out.find("\"status\":\"refused\",\"code\":\"RES_FAIL\""), std::string::npos) << deep.out;
+    EXPECT_NE(deep.out.find("\"normalized\":{\"status\":\"refused\",\"reason\":\"unsupported syntax\",\"code\":\"RES_FAIL\""),
+              std::string::npos)
+        << deep.out;
+    EXPECT_NE(deep.out.find("\"deep\":{\"status\":\"ok\""), std::string::npos) << deep.out;
     EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\"}"), std::string::npos) << deep.out;
     for (const char* field : {"\"deep_stats\":{\"statements\":", "\"decodedPayloads\":1", "\"deepestPayloadLevel\":1",
                               "\"rereadStatements\":", "\"deep_sha256\":\""})
@@ -188,7 +191,7 @@ TEST_F(AmsiscanTest, NormalizeDeepWritesTheDecodedPayload) {
 
     RunResult plain = Exec("normalize " + (dir_ / "layered.ps1").string());
     EXPECT_EQ(plain.out, "");
-    EXPECT_NE(plain.err.find("refused RES_FAIL"), std::string::npos) << plain.err;
+    EXPECT_NE(plain.err.find("normalized: refused (unsupported syntax, RES_FAIL)"), std::string::npos) << plain.err;
     EXPECT_EQ(Exec("normalize --deep --strict " + (dir_ / "layered.ps1").string()).code, 2);
 }
 
@@ -197,8 +200,8 @@ TEST_F(AmsiscanTest, RefusedInputIsReportedByCodeAndTheRunGoesOn) {
     Write(dir_ / "b.ps1", kPlain);
     RunResult r = Exec("normalize " + (dir_ / "a.ps1").string() + " " + (dir_ / "b.ps1").string());
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("a.ps1: refused RES_FAIL (0x22100001)"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "write-host 'hello' \n");
+    EXPECT_NE(r.err.find("a.ps1: normalized: refused (unsupported syntax, RES_FAIL)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "==> " + (dir_ / "b.ps1").string() + " <==\nwrite-host 'hello' \n");
 }
 
 #if AMSISCAN_WITH_RULES
