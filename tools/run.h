@@ -43,7 +43,7 @@ private:
 
 // Results that may wait for their turn, per worker: a slow input holds back at most this many
 // results of the others each.
-constexpr size_t kResultsPerWorker = 2;
+constexpr size_t kResultsPerWorker = 4;
 
 // Runs `work` on every input with `jobs` workers and hands each result to `emit`, one at a time.
 // Ordered: in input order, from the calling thread; a worker takes the next input only while
