@@ -231,6 +231,9 @@ public:
     ViewScanner(const Context& context, Outcome* outcome) : context_(context), outcome_(outcome) {}
 
     void Scan(View view, const void* data, size_t size) {
+#if !AMSISCAN_WITH_RULES
+        (void)view, (void)data, (void)size;   // a build without the rule engine only normalizes
+#else
         if (context_.rules == nullptr) return;
         // The rule engine takes whole seconds: a view gets what is left, rounded up.
         int seconds = 0;
@@ -255,6 +258,7 @@ public:
             outcome_->scanFailed = true;
             outcome_->problems.push_back({Problem::kScanFailed, std::string(kViewNames[view]) + ": " + result.error});
         }
+#endif
     }
 
     // Records the views that the timeout cut short or left out.
