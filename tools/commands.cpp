@@ -281,20 +281,54 @@ private:
 // Reads, decodes, runs the request and (for scan) matches every view of one input. The file's
 // bytes are matched as soon as they are read, so that whatever fails after leaves them scanned.
 // Never throws: a lack of memory is the input's problem, and the run goes on.
-Outcome ProcessInput(const Context& context, const Input& input) {
-    Outcome o;
-    o.path = input.path;
-    o.deepOn = context.deepOn;
-    switch (input.problem) {
-        case WalkProblem::kNone: break;
-        case WalkProblem::kFolderUnreadable: o.problems.push_back({Problem::kFolderUnreadable, input.detail}); return o;
-        case WalkProblem::kDanglingLink: o.problems.push_back({Problem::kDanglingLink, "its target does not exist"}); return o;
-        case WalkProblem::kFolderLink:
-            o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself to scan it"});
-            return o;
-        case WalkProblem::kNotRegular: o.problems.push_back({Problem::kNotRegular, "a device, pipe or socket"}); return o;
+// Room for every problem one input can have, taken before anything else, so that recording a
+// lack of memory needs none.
+constexpr size_t kProblemRoom = 16;
+
+void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
+    // What was being made is released on the way here; the outcome keeps no large text.
+    o->request.content = {};
+    o->request.normalizedText = {};
+    o->request.deepText = {};
+    if (o->problems.size() == o->problems.capacity()) {   // no room was taken
+        o->unrecordedFailure = true;
+        return;
     }
-    const char* stage = "reading it";
+    try {
+        o->problems.push_back({kind, std::string("while ") + stage + (what != nullptr ? std::string(": ") + what : "")});
+    } catch (...) {
+        o->problems.push_back({kind, std::string()});   // in the room taken: no allocation
+    }
+}
+
+Outcome ProcessInput(const Context& context, const Input& input) noexcept {
+    Outcome o;
+    o.deepOn = context.deepOn;
+    const char* stage = "starting";
+    try {
+        o.problems.reserve(kProblemRoom);
+        o.path = input.path;
+    } catch (...) {
+        o.unrecordedFailure = true;   // not even its name fits: it is still counted, as not scanned
+        return o;
+    }
+    try {
+        switch (input.problem) {
+            case WalkProblem::kNone: break;
+            case WalkProblem::kFolderUnreadable: o.problems.push_back({Problem::kFolderUnreadable, input.detail}); return o;
+            case WalkProblem::kDanglingLink:
+                o.problems.push_back({Problem::kDanglingLink, "its target does not exist"});
+                return o;
+            case WalkProblem::kFolderLink:
+                o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself to scan it"});
+                return o;
+            case WalkProblem::kNotRegular: o.problems.push_back({Problem::kNotRegular, "a device, pipe or socket"}); return o;
+        }
+    } catch (const std::bad_alloc&) {
+        RecordFailure(&o, Problem::kOutOfMemory, "reporting it", nullptr);
+        return o;
+    }
+    stage = "reading it";
     try {
         ViewScanner scanner(context, &o);
         std::string bytes;
@@ -381,13 +415,9 @@ Outcome ProcessInput(const Context& context, const Input& input) {
             o.request.deepText = {};
         }
     } catch (const std::bad_alloc&) {
-        // What was being made is released on the way here; the outcome keeps no large text.
-        o.request.content = {};
-        o.request.normalizedText = {};
-        o.request.deepText = {};
-        o.problems.push_back({Problem::kOutOfMemory, std::string("while ") + stage});
+        RecordFailure(&o, Problem::kOutOfMemory, stage, nullptr);
     } catch (const std::exception& e) {
-        o.problems.push_back({Problem::kFailed, std::string("while ") + stage + ": " + e.what()});
+        RecordFailure(&o, Problem::kFailed, stage, e.what());
     }
     return o;
 }
@@ -455,7 +485,7 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
         Summary summary;
         // Several texts on standard output are told apart by a header line each.
         const bool headers = o.outDir.empty() && inputs.size() > 1;
-        auto emit = [&](Outcome& out) {
+        auto write = [&](Outcome& out) {
             // The text asked for: the normalized file, or with --deep the deep file.
             bool present = o.deepOut ? out.request.deep : out.request.normalized;
             const std::string& text = o.deepOut ? out.request.deepText : out.request.normalizedText;
@@ -489,13 +519,23 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
                     for (int i = 0; i < 8; ++i)
                         std::cout << "# deep." << kDeepStatNames[i] << " " << out.request.deepStats[i] << "\n";
             }
+        };
+        size_t lost = 0;   // results that could not be reported for lack of memory
+        auto emit = [&](Outcome& out) noexcept {
+            try {
+                write(out);
+            } catch (const std::bad_alloc&) {
+                ++lost;
+                std::fprintf(stderr, "amsiscan: %s: out of memory while writing its result\n", out.path.c_str());
+            }
             std::cout.flush();
         };
         RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
                         emit);
         progress.Finish();
         if (inputs.size() > 1 || *o.progress) std::cerr << summary.Line(progress.Seconds(), false) << "\n";
-        return summary.states[0] == summary.inputs ? 0 : 2;
+        if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
+        return summary.states[0] == summary.inputs && lost == 0 ? 0 : 2;
     });
 }
 
@@ -599,13 +639,14 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get()};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
-        auto emit = [&](const Outcome& out) {
-            summary.Add(out);
+        size_t lost = 0;   // results that could not be reported for lack of memory
+        auto emit = [&](const Outcome& out) noexcept {
             try {
+                summary.Add(out);
                 std::cout << (o.json ? JsonLine(out) : StatusLine(out, true, o.verbose)) << "\n";
             } catch (const std::bad_alloc&) {
-                // The input is counted; its line says at least that it could not be written out.
-                std::cout << out.path << ": out of memory while writing its result\n";
+                ++lost;
+                std::fprintf(stdout, "%s: out of memory while writing its result\n", out.path.c_str());
             }
             std::cout.flush();
         };
@@ -613,8 +654,9 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
                         emit);
         progress.Finish();
         std::cerr << summary.Line(progress.Seconds(), true) << "\n";
+        if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
         // Not everything scanned outweighs a match: 2 says that the output must be read.
-        if (summary.states[0] != summary.inputs) return 2;
+        if (summary.states[0] != summary.inputs || lost != 0) return 2;
         return summary.matched > 0 ? 1 : 0;
     });
 }

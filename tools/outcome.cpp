@@ -41,6 +41,7 @@ bool MeansUnread(Problem problem) { return problem <= Problem::kNotRegular; }
 
 InputState StateOf(const Outcome& o) {
     InputState state = InputState::kComplete;
+    if (o.unrecordedFailure) state = o.read ? InputState::kIncomplete : InputState::kUnreadable;
     for (const ProblemNote& p : o.problems) {
         if (MeansUnread(p.kind)) return InputState::kUnreadable;
         state = InputState::kIncomplete;
@@ -165,6 +166,7 @@ std::string StateText(const Outcome& o, bool scan) {
     std::vector<std::string> why;
     for (const ProblemNote& p : o.problems)
         why.push_back(std::string(ProblemName(p.kind)) + (p.detail.empty() ? "" : ": " + p.detail));
+    if (o.unrecordedFailure) why.emplace_back("out of memory");
     if (!why.empty()) text += " (" + Joined(why, "; ") + ")";
     return text;
 }
@@ -206,6 +208,7 @@ void Summary::Add(const Outcome& o) {
     ++states[static_cast<size_t>(state)];
     for (const ProblemNote& p : o.problems)
         ++(state == InputState::kUnreadable ? unread : incomplete)[ProblemName(p.kind)];
+    if (o.unrecordedFailure) ++(state == InputState::kUnreadable ? unread : incomplete)[ProblemName(Problem::kOutOfMemory)];
     if (o.binary) ++binary;
     NormalizedState normalizedState = NormalizedStateOf(o);
     if (normalizedState == NormalizedState::kOk) ++normalized;

@@ -82,6 +82,7 @@ struct Outcome {
     std::vector<FileMatch> matches;
     bool scanFailed = false;
     std::vector<ProblemNote> problems;
+    bool unrecordedFailure = false;       // a lack of memory left no room even to say so
 };
 
 // The input's state: "scanned" (every view it has was produced and matched in full; for

@@ -43,6 +43,17 @@ int CollectMatch(YR_SCAN_CONTEXT*, int message, void* data, void* user) {
     return CALLBACK_CONTINUE;
 }
 
+// yr_scanner_create does not check the tables it allocates (one bit per rule and per
+// namespace, one list per string): without memory it returns a scanner with null tables, which
+// the scan then dereferences.
+bool ScannerIsWhole(const YR_SCANNER* scanner) {
+    const YR_RULES* rules = scanner->rules;
+    if (scanner->rule_matches_flags == nullptr || scanner->ns_unsatisfied_flags == nullptr) return false;
+    if (rules->num_strings == 0) return true;
+    return scanner->matches != nullptr && scanner->unconfirmed_matches != nullptr &&
+           scanner->strings_temp_disabled != nullptr;
+}
+
 std::vector<std::string> RuleFilesAt(const std::string& path) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
@@ -113,7 +124,15 @@ ScanOutcome RuleSet::Scan(const void* data, size_t size, int timeoutSeconds, std
     Collected collected{matches, false};
     YR_SCANNER* scanner = nullptr;
     int r = yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner);
+    if (r == ERROR_SUCCESS && !ScannerIsWhole(scanner)) {
+        yr_scanner_destroy(scanner);
+        r = ERROR_INSUFFICIENT_MEMORY;
+    }
     if (r == ERROR_SUCCESS) {
+        // Only matching rules are reported. The engine's guard against faults while reading
+        // mapped files is not wanted: these are buffers in memory, and the signal handler it
+        // installs for the whole process spins on a fault outside its guarded region.
+        yr_scanner_set_flags(scanner, SCAN_FLAGS_REPORT_RULES_MATCHING | SCAN_FLAGS_NO_TRYCATCH);
         yr_scanner_set_callback(scanner, CollectMatch, &collected);
         if (timeoutSeconds > 0) yr_scanner_set_timeout(scanner, timeoutSeconds);
         r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);

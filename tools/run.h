@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <system_error>
 #include <vector>
 
 #include "tools/inputs.h"
@@ -45,11 +46,23 @@ private:
 // results of the others each.
 constexpr size_t kResultsPerWorker = 4;
 
+// Starts up to `count` threads running `worker`; fewer when the system refuses more.
+template <typename Worker>
+std::vector<std::thread> StartWorkers(size_t count, Worker& worker) {
+    std::vector<std::thread> threads;
+    try {
+        threads.reserve(count);
+        for (size_t t = 0; t < count; ++t) threads.emplace_back(worker);
+    } catch (const std::exception&) {   // std::system_error, std::bad_alloc: go on with those started
+    }
+    return threads;
+}
+
 // Runs `work` on every input with `jobs` workers and hands each result to `emit`, one at a time.
 // Ordered: in input order, from the calling thread; a worker takes the next input only while
 // fewer than kResultsPerWorker * workers results are waiting or being made, so memory stays
 // bounded when a slow input holds the others back. Unordered: as each finishes, from its worker
-// (emit runs under a lock), and nothing waits. `work` must not throw.
+// (emit runs under a lock), and nothing waits. Neither `work` nor `emit` may throw.
 template <typename Result, typename Work, typename Emit>
 void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progress& progress, Work work, Emit emit) {
     const size_t workers = std::max<size_t>(1, std::min<size_t>(jobs, inputs.size()));
@@ -71,8 +84,8 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progr
                 progress.Step(++emitted);
             }
         };
-        std::vector<std::thread> threads;
-        for (size_t t = 0; t < workers; ++t) threads.emplace_back(worker);
+        std::vector<std::thread> threads = StartWorkers(workers, worker);
+        if (threads.empty()) worker();   // no thread could be started: the work is done here
         for (std::thread& t : threads) t.join();
         return;
     }
@@ -93,8 +106,15 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progr
             changed.notify_all();
         }
     };
-    std::vector<std::thread> threads;
-    for (size_t t = 0; t < workers; ++t) threads.emplace_back(worker);
+    std::vector<std::thread> threads = StartWorkers(workers, worker);
+    if (threads.empty()) {   // no thread could be started: one input after the other, here
+        for (const Input& input : inputs) {
+            Result result = work(input);
+            emit(result);
+            progress.Step(++emitted);
+        }
+        return;
+    }
     while (emitted < inputs.size()) {
         std::unique_lock<std::mutex> lock(mutex);
         std::optional<Result>& slot = slots[emitted % window];

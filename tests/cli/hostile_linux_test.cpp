@@ -175,6 +175,19 @@ TEST_F(AmsiscanTest, RunUnderAMemoryLimitReportsEveryInput) {
     ASSERT_NE(line, std::string::npos) << r.out;
     EXPECT_NE(r.out.substr(line, r.out.find('\n', line) - line).find("Marker@bytes"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("inputs 3 (scanned 2, not fully scanned 1: out of memory 1"), std::string::npos) << r.err;
+
+    // With several workers the small inputs meet the lack of memory too, in the middle of any
+    // step, the rule engine's included: whatever becomes of each, the run ends normally and
+    // every input has its line.
+    for (int i = 0; i < 40; ++i) Write(dir_ / "in" / ("s" + std::to_string(i) + ".ps1"), Script());
+    RunResult many = Exec("scan --no-progress -j 8 --rules " + (dir_ / "rules.yar").string() + " " +
+                              (dir_ / "in").string() + " " + (dir_ / "in" / "b.ps1").string(),
+                          "", "ulimit -v " + std::to_string(limitKiB) + " && ");
+    EXPECT_EQ(many.code, 2) << many.err;
+    size_t lines = 0;
+    for (size_t at = 0; (at = many.out.find((dir_ / "in").string(), at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 44u) << many.out;
+    EXPECT_NE(many.err.find("inputs 44 ("), std::string::npos) << many.err;
 #endif
 }
 
