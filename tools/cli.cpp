@@ -1,8 +1,10 @@
 // Parsing of the command line shared by every command.
 #include <cstdio>
+#include <string>
 
 #include "host/host.h"
 #include "tools/cli.h"
+#include "tools/encoding.h"
 
 namespace cli {
 
@@ -11,24 +13,72 @@ void PrintUsage(FILE* out) {
         "usage: amsiscan [options] COMMAND\n"
         "commands:\n"
         "  info, --module-info     load the module and describe it\n"
-        "  normalize [--stats] [--out DIR] [--deep | --strict] [--app NAME] [--all] [-j N] INPUT...\n"
-        "                          write the normalized text (with --deep the deep text) of each input\n"
-        "  scan --rules RULES [--json] [--html FILE] [--strict] [--app NAME] [--all] [-j N] INPUT...\n"
-        "                          match rules against each input and its normalized text\n"
+        "  normalize [--stats] [--out DIR] [--deep | --strict] [input options] INPUT...\n"
+        "                          write the normalized text (with --deep the deep text) of each input;\n"
+        "                          several inputs on standard output each get a line \"==> INPUT <==\"\n"
+        "  scan --rules RULES [--json] [--html FILE] [--strict] [--timeout SECONDS] [input options] INPUT...\n"
+        "                          match rules against each input's views: bytes (as read), content\n"
+        "                          (the UTF-16LE text handed to the module), normalized and deep\n"
         "      --html FILE         also write an HTML report of the scan to FILE\n"
         "  report RESULTS.jsonl --html FILE [--app NAME] [--strict] [--max-view KIB] [--max-total MIB]\n"
         "                          the HTML report of a saved scan --json run, its inputs read again\n"
         "                          (exit 1 when an input is missing or its texts changed)\n"
         "inputs: files, folders (recursive: .ps1, .psm1, .psd1, or every file with --all), - for stdin\n"
+        "input options:\n"
+        "  --app NAME              the application name of the requests (default: PowerShell's)\n"
+        "  --all                   take every file of a folder, not only scripts\n"
+        "  --encoding NAME         read inputs in this encoding instead of telling it from a byte-order\n"
+        "                          mark or UTF-16's zero bytes (default: auto, else UTF-8)\n"
+        "  --max-filesize SIZE     inputs larger than SIZE (bytes, or with K, M, G) are not normalized;\n"
+        "                          their first SIZE bytes are scanned as bytes\n"
+        "  --timeout SECONDS       scan: stop matching an input's views after this many seconds\n"
+        "  -j N                    workers (default: one per core)\n"
+        "  --unordered             write results as they finish instead of in input order\n"
+        "  -v, --verbose           also show each input's size and encoding (normalize: a line each)\n"
         "  --progress, --no-progress  show a progress bar (default: when stderr is a terminal)\n"
-        "exit codes: 0 nothing matched, 1 something matched, 2 usage error or unreadable input\n"
+        "input status (the first word after the input's name):\n"
+        "  scanned                 every view the input has was produced and matched in full\n"
+        "  not fully scanned (WHY) a view is missing or was cut short: too large (a request holds fewer\n"
+        "                          than 2^30 characters), out of memory, open failed, over --max-filesize,\n"
+        "                          timeout, scan error, not decoded; what was read is still matched\n"
+        "  unreadable (WHY)        nothing was read: cannot be read, folder cannot be read, dangling\n"
+        "                          link, link to a folder (never followed), not a regular file\n"
+        "  , binary                NUL bytes among its first 64 KiB that are not UTF-16: all views are\n"
+        "                          still made and matched\n"
+        "  (normalize says complete, incomplete and unreadable for the same)\n"
+        "view status:\n"
+        "  normalized: ok | refused (REASON, CODE) | not run (not a PowerShell application)\n"
+        "    refusals: token too long (a token or piece of 1024 characters or more), statement too\n"
+        "    large (64 KiB or more), unsupported syntax, unexpected end (inside a statement), too\n"
+        "    short; the deep text covers what the strict normalizer refuses\n"
+        "  deep: ok | partly evaluated (LIMITS) | empty | off (--strict) | not run | failed\n"
+        "    limits: value bound, request byte bound, step budget, payload level bound, call/loop\n"
+        "    bound, nesting bound, NUL units, raw lines (parts the deep text shows unevaluated)\n"
+        "exit codes: 0 every input scanned and nothing matched; 1 every input scanned and something\n"
+        "  matched; 2 some input not fully scanned or unreadable (this wins over a match: read the\n"
+        "  output), or a usage error. normalize: 0 every input complete, 2 otherwise\n"
         "options:\n"
         "  --module PATH           the module to load (default: libamsimod.so, or amsimod.dll on\n"
         "                          Windows, beside amsiscan)\n"
         "  --config GROUP.ITEM=V   set a configuration value the module may query\n"
         "  --help                  show this text\n"
-        "The environment variable AMSISCAN_CONFIG may hold settings too: \"39.2=1,39.3=0\".\n",
+        "The environment variable AMSISCAN_CONFIG may hold settings too: \"39.2=1,39.3=0\".\n"
+        "--encoding names:",
         out);
+    // The names this build's converter takes, wrapped.
+    std::string line;
+    for (const char* p = amsiscan::CodePageNames(); *p != '\0';) {
+        const char* end = p;
+        while (*end != '\0' && *end != ' ') ++end;
+        std::string word(p, end);
+        if (line.size() + 1 + word.size() > 96) {
+            std::fprintf(out, "%s\n", line.c_str());
+            line = " ";
+        }
+        line += " " + word;
+        p = *end == ' ' ? end + 1 : end;
+    }
+    std::fprintf(out, "%s\n", line.c_str());
 }
 
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {

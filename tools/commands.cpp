@@ -5,27 +5,34 @@
 #endif
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <thread>
 
 #include "tools/decode.h"
+#include "tools/encoding.h"
 #include "tools/inputs.h"
+#include "tools/outcome.h"
 #include "tools/request.h"
 #include "tools/rules.h"
 #if AMSISCAN_WITH_RULES
 #include "tools/report_command.h"
 #endif
+#include "tools/run.h"
 
 namespace amsiscan {
 namespace {
@@ -40,6 +47,11 @@ struct RunOptions {
     bool stats = false;
     bool strict = false;               // no deep normalization
     bool deepOut = false;              // normalize: write the deep text
+    bool unordered = false;            // results as they finish
+    bool verbose = false;
+    EncodingRequest encoding;
+    uint64_t maxFileSize = 0;          // 0: no limit
+    int timeout = 0;                   // seconds of rule matching per input; 0: none
     std::string outDir;
     std::string rules;
     std::string html;                  // scan: also write the HTML report here
@@ -49,6 +61,23 @@ struct RunOptions {
 bool UsageError(const std::string& message) {
     std::cerr << "amsiscan: " << message << " (see amsiscan --help)\n";
     return false;
+}
+
+// "1048576", "512K", "10M", "2G" (powers of 1024); false when malformed, zero or too large.
+bool ParseSize(const std::string& text, uint64_t* size) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || errno != 0 || n == 0) return false;
+    unsigned shift = 0;
+    std::string suffix(end);
+    if (suffix == "K" || suffix == "k") shift = 10;
+    else if (suffix == "M" || suffix == "m") shift = 20;
+    else if (suffix == "G" || suffix == "g") shift = 30;
+    else if (!suffix.empty()) return false;
+    if (n > (UINT64_MAX >> shift) / 2) return false;
+    *size = static_cast<uint64_t>(n) << shift;
+    return true;
 }
 
 // Parses the options of normalize (scan = false) or scan (scan = true).
@@ -77,6 +106,19 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             o->progress = false;
         } else if (a == "--strict") {
             o->strict = true;
+        } else if (a == "--unordered") {
+            o->unordered = true;
+        } else if (a == "-v" || a == "--verbose") {
+            o->verbose = true;
+        } else if (a == "--encoding") {
+            std::string name, error;
+            if (!value(&name)) return false;
+            if (!ParseEncoding(name, &o->encoding, &error)) return UsageError("--encoding: " + error);
+        } else if (a == "--max-filesize") {
+            std::string size;
+            if (!value(&size)) return false;
+            if (!ParseSize(size, &o->maxFileSize))
+                return UsageError("--max-filesize takes a size in bytes, or with K, M or G (1024, 1048576, 2^30)");
         } else if (!scan && a == "--deep") {
             o->deepOut = true;
         } else if (!scan && a == "--stats") {
@@ -89,6 +131,15 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             o->json = true;
         } else if (scan && a == "--html") {
             if (!value(&o->html)) return false;
+        } else if (scan && a == "--timeout") {
+            std::string seconds;
+            if (!value(&seconds)) return false;
+            char* end = nullptr;
+            long t = std::strtol(seconds.c_str(), &end, 10);
+            // The rule engine counts its timeout in whole seconds.
+            if (seconds.empty() || *end != '\0' || t < 1 || t > 86400)
+                return UsageError("--timeout takes whole seconds from 1 to 86400");
+            o->timeout = static_cast<int>(t);
         } else if (a == "--") {
             o->paths.insert(o->paths.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -99,6 +150,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
         }
     }
     if (o->paths.empty()) return UsageError("no input given");
+    if (std::count(o->paths.begin(), o->paths.end(), "-") > 1)
+        return UsageError("- (standard input) is given more than once; it can be read only once");
     if (o->strict && o->deepOut) return UsageError("--deep and --strict exclude each other");
     if (scan && o->rules.empty()) return UsageError("scan needs --rules RULES");
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -108,32 +161,16 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
 
 // Volumes look their files up by name (configuration 39.2 = 1) and deep normalization is on
 // (39.3 = 1), unless the command line or the environment said otherwise; --strict turns deep
-// normalization off.
-void ConfigureVolumes(const RunOptions& o) {
+// normalization off. Returns whether the volumes make deep files.
+bool ConfigureVolumes(const RunOptions& o) {
     if (!host::ConfigIsSet(39, 2)) host::SetConfig(39, 2, 1);
     if (o.strict)
         host::SetConfig(39, 3, 0);
     else if (!host::ConfigIsSet(39, 3))
         host::SetConfig(39, 3, 1);
+    auto configQuery = reinterpret_cast<ConfigQueryFn>(host::ServiceById(210200));
+    return configQuery(39, 3) != 0;
 }
-
-// ---- one input's outcome ------------------------------------------------------------------------
-struct FileMatch {
-    RuleMatch match;
-    const char* file;   // "content", "normalized" or "deep"
-};
-
-struct Outcome {
-    std::string path;
-    bool readable = false;
-    std::string readError;
-    uint64_t bytes = 0;
-    const char* encoding = "";
-    uint64_t invalidSequences = 0;
-    RequestResult request;
-    std::vector<FileMatch> matches;
-    bool scanFailed = false;
-};
 
 #if AMSISCAN_WITH_RULES
 std::string Sha256Hex(const std::string& data) {
@@ -172,133 +209,225 @@ std::string JsonString(const std::string& s) {
 }
 #endif  // AMSISCAN_WITH_RULES
 
-std::string CodeText(res code) {
-    char number[16];
-    std::snprintf(number, sizeof number, "0x%08X", code);
-    return ResultName(code) + " (" + number + ")";
+// ---- one input ----------------------------------------------------------------------------------
+// A volume takes contents of fewer than 2^31 bytes (the host's file sizes are signed 32-bit).
+constexpr uint64_t kVolumeContentLimit = 0x80000000ull;
+// The strict reader holds a statement of fewer than 64 KiB; a longer one it refuses with
+// RES_NO_MEMORY though no allocation failed.
+constexpr uint64_t kStrictStatementLimit = 65536;
+
+// True when `bytes` of memory can be had now (and are given back at once).
+bool MemoryAtHand(uint64_t bytes) {
+    void* block = std::malloc(static_cast<size_t>(bytes));
+    std::free(block);
+    return block != nullptr;
 }
 
-// ---- the run ------------------------------------------------------------------------------------
-class Progress {
+struct Context {
+    const host::Module& module;
+    const RunOptions& options;
+    std::u16string app;
+    bool deepOn;
+    const RuleSet* rules;   // null: normalize
+};
+
+// Matches the rules against one view, within what is left of the input's --timeout.
+class ViewScanner {
 public:
-    Progress(bool on, size_t total) : on_(on), total_(total), start_(std::chrono::steady_clock::now()) {}
-    void Step(size_t done) {
-        if (!on_) return;
-        double elapsed = Seconds();
-        double rate = elapsed > 0 ? done / elapsed : 0;
-        double left = rate > 0 ? (total_ - done) / rate : 0;
-        int filled = total_ ? static_cast<int>(30.0 * done / total_) : 30;
-        std::fprintf(stderr, "\r[%-30s] %zu/%zu %.1f/s %.0fs left ", std::string(filled, '#').c_str(), done, total_,
-                     rate, left);
-        std::fflush(stderr);
+    ViewScanner(const Context& context, Outcome* outcome) : context_(context), outcome_(outcome) {}
+
+    void Scan(View view, const void* data, size_t size) {
+#if !AMSISCAN_WITH_RULES
+        (void)view, (void)data, (void)size;   // a build without the rule engine only normalizes
+#else
+        if (context_.rules == nullptr) return;
+        // The rule engine takes whole seconds: a view gets what is left, rounded up.
+        int seconds = 0;
+        if (context_.options.timeout > 0) {
+            double left = context_.options.timeout - spent_;
+            if (left <= 0) {
+                timedOut_ |= 1u << view;
+                return;
+            }
+            seconds = static_cast<int>(std::ceil(left));
+        }
+        std::vector<RuleMatch> found;
+        auto start = std::chrono::steady_clock::now();
+        ScanOutcome result = context_.rules->Scan(data, size, seconds, &found, !context_.options.html.empty());
+        spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (RuleMatch& m : found) outcome_->matches.push_back(FileMatch{std::move(m), view});
+        if (result.status == ScanStatus::kComplete) {
+            outcome_->scannedViews |= 1u << view;
+        } else if (result.status == ScanStatus::kTimeout) {
+            timedOut_ |= 1u << view;
+        } else {
+            outcome_->scanFailed = true;
+            outcome_->problems.push_back({Problem::kScanFailed, std::string(kViewNames[view]) + ": " + result.error});
+        }
+#endif
     }
+
+    // Records the views that the timeout cut short or left out.
     void Finish() {
-        if (on_) std::fprintf(stderr, "\r%60s\r", "");
-    }
-    double Seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (timedOut_ == 0) return;
+        std::string views;
+        for (int v = 0; v < kViewCount; ++v)
+            if (timedOut_ & (1u << v)) views += std::string(views.empty() ? "" : ", ") + kViewNames[v];
+        outcome_->problems.push_back({Problem::kTimeout, "rule matching stopped after " +
+                                                             std::to_string(context_.options.timeout) + " s in " + views});
     }
 
 private:
-    bool on_;
-    size_t total_;
-    std::chrono::steady_clock::time_point start_;
+    const Context& context_;
+    Outcome* outcome_;
+    double spent_ = 0;   // seconds of matching so far
+    uint32_t timedOut_ = 0;
 };
 
-// Runs every input on `jobs` workers and hands the outcomes to `emit` in input order. Workers
-// run at most a few inputs per worker ahead of `emit`, so that outcomes waiting for a slow
-// `emit` do not pile up in memory.
-template <typename Work, typename Emit>
-void RunAll(const std::vector<Input>& inputs, unsigned jobs, Progress& progress, Work work, Emit emit) {
-    std::vector<std::optional<Outcome>> results(inputs.size());
-    std::mutex mutex;
-    std::condition_variable ready, room;
-    std::atomic<size_t> next{0};
-    size_t emittedCount = 0;   // under `mutex`
-    const size_t ahead = 4 * static_cast<size_t>(jobs) + 16;
-    auto worker = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < inputs.size();) {
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                room.wait(lock, [&] { return i < emittedCount + ahead; });
-            }
-            Outcome outcome = work(inputs[i]);
-            std::lock_guard<std::mutex> guard(mutex);
-            results[i] = std::move(outcome);
-            ready.notify_one();
-        }
-    };
-    std::vector<std::thread> threads;
-    size_t workers = std::min<size_t>(jobs, inputs.size());
-    for (size_t t = 0; t < workers; ++t) threads.emplace_back(worker);
-    for (size_t emitted = 0; emitted < inputs.size(); ++emitted) {
-        std::unique_lock<std::mutex> lock(mutex);
-        ready.wait(lock, [&] { return results[emitted].has_value(); });
-        Outcome outcome = std::move(*results[emitted]);
-        results[emitted].reset();
-        emittedCount = emitted + 1;
-        lock.unlock();
-        room.notify_all();
-        emit(outcome);
-        progress.Step(emitted + 1);
+// Reads, decodes, runs the request and (for scan) matches every view of one input. The file's
+// bytes are matched as soon as they are read, so that whatever fails after leaves them scanned.
+// Never throws: a lack of memory is the input's problem, and the run goes on.
+// Room for every problem one input can have, taken before anything else, so that recording a
+// lack of memory needs none.
+constexpr size_t kProblemRoom = 16;
+
+void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
+    // What was being made is released on the way here; the outcome keeps no large text.
+    o->request.content = {};
+    o->request.normalizedText = {};
+    o->request.deepText = {};
+    if (o->problems.size() == o->problems.capacity()) {   // no room was taken
+        o->unrecordedFailure = true;
+        return;
     }
-    for (std::thread& t : threads) t.join();
+    try {
+        o->problems.push_back({kind, std::string("while ") + stage + (what != nullptr ? std::string(": ") + what : "")});
+    } catch (...) {
+        o->problems.push_back({kind, std::string()});   // in the room taken: no allocation
+    }
 }
 
-Outcome RunInput(const host::Module& module, const Input& input, const std::u16string& app) {
+Outcome ProcessInput(const Context& context, const Input& input) noexcept {
     Outcome o;
-    o.path = input.path;
-    std::string bytes;
-    if (!ReadInput(input, &bytes, &o.readError)) return o;
-    o.readable = true;
-    o.bytes = bytes.size();
-    DecodedScript script = DecodeScript(bytes);
-    o.encoding = script.encoding;
-    o.invalidSequences = script.invalidSequences;
-    std::u16string name = Utf8ToUtf16(input.path == "-" ? "<stdin>" : input.path);
-    o.request = RunRequest(module, app, name, name, script.text);
+    o.deepOn = context.deepOn;
+    const char* stage = "starting";
+    try {
+        o.problems.reserve(kProblemRoom);
+        o.path = input.path;
+    } catch (...) {
+        o.unrecordedFailure = true;   // not even its name fits: it is still counted, as not scanned
+        return o;
+    }
+    try {
+        switch (input.problem) {
+            case WalkProblem::kNone: break;
+            case WalkProblem::kFolderUnreadable: o.problems.push_back({Problem::kFolderUnreadable, input.detail}); return o;
+            case WalkProblem::kDanglingLink:
+                o.problems.push_back({Problem::kDanglingLink, "its target does not exist"});
+                return o;
+            case WalkProblem::kFolderLink:
+                o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself to scan it"});
+                return o;
+            case WalkProblem::kNotRegular: o.problems.push_back({Problem::kNotRegular, "a device, pipe or socket"}); return o;
+        }
+    } catch (const std::bad_alloc&) {
+        RecordFailure(&o, Problem::kOutOfMemory, "reporting it", nullptr);
+        return o;
+    }
+    stage = "reading it";
+    try {
+        ViewScanner scanner(context, &o);
+        std::string bytes;
+        ReadResult read = ReadInput(input, context.options.maxFileSize, &bytes);
+        if (!read.ok) {
+            o.problems.push_back({Problem::kCannotRead, read.error});
+            return o;
+        }
+        o.read = true;
+        o.bytes = read.size;
+        o.sizeIsLowerBound = read.sizeIsLowerBound;
+        stage = "matching its bytes";
+        scanner.Scan(kViewBytes, bytes.data(), bytes.size());
+        if (read.truncated) {
+            o.problems.push_back({Problem::kOverMaxFilesize, (read.sizeIsLowerBound ? "more than " : "") +
+                                                                 std::to_string(read.sizeIsLowerBound ? bytes.size()
+                                                                                                      : read.size) +
+                                                                 " bytes; only its first " +
+                                                                 std::to_string(bytes.size()) + " were read"});
+            scanner.Finish();
+            return o;
+        }
+
+        stage = "decoding it";
+        EncodingChoice choice = ChooseEncoding(bytes, context.options.encoding);
+        DecodedScript script;
+        std::string error;
+        if (!DecodeScriptAs(bytes, choice, context.options.encoding.codePage, &script, &error)) {
+            o.problems.push_back({Problem::kNotDecoded, context.options.encoding.codePage + ": " + error});
+            scanner.Finish();
+            return o;
+        }
+        o.encoding = script.encoding;
+        o.encodingBy = choice.by;
+        o.invalidSequences = script.invalidSequences;
+        o.binary = LooksBinary(script.text, choice.encoding);
+        bytes = std::string();   // matched already; the request needs only the text
+
+        stage = "running its request";
+        o.requested = true;
+        std::u16string name = Utf8ToUtf16(input.path == "-" ? "<stdin>" : input.path);
+        o.request = RunRequest(context.module, context.app, name, name, script.text);
+        const uint64_t contentBytes = 2 * static_cast<uint64_t>(script.text.size());
+        script = DecodedScript();
+        if (o.request.openCode != RES_OK) {
+            if (o.request.openCode == RES_BAD_ARG && contentBytes >= kVolumeContentLimit)
+                o.problems.push_back({Problem::kTooLarge, std::to_string(contentBytes / 2) +
+                                                              " characters; a request holds fewer than 2^30 (" +
+                                                              ResultName(o.request.openCode) + ")"});
+            else if (o.request.openCode == RES_NO_MEMORY)
+                o.problems.push_back({Problem::kOutOfMemory, "the volume could not be opened (RES_NO_MEMORY)"});
+            else
+                o.problems.push_back({Problem::kOpenFailed, "the volume could not be opened (" +
+                                                                ResultName(o.request.openCode) + ")"});
+            scanner.Finish();
+            return o;
+        }
+        o.opened = true;
+        if (context.rules == nullptr) o.request.content = {};   // normalize writes only the texts
+        // The strict reader's statement bound is also refused with RES_NO_MEMORY: when memory is
+        // at hand now, that bound was the reason.
+        if (!o.request.normalized && o.request.normalizerCode == RES_NO_MEMORY)
+            o.refusalForSize = contentBytes / 2 >= kStrictStatementLimit && MemoryAtHand(contentBytes + (1u << 20));
+
+        if (context.rules != nullptr) {
+            stage = "matching its views";
+            const std::vector<uint8_t>& content = o.request.content;
+            scanner.Scan(kViewContent, content.data(), content.size());
+            if (o.request.normalized)
+                scanner.Scan(kViewNormalized, o.request.normalizedText.data(), o.request.normalizedText.size());
+            if (o.request.deep) scanner.Scan(kViewDeep, o.request.deepText.data(), o.request.deepText.size());
+            scanner.Finish();
+            // Only what the report needs is kept while the result waits for its turn.
+            o.normalizedLength = o.request.normalizedText.size();
+            o.deepLength = o.request.deepText.size();
+#if AMSISCAN_WITH_RULES
+            if (context.options.json || !context.options.html.empty()) {
+                if (o.request.normalized) o.normalizedSha256 = Sha256Hex(o.request.normalizedText);
+                if (o.request.deep) o.deepSha256 = Sha256Hex(o.request.deepText);
+            }
+#endif
+            if (!context.options.html.empty()) return o;   // the report shows the texts
+            o.request.content = {};
+            o.request.normalizedText = {};
+            o.request.deepText = {};
+        }
+    } catch (const std::bad_alloc&) {
+        RecordFailure(&o, Problem::kOutOfMemory, stage, nullptr);
+    } catch (const std::exception& e) {
+        RecordFailure(&o, Problem::kFailed, stage, e.what());
+    }
     return o;
 }
-
-std::string StatusText(const Outcome& o) {
-    if (!o.readable) return "unreadable";
-    if (o.request.openCode != RES_OK) return "open failed " + CodeText(o.request.openCode);
-    if (o.request.normalized) return "normalized";
-    return "refused " + CodeText(o.request.normalizerCode);
-}
-
-struct Summary {
-    size_t inputs = 0, normalized = 0, deep = 0, matched = 0, errors = 0;
-    uint64_t bytes = 0, rawLines = 0, evaluated = 0, payloads = 0;
-    std::map<std::string, size_t> refused;
-
-    void Add(const Outcome& o) {
-        ++inputs;
-        bytes += o.bytes;
-        if (!o.readable || o.request.openCode != RES_OK || o.scanFailed) ++errors;
-        else if (o.request.normalized) ++normalized;
-        else ++refused[ResultName(o.request.normalizerCode)];
-        if (!o.matches.empty()) ++matched;
-        if (o.request.deep) ++deep;
-        if (o.request.deepStatsPresent) {
-            rawLines += o.request.deepStats[1];
-            evaluated += o.request.deepStats[2];
-            payloads += o.request.deepStats[3];
-        }
-    }
-    void Print(double seconds, bool withMatches) const {
-        std::ostringstream refusedText;
-        for (const auto& [code, n] : refused) refusedText << (refusedText.tellp() ? ", " : "") << code << " " << n;
-        std::cerr << "inputs " << inputs << ", bytes " << bytes << ", normalized " << normalized << ", refused "
-                  << (refused.empty() ? "0" : refusedText.str());
-        std::cerr << ", deep " << deep << " (raw lines " << rawLines << ", evaluated " << evaluated
-                  << ", decoded payloads " << payloads << ")";
-        if (withMatches) std::cerr << ", matched " << matched;
-        char elapsed[32];
-        std::snprintf(elapsed, sizeof elapsed, "%.2f s", seconds);
-        std::cerr << ", errors " << errors << ", elapsed " << elapsed << "\n";
-    }
-};
 
 // A path under `dir` for an input: its relative form with any root and ".." parts removed, so
 // that no input can make the tool write outside the folder it was given.
@@ -314,198 +443,244 @@ std::filesystem::path OutputPath(const std::string& dir, const std::string& inpu
     return fs::path(dir) / safe;
 }
 
+// Two different inputs that --out would write to the same file: false after naming them.
+bool OutputNamesAreDistinct(const std::vector<Input>& inputs, const RunOptions& o) {
+    std::map<std::string, const std::string*> owner;
+    bool distinct = true;
+    for (const Input& in : inputs) {
+        std::string target = OutputPath(o.outDir, in.path, o.deepOut ? ".deep" : ".normalized").string();
+#if defined(_WIN32)
+        // Names that differ only in case are one file there.
+        std::transform(target.begin(), target.end(), target.begin(), [](unsigned char c) { return std::tolower(c); });
+#endif
+        auto [it, fresh] = owner.emplace(target, &in.path);
+        if (!fresh && *it->second != in.path) {
+            std::cerr << "amsiscan: --out: " << *it->second << " and " << in.path << " would both be written to "
+                      << target << "\n";
+            distinct = false;
+        }
+    }
+    return distinct;
+}
+
+// Runs a command's body; a lack of memory outside the inputs' work (the list of inputs, the
+// report) ends the run with a message and exit code 2 instead of an abort.
+template <typename Body>
+int Guarded(Body body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        std::fputs("amsiscan: out of memory; the run stopped\n", stderr);
+        return 2;
+    }
+}
+
 }  // namespace
 
 int RunNormalize(const host::Module& module, const std::vector<std::string>& args) {
-    RunOptions o;
-    if (!ParseRunOptions(args, false, &o)) return 2;
-    ConfigureVolumes(o);
-    std::vector<Input> inputs = CollectInputs(o.paths, o.all);
-    std::u16string app = Utf8ToUtf16(o.app);
-    Progress progress(*o.progress, inputs.size());
-    Summary summary;
-    bool failed = false;
-    RunAll(inputs, o.jobs, progress, [&](const Input& in) { return RunInput(module, in, app); },
-           [&](const Outcome& out) {
-               summary.Add(out);
-               if (!out.readable) {
-                   std::cerr << "amsiscan: " << out.path << ": cannot be read: " << out.readError << "\n";
-                   failed = true;
-                   return;
-               }
-               // The text asked for: the normalized file, or with --deep the deep file.
-               bool present = o.deepOut ? out.request.deep : out.request.normalized;
-               const std::string& text = o.deepOut ? out.request.deepText : out.request.normalizedText;
-               if (!present) {
-                   if (out.request.openCode != RES_OK || !o.deepOut)
-                       std::cerr << "amsiscan: " << out.path << ": " << StatusText(out) << "\n";
-                   else
-                       std::cerr << "amsiscan: " << out.path << ": no deep text\n";
-                   if (out.request.openCode != RES_OK) failed = true;
-               } else if (!o.outDir.empty()) {
-                   std::filesystem::path target = OutputPath(o.outDir, out.path, o.deepOut ? ".deep" : ".normalized");
-                   std::error_code ec;
-                   std::filesystem::create_directories(target.parent_path(), ec);
-                   std::ofstream file(target, std::ios::binary);
-                   file << text;
-                   if (!file) {
-                       std::cerr << "amsiscan: " << target.string() << ": cannot be written\n";
-                       failed = true;
-                   }
-               } else {
-                   std::cout << text;
-               }
-               if (o.stats && out.request.openCode == RES_OK) {
-                   std::cout << "# " << out.path << "\n";
-                   for (int i = 0; i < 9; ++i)
-                       std::cout << "# " << kStatNames[i] << " " << static_cast<int32_t>(out.request.stats[i]) << "\n";
-                   if (out.request.deepStatsPresent)
-                       for (int i = 0; i < 7; ++i)
-                           std::cout << "# deep." << kDeepStatNames[i] << " " << out.request.deepStats[i] << "\n";
-               }
-               std::cout.flush();
-           });
-    progress.Finish();
-    if (inputs.size() > 1 || *o.progress) summary.Print(progress.Seconds(), false);
-    return failed ? 2 : 0;
+    return Guarded([&] {
+        RunOptions o;
+        if (!ParseRunOptions(args, false, &o)) return 2;
+        const bool deepOn = ConfigureVolumes(o);
+        std::vector<Input> inputs = CollectInputs(o.paths, o.all);
+        if (!o.outDir.empty() && !OutputNamesAreDistinct(inputs, o)) {
+            std::cerr << "amsiscan: nothing was written (see amsiscan --help)\n";
+            return 2;
+        }
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr};
+        Progress progress(*o.progress, inputs.size());
+        Summary summary;
+        // Several texts on standard output are told apart by a header line each.
+        const bool headers = o.outDir.empty() && inputs.size() > 1;
+        auto write = [&](Outcome& out) {
+            // The text asked for: the normalized file, or with --deep the deep file.
+            bool present = o.deepOut ? out.request.deep : out.request.normalized;
+            const std::string& text = o.deepOut ? out.request.deepText : out.request.normalizedText;
+            if (present && !o.outDir.empty()) {
+                std::filesystem::path target = OutputPath(o.outDir, out.path, o.deepOut ? ".deep" : ".normalized");
+                std::error_code ec;
+                std::filesystem::create_directories(target.parent_path(), ec);
+                std::ofstream file(target, std::ios::binary);
+                file << text;
+                if (!file) out.problems.push_back({Problem::kNotWritten, target.string() + " cannot be written"});
+            } else if (present) {
+                if (headers) std::cout << "==> " << out.path << " <==\n";
+                std::cout << text;
+                if (headers && !text.empty() && text.back() != '\n') std::cout << "\n";
+            }
+            summary.Add(out);
+            if (o.verbose || StateOf(out) != InputState::kComplete || out.binary) {
+                std::cerr << "amsiscan: " << StatusLine(out, false, o.verbose) << "\n";
+            } else if (!present && !o.deepOut) {
+                std::cerr << "amsiscan: " << out.path << ": " << NormalizedText(out, false) << "\n";
+            } else if (!present) {
+                std::cerr << "amsiscan: " << out.path << ": no deep text (" << DeepText(out) << ")\n";
+            }
+            if (o.stats && out.opened) {
+                std::cout << "# " << out.path << "\n";
+                std::cout << "# encoding " << out.encoding << " (" << out.encodingBy << ")"
+                          << (out.binary ? ", binary" : "") << "\n";
+                for (int i = 0; i < 9; ++i)
+                    std::cout << "# " << kStatNames[i] << " " << static_cast<int32_t>(out.request.stats[i]) << "\n";
+                if (out.request.deepStatsPresent)
+                    for (int i = 0; i < 8; ++i)
+                        std::cout << "# deep." << kDeepStatNames[i] << " " << out.request.deepStats[i] << "\n";
+            }
+        };
+        size_t lost = 0;   // results that could not be reported for lack of memory
+        auto emit = [&](Outcome& out) noexcept {
+            try {
+                write(out);
+            } catch (const std::bad_alloc&) {
+                ++lost;
+                std::fprintf(stderr, "amsiscan: %s: out of memory while writing its result\n", out.path.c_str());
+            }
+            std::cout.flush();
+        };
+        RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
+                        emit);
+        progress.Finish();
+        if (inputs.size() > 1 || *o.progress) std::cerr << summary.Line(progress.Seconds(), false) << "\n";
+        if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
+        return summary.states[0] == summary.inputs && lost == 0 ? 0 : 2;
+    });
 }
 
 #if AMSISCAN_WITH_RULES
-int RunScan(const host::Module& module, const std::vector<std::string>& args) {
-    RunOptions o;
-    if (!ParseRunOptions(args, true, &o)) return 2;
-    ConfigureVolumes(o);
-    std::vector<std::string> errors;
-    std::unique_ptr<RuleSet> rules = RuleSet::Compile(o.rules, &errors);
-    if (!rules) {
-        for (const std::string& e : errors) std::cerr << "amsiscan: " << e << "\n";
-        std::cerr << "amsiscan: the rules do not compile; nothing was scanned\n";
-        return 2;
+namespace {
+
+std::string JsonLine(const Outcome& out) {
+    std::ostringstream j;
+    InputState state = StateOf(out);
+    j << "{\"path\":" << JsonString(out.path) << ",\"bytes\":" << out.bytes << ",\"status\":\""
+      << StateName(state, true) << "\",\"problems\":[";
+    for (size_t p = 0; p < out.problems.size(); ++p)
+        j << (p ? "," : "") << "{\"kind\":\"" << ProblemName(out.problems[p].kind)
+          << "\",\"detail\":" << JsonString(out.problems[p].detail) << "}";
+    j << "]";
+    if (state == InputState::kUnreadable) {
+        j << ",\"error\":" << JsonString(StateText(out, true)) << ",\"views\":[],\"matches\":[],\"scan_error\":false}";
+        return j.str();
     }
-    std::vector<Input> inputs = CollectInputs(o.paths, o.all);
-    std::u16string app = Utf8ToUtf16(o.app);
-    Progress progress(*o.progress, inputs.size());
-    Summary summary;
-    bool unreadable = false;
-    auto work = [&](const Input& in) {
-        Outcome out = RunInput(module, in, app);
-        if (!out.readable || out.request.openCode != RES_OK) return out;
-        std::vector<RuleMatch> found;
-        const std::vector<uint8_t>& content = out.request.content;
-        if (!rules->Scan(content.data(), content.size(), &found, !o.html.empty())) out.scanFailed = true;
-        for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "content"});
-        if (out.request.normalized) {
-            found.clear();
-            const std::string& text = out.request.normalizedText;
-            if (!rules->Scan(text.data(), text.size(), &found, !o.html.empty())) out.scanFailed = true;
-            for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "normalized"});
+    j << ",\"binary\":" << (out.binary ? "true" : "false");
+    if (out.encoding.empty())
+        j << ",\"encoding\":null,\"encoding_by\":null";
+    else
+        j << ",\"encoding\":" << JsonString(out.encoding) << ",\"encoding_by\":\"" << out.encodingBy << "\"";
+    j << ",\"invalid_sequences\":" << out.invalidSequences << ",\"open\":";
+    if (out.requested)
+        j << "\"" << ResultName(out.request.openCode) << "\"";
+    else
+        j << "null";
+    NormalizedState normalized = NormalizedStateOf(out);
+    j << ",\"normalized\":{\"status\":\"" << NormalizedStateName(normalized) << "\"";
+    if (normalized == NormalizedState::kRefused) {
+        Refusal why = RefusalOf(out);
+        j << ",\"reason\":\"" << why.name << "\",\"code\":\"" << ResultName(out.request.normalizerCode)
+          << "\",\"code_value\":" << out.request.normalizerCode;
+    }
+    DeepState deep = DeepStateOf(out);
+    j << "},\"deep\":{\"status\":\"" << DeepStateName(deep) << "\",\"limits\":[";
+    if (out.request.deepStatsPresent) {
+        std::vector<std::string> limits = DeepLimitNames(out.request.deepStats[7]);
+        for (size_t l = 0; l < limits.size(); ++l) j << (l ? "," : "") << JsonString(limits[l]);
+    }
+    j << "]},\"stats\":";
+    if (out.opened) {
+        j << "{";
+        for (int i = 0; i < 9; ++i)
+            j << (i ? "," : "") << "\"" << kStatNames[i] << "\":" << static_cast<int32_t>(out.request.stats[i]);
+        j << "}";
+    } else {
+        j << "null";
+    }
+    if (out.request.normalized)
+        j << ",\"normalized_length\":" << out.normalizedLength << ",\"normalized_sha256\":\"" << out.normalizedSha256
+          << "\"";
+    else
+        j << ",\"normalized_length\":null,\"normalized_sha256\":null";
+    if (out.request.deep)
+        j << ",\"deep_length\":" << out.deepLength << ",\"deep_sha256\":\"" << out.deepSha256 << "\"";
+    else
+        j << ",\"deep_length\":null,\"deep_sha256\":null";
+    if (out.request.deepStatsPresent) {
+        j << ",\"deep_stats\":{";
+        for (int i = 0; i < 8; ++i) j << (i ? "," : "") << "\"" << kDeepStatNames[i] << "\":" << out.request.deepStats[i];
+        j << "}";
+    } else {
+        j << ",\"deep_stats\":null";
+    }
+    j << ",\"views\":[";
+    bool first = true;
+    for (int v = 0; v < kViewCount; ++v) {
+        if ((out.scannedViews & (1u << v)) == 0) continue;
+        j << (first ? "" : ",") << "\"" << kViewNames[v] << "\"";
+        first = false;
+    }
+    j << "],\"matches\":[";
+    for (size_t m = 0; m < out.matches.size(); ++m) {
+        j << (m ? "," : "") << "{\"rule\":" << JsonString(out.matches[m].match.rule) << ",\"tags\":[";
+        for (size_t t = 0; t < out.matches[m].match.tags.size(); ++t)
+            j << (t ? "," : "") << JsonString(out.matches[m].match.tags[t]);
+        j << "],\"file\":\"" << kViewNames[out.matches[m].view] << "\"}";
+    }
+    j << "],\"scan_error\":" << (out.scanFailed ? "true" : "false") << "}";
+    return j.str();
+}
+
+}  // namespace
+
+int RunScan(const host::Module& module, const std::vector<std::string>& args) {
+    return Guarded([&] {
+        RunOptions o;
+        if (!ParseRunOptions(args, true, &o)) return 2;
+        const bool deepOn = ConfigureVolumes(o);
+        std::vector<std::string> errors;
+        std::unique_ptr<RuleSet> rules = RuleSet::Compile(o.rules, &errors);
+        if (!rules) {
+            for (const std::string& e : errors) std::cerr << "amsiscan: " << e << "\n";
+            std::cerr << "amsiscan: the rules do not compile; nothing was scanned\n";
+            return 2;
         }
-        if (out.request.deep) {
-            found.clear();
-            const std::string& text = out.request.deepText;
-            if (!rules->Scan(text.data(), text.size(), &found, !o.html.empty())) out.scanFailed = true;
-            for (RuleMatch& m : found) out.matches.push_back(FileMatch{std::move(m), "deep"});
-        }
-        return out;
-    };
-    // The JSON record goes to standard output with --json and to the page with --html.
-    std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, app, o.rules);
-    auto record = [&](const std::string& line, const Outcome& out) {
-        if (o.json) std::cout << line << "\n";
-        if (!html) return;
-        std::vector<report::StringHit> hits;
-        for (const FileMatch& m : out.matches)
-            for (const StringMatch& s : m.match.strings)
-                hits.push_back(report::StringHit{m.match.rule, s.identifier, m.file, s.offset, s.length});
-        const RequestResult& r = out.request;
-        html->Add(line, out.readable && r.openCode == RES_OK, r.content, r.normalized ? &r.normalizedText : nullptr,
-                  r.deep ? &r.deepText : nullptr, hits);
-    };
-    auto emitAs = [&](const Outcome& out, bool json) {
-        if (json) {
-            std::ostringstream j;
-            j << "{\"path\":" << JsonString(out.path) << ",\"bytes\":" << out.bytes;
-            if (!out.readable) {
-                j << ",\"status\":\"unreadable\",\"error\":" << JsonString(out.readError) << "}";
-                record(j.str(), out);
-                return;
-            }
-            res code = out.request.openCode != RES_OK ? out.request.openCode : out.request.normalizerCode;
-            const char* status = out.request.openCode != RES_OK ? "open_failed"
-                                 : out.request.normalized       ? "normalized"
-                                                                : "refused";
-            j << ",\"encoding\":\"" << out.encoding << "\",\"invalid_sequences\":" << out.invalidSequences
-              << ",\"status\":\"" << status << "\",\"code\":\"" << ResultName(code) << "\",\"code_value\":" << code
-              << ",\"stats\":{";
-            for (int i = 0; i < 9; ++i)
-                j << (i ? "," : "") << "\"" << kStatNames[i] << "\":" << static_cast<int32_t>(out.request.stats[i]);
-            j << "}";
-            if (out.request.normalized)
-                j << ",\"normalized_length\":" << out.request.normalizedText.size() << ",\"normalized_sha256\":\""
-                  << Sha256Hex(out.request.normalizedText) << "\"";
-            else
-                j << ",\"normalized_length\":null,\"normalized_sha256\":null";
-            if (out.request.deep)
-                j << ",\"deep_length\":" << out.request.deepText.size() << ",\"deep_sha256\":\""
-                  << Sha256Hex(out.request.deepText) << "\"";
-            else
-                j << ",\"deep_length\":null,\"deep_sha256\":null";
-            if (out.request.deepStatsPresent) {
-                j << ",\"deep_stats\":{";
-                for (int i = 0; i < 8; ++i)
-                    j << (i ? "," : "") << "\"" << kDeepStatNames[i] << "\":" << out.request.deepStats[i];
-                j << "}";
-            } else {
-                j << ",\"deep_stats\":null";
-            }
-            j << ",\"matches\":[";
-            for (size_t m = 0; m < out.matches.size(); ++m) {
-                j << (m ? "," : "") << "{\"rule\":" << JsonString(out.matches[m].match.rule) << ",\"tags\":[";
-                for (size_t t = 0; t < out.matches[m].match.tags.size(); ++t)
-                    j << (t ? "," : "") << JsonString(out.matches[m].match.tags[t]);
-                j << "],\"file\":\"" << out.matches[m].file << "\"}";
-            }
-            j << "],\"scan_error\":" << (out.scanFailed ? "true" : "false") << "}";
-            record(j.str(), out);
-        } else {
-            std::ostringstream line;
-            line << out.path << ": ";
-            if (!out.readable) {
-                line << "cannot be read: " << out.readError;
-            } else {
-                line << StatusText(out);
-                const auto& s = out.request.stats;
-                line << " [statements " << s[3] << ", built " << s[4] << ", functions " << s[6] << "/" << s[7] << "/"
-                     << s[8] << "]";
-                if (out.request.deepStatsPresent) {
-                    const auto& d = out.request.deepStats;
-                    line << " deep" << (out.request.deep ? "" : " (empty)") << " [raw lines " << d[1] << ", evaluated "
-                         << d[2] << ", payloads " << d[3] << "]";
+        std::vector<Input> inputs = CollectInputs(o.paths, o.all);
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get()};
+        Progress progress(*o.progress, inputs.size());
+        Summary summary;
+        size_t lost = 0;   // results that could not be reported for lack of memory
+        // The page of --html gets each input's JSON record and texts, in input order.
+        std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, o.rules);
+        auto emit = [&](Outcome& out) noexcept {
+            try {
+                summary.Add(out);
+                std::string json = o.json || html ? JsonLine(out) : std::string();
+                std::cout << (o.json ? json : StatusLine(out, true, o.verbose)) << "\n";
+                if (html) {
+                    std::vector<report::StringHit> hits;
+                    for (const FileMatch& m : out.matches)
+                        for (const StringMatch& s : m.match.strings)
+                            hits.push_back(report::StringHit{m.match.rule, s.identifier, kViewNames[m.view], s.offset,
+                                                             s.length});
+                    const RequestResult& r = out.request;
+                    html->Add(json, out.opened, r.content, r.normalized ? &r.normalizedText : nullptr,
+                              r.deep ? &r.deepText : nullptr, hits);
+                    out.request = RequestResult();
                 }
-                if (out.matches.empty()) {
-                    line << " no match";
-                } else {
-                    line << " matches:";
-                    for (const FileMatch& m : out.matches) line << " " << m.match.rule << "@" << m.file;
-                }
-                if (out.scanFailed) line << " (scan error)";
+            } catch (const std::bad_alloc&) {
+                ++lost;
+                std::fprintf(stdout, "%s: out of memory while writing its result\n", out.path.c_str());
             }
-            std::cout << line.str() << "\n";
-        }
-        std::cout.flush();
-    };
-    auto emit = [&](const Outcome& out) {
-        summary.Add(out);
-        if (!out.readable) unreadable = true;
-        emitAs(out, o.json);
-        if (html && !o.json) emitAs(out, true);
-    };
-    RunAll(inputs, o.jobs, progress, work, emit);
-    progress.Finish();
-    summary.Print(progress.Seconds(), true);
-    if (html && !html->Write(o.html, progress.Seconds())) return 2;
-    if (unreadable) return 2;
-    return summary.matched > 0 ? 1 : 0;
+            std::cout.flush();
+        };
+        RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
+                        emit);
+        progress.Finish();
+        std::cerr << summary.Line(progress.Seconds(), true) << "\n";
+        if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
+        if (html && !html->Write(o.html, progress.Seconds())) return 2;
+        // Not everything scanned outweighs a match: 2 says that the output must be read.
+        if (summary.states[0] != summary.inputs || lost != 0) return 2;
+        return summary.matched > 0 ? 1 : 0;
+    });
 }
 #else
 // Built without the rule engine and its digest library (they are not available for every

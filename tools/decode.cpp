@@ -1,5 +1,7 @@
 #include "tools/decode.h"
 
+#include <algorithm>
+
 namespace amsiscan {
 namespace {
 
@@ -76,20 +78,23 @@ std::u16string DecodeUtf16(std::string_view in, bool bigEndian, uint64_t* invali
 
 DecodedScript DecodeScript(std::string_view bytes) {
     DecodedScript result{{}, "utf-8", 0};
-    if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xFE) {
-        result.encoding = "utf-16le";
-        result.text = DecodeUtf16(bytes.substr(2), false, &result.invalidSequences);
-    } else if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFE && static_cast<uint8_t>(bytes[1]) == 0xFF) {
-        result.encoding = "utf-16be";
-        result.text = DecodeUtf16(bytes.substr(2), true, &result.invalidSequences);
-    } else if (bytes.size() >= 3 && static_cast<uint8_t>(bytes[0]) == 0xEF && static_cast<uint8_t>(bytes[1]) == 0xBB &&
-               static_cast<uint8_t>(bytes[2]) == 0xBF) {
-        result.encoding = "utf-8-bom";
-        result.text = DecodeUtf8(bytes.substr(3), &result.invalidSequences);
-    } else {
-        result.text = DecodeUtf8(bytes, &result.invalidSequences);
-    }
+    std::string ignored;
+    DecodeScriptAs(bytes, ChooseEncoding(bytes, EncodingRequest{}), std::string(), &result, &ignored);
     return result;
+}
+
+bool DecodeScriptAs(std::string_view bytes, const EncodingChoice& choice, const std::string& codePage,
+                    DecodedScript* out, std::string* error) {
+    *out = DecodedScript{{}, choice.name != nullptr ? choice.name : codePage.c_str(), 0};
+    std::string_view text = bytes.substr(std::min(choice.bomLength, bytes.size()));
+    switch (choice.encoding) {
+        case Encoding::kUtf16Le: out->text = DecodeUtf16(text, false, &out->invalidSequences); return true;
+        case Encoding::kUtf16Be: out->text = DecodeUtf16(text, true, &out->invalidSequences); return true;
+        case Encoding::kCodePage: return DecodeCodePage(text, codePage, &out->text, &out->invalidSequences, error);
+        case Encoding::kUtf8: break;
+    }
+    out->text = DecodeUtf8(text, &out->invalidSequences);
+    return true;
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

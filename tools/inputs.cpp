@@ -2,65 +2,137 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 namespace amsiscan {
 namespace {
 
-bool IsScriptName(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+bool IsScriptName(const fs::path& path) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".ps1" || ext == ".psm1" || ext == ".psd1";
 }
 
+// One folder's entries: subfolders go on `pending`, everything else the walk takes (or cannot
+// take) into `found`.
+void ListFolder(const fs::path& folder, bool all, std::vector<fs::path>* pending, std::vector<Input>* found) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        const bool wanted = all || IsScriptName(path);
+        std::error_code statusEc;
+        fs::file_status own = it->symlink_status(statusEc);
+        if (statusEc) {
+            // Not even the entry's type can be had: reading it reports why.
+            if (wanted) found->push_back(Input{path.string(), WalkProblem::kNone, {}});
+            continue;
+        }
+        if (fs::is_directory(own)) {
+            pending->push_back(path);
+            continue;
+        }
+        fs::file_status target = own;
+        if (fs::is_symlink(own)) {
+            std::error_code targetEc;
+            target = fs::status(path, targetEc);
+            if (targetEc || !fs::exists(target)) {
+                if (wanted) found->push_back(Input{path.string(), WalkProblem::kDanglingLink, {}});
+                continue;
+            }
+            if (fs::is_directory(target)) {
+                found->push_back(Input{path.string(), WalkProblem::kFolderLink, {}});
+                continue;
+            }
+        }
+        if (!wanted) continue;
+        if (fs::is_regular_file(target))
+            found->push_back(Input{path.string(), WalkProblem::kNone, {}});
+        else
+            found->push_back(Input{path.string(), WalkProblem::kNotRegular, {}});
+    }
+    if (ec) found->push_back(Input{folder.string(), WalkProblem::kFolderUnreadable, ec.message()});
+}
+
+// Walks a folder without recursion (the depth of a tree is not bounded by anything of ours),
+// and sorts what it found by path.
+void WalkFolder(const std::string& root, bool all, std::vector<Input>* inputs) {
+    std::vector<Input> found;
+    std::vector<fs::path> pending{fs::path(root)};
+    while (!pending.empty()) {
+        fs::path folder = std::move(pending.back());
+        pending.pop_back();
+        ListFolder(folder, all, &pending, &found);
+    }
+    std::sort(found.begin(), found.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
+    for (Input& in : found) inputs->push_back(std::move(in));
+}
+
 }  // namespace
 
 std::vector<Input> CollectInputs(const std::vector<std::string>& paths, bool all) {
-    namespace fs = std::filesystem;
     std::vector<Input> inputs;
     for (const std::string& path : paths) {
         std::error_code ec;
-        if (path != "-" && fs::is_directory(path, ec)) {
-            std::vector<std::string> found;
-            auto options = fs::directory_options::skip_permission_denied;
-            for (auto it = fs::recursive_directory_iterator(path, options, ec);
-                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-                std::error_code fileEc;
-                if (it->is_regular_file(fileEc) && (all || IsScriptName(it->path())))
-                    found.push_back(it->path().string());
-            }
-            std::sort(found.begin(), found.end());
-            for (std::string& f : found) inputs.push_back(Input{std::move(f)});
-        } else {
-            inputs.push_back(Input{path});
-        }
+        if (path != "-" && fs::is_directory(path, ec))
+            WalkFolder(path, all, &inputs);
+        else
+            inputs.push_back(Input{path, WalkProblem::kNone, {}});
     }
     return inputs;
 }
 
-bool ReadInput(const Input& input, std::string* bytes, std::string* error) {
-    if (input.path == "-") {
-        std::ostringstream all;
-        all << std::cin.rdbuf();
-        *bytes = all.str();
-        return true;
+ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
+    ReadResult result;
+    bytes->clear();
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (input.path != "-") {
+        file.open(input.path, std::ios::binary);
+        if (!file) {
+            result.error = std::strerror(errno);
+            return result;
+        }
+        in = &file;
+        // The size the file reports, to take its bytes in one allocation; the read below goes
+        // to the end of the file whatever it says (files of /proc report 0).
+        std::error_code ec;
+        uint64_t reported = fs::file_size(input.path, ec);
+        if (!ec && reported > 0) bytes->reserve(limit != 0 && reported > limit ? limit : reported);
+        if (!ec) result.size = reported;
     }
-    std::ifstream in(input.path, std::ios::binary);
-    if (!in) {
-        *error = std::strerror(errno);
-        return false;
+    // Up to the limit and one byte more, which tells that there is more.
+    const uint64_t wanted = limit != 0 ? limit + 1 : UINT64_MAX;
+    char chunk[1 << 16];
+    while (bytes->size() < wanted) {
+        uint64_t room = wanted - bytes->size();
+        in->read(chunk, static_cast<std::streamsize>(std::min<uint64_t>(sizeof chunk, room)));
+        std::streamsize got = in->gcount();
+        if (got > 0) bytes->append(chunk, static_cast<size_t>(got));
+        if (!*in) break;
     }
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        *error = "read error";
-        return false;
+    if (in->bad()) {
+        result.error = "read error";
+        return result;
     }
-    return true;
+    if (limit != 0 && bytes->size() > limit) {
+        result.truncated = true;
+        bytes->resize(limit);
+        if (result.size <= limit) {
+            result.size = limit + 1;   // standard input, or a file that grew: at least this much
+            result.sizeIsLowerBound = true;
+        }
+    } else {
+        result.size = bytes->size();
+    }
+    result.ok = true;
+    return result;
 }
 
 }  // namespace amsiscan

@@ -1,20 +1,45 @@
 // The inputs of a run: files, folders walked recursively, and "-" for standard input.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace amsiscan {
 
-struct Input {
-    std::string path;     // as given, or found under a folder; "-" for standard input
+// Why the walk could not take an entry it found (or a path given) as a file to read.
+enum class WalkProblem : uint8_t {
+    kNone = 0,
+    kFolderUnreadable,   // a folder that cannot be listed (or whose walk broke off)
+    kDanglingLink,       // a symbolic link whose target does not exist
+    kFolderLink,         // a symbolic link to a folder, found in a walk: not followed
+    kNotRegular,         // a device, pipe or socket
 };
 
-// Expands folders (sorted, recursive; only .ps1/.psm1/.psd1 unless `all`). A path that does
-// not exist is kept, so that reading it reports the error in its place.
+struct Input {
+    std::string path;                          // as given, or found under a folder; "-" for standard input
+    WalkProblem problem = WalkProblem::kNone;
+    std::string detail;                        // the system's message for kFolderUnreadable
+};
+
+// Expands folders (sorted, recursive; only .ps1/.psm1/.psd1 unless `all`). What the walk cannot
+// take is kept as an input with its problem set, so that it is reported in its place: a folder
+// that cannot be listed, a dangling symbolic link, a link to a folder (never followed: a walk
+// stays inside the folders it was given), a device, pipe or socket. A path given that does not
+// exist is kept too, and reading it reports the error.
 std::vector<Input> CollectInputs(const std::vector<std::string>& paths, bool all);
 
-// Reads an input whole; false with *error set when it cannot be read.
-bool ReadInput(const Input& input, std::string* bytes, std::string* error);
+// What reading an input gave.
+struct ReadResult {
+    bool ok = false;
+    std::string error;      // why not, when !ok
+    uint64_t size = 0;              // the input's whole size
+    bool sizeIsLowerBound = false;  // truncated standard input: its size is at least `size`
+    bool truncated = false;         // larger than the limit: only its first `limit` bytes are in *bytes
+};
+
+// Reads an input whole, or only its first `limit` bytes when it is larger (0: no limit).
+// Throws std::bad_alloc when the bytes do not fit in memory.
+ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes);
 
 }  // namespace amsiscan

@@ -187,9 +187,9 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
         } else if (path.empty() || path == "-") {
             check.state = "missing";
             check.notes.push_back(path.empty() ? "the record names no input" : "the input was standard input");
-        } else if (!ReadInput(Input{path}, &bytes, &error)) {
+        } else if (ReadResult read = ReadInput(Input{path}, 0, &bytes); !read.ok) {
             check.state = "missing";
-            check.notes.push_back("the input cannot be read now: " + error);
+            check.notes.push_back("the input cannot be read now: " + read.error);
         } else {
             DecodedScript script = DecodeScript(bytes);
             std::u16string name = Utf8ToUtf16(path);

@@ -39,6 +39,38 @@ std::string StringField(const json& record, const char* name) {
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The status an analyst sorts by: the input's state when it was not fully scanned, otherwise
+// what the strict normalizer made of it ("normalized", "refused, deep-normalized", ...), with
+// "partly evaluated" and "binary" added where they apply. Records of older runs, whose status
+// was already the normalizer's, keep it.
+std::string DisplayStatus(const json& record) {
+    std::string status = StringField(record, "status");
+    auto normalized = record.find("normalized");
+    if (status == "scanned" && normalized != record.end() && normalized->is_object()) {
+        const std::string strict = StringField(*normalized, "status");
+        auto deepView = record.find("deep");
+        const std::string deep =
+            deepView != record.end() && deepView->is_object() ? StringField(*deepView, "status") : std::string();
+        const bool deepText = deep == "ok" || deep == "partly evaluated";
+        if (strict == "ok") status = "normalized";
+        else if (strict == "refused") status = deepText ? "refused, deep-normalized" : "refused";
+        else if (!strict.empty()) status = strict;
+        if (deep == "partly evaluated") status += ", partly evaluated";
+    }
+    auto binary = record.find("binary");
+    if (binary != record.end() && binary->is_boolean() && binary->get<bool>()) status += ", binary";
+    return status;
+}
+
+// The strict normalizer's result code: a field of its own in older records, of the normalized
+// view's object in newer ones.
+std::string CodeField(const json& record) {
+    std::string code = StringField(record, "code");
+    auto normalized = record.find("normalized");
+    if (code.empty() && normalized != record.end() && normalized->is_object()) code = StringField(*normalized, "code");
+    return code;
+}
+
 // A count or an offset: a whole number that is not negative; 0 otherwise.
 uint64_t NumberField(const json& record, const char* name) {
     auto it = record.find(name);
@@ -258,8 +290,8 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
     json row = {{"path", StringField(record, "path")},
                 {"bytes", NumberField(record, "bytes")},
                 {"encoding", StringField(record, "encoding")},
-                {"status", StringField(record, "status")},
-                {"code", StringField(record, "code")},
+                {"status", DisplayStatus(record)},
+                {"code", CodeField(record)},
                 {"matches", pairs},
                 {"check", check.state},
                 {"texts", !views.empty()},

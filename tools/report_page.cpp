@@ -437,7 +437,7 @@ function openDetail(i, push) {
   close.addEventListener("click", function () { detailSec.hidden = true; state.current = -1; fillTable(); });
   detailSec.appendChild(el("div", { cls: "head" }, [el("h2", { text: r.path }), close]));
 
-  var facts = [["status", r.status], ["code", rec.code], ["encoding", r.encoding], ["bytes", fmtInt(r.bytes)]];
+  var facts = [["status", r.status], ["code", r.code], ["encoding", r.encoding], ["bytes", fmtInt(r.bytes)]];
   if (rec.invalid_sequences) facts.push(["invalid sequences", fmtInt(rec.invalid_sequences)]);
   if (rec.error) facts.push(["error", rec.error]);
   if (r.deep) {

@@ -49,7 +49,12 @@ res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* n
     void* file = nullptr;
     res r = openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
     if (r != RES_OK) return r;
-    r = host::FileReadAll(file, out);
+    try {
+        r = host::FileReadAll(file, out);
+    } catch (...) {   // no memory for the copy: the file is closed all the same
+        closeFile(volume, file);
+        throw;
+    }
     res closed = closeFile(volume, file);
     return r != RES_OK ? r : closed;
 }
@@ -77,6 +82,17 @@ res NormalizerFailure(const host::Module& module, const std::u16string& content)
 
 }  // namespace
 
+bool IsPowerShellApp(const std::u16string& appName) {
+    static const char16_t kPrefix[] = u"powershell";
+    if (appName.size() < 10) return false;
+    for (size_t i = 0; i < 10; ++i) {
+        char16_t c = appName[i];
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c != kPrefix[i]) return false;
+    }
+    return true;
+}
+
 RequestResult RunRequest(const host::Module& module, const std::u16string& appName,
                          const std::u16string& contentName, const std::u16string& fileName,
                          const std::u16string& content) {
@@ -101,6 +117,19 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
     const bool byName = configQuery(39, 2) == 1;
     const void* const* volumeOps = view->volumeOps;
     const void* const* handleOps = view->handleOps;
+    // When a copy below finds no memory (std::bad_alloc), the volume is closed and the scan
+    // object's properties are forgotten on the way out.
+    struct OpenVolume {
+        void* volume;
+        const void* const* volumeOps;
+        const void* scanObject;
+        bool closed = false;
+        ~OpenVolume() {
+            if (closed) return;
+            reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
+            host::ForgetProperties(scanObject);
+        }
+    } open{volume, volumeOps, &scanObject};
 
     ReadVolumeFile(volume, volumeOps, reinterpret_cast<const char16_t*>(fileName.c_str()), &result.content);
 
@@ -118,7 +147,13 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
     for (uint32_t i = 0; i < 9; ++i) query(&handle, 1300 + i, &result.stats[i]);
 
     reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
-    result.properties = host::Properties(&scanObject);
+    open.closed = true;
+    try {
+        result.properties = host::Properties(&scanObject);
+    } catch (...) {
+        host::ForgetProperties(&scanObject);
+        throw;
+    }
     host::ForgetProperties(&scanObject);
     auto deepStats = result.properties.find(kDeepStatsProperty);
     if (deepStats != result.properties.end() && deepStats->second.size() == 32) {
@@ -128,7 +163,9 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
                 result.deepStats[i] |= static_cast<uint32_t>(deepStats->second[4 * i + b]) << (8 * b);
     }
 
-    if (!result.normalized) result.normalizerCode = NormalizerFailure(module, content);
+    // A volume normalizes only PowerShell's requests; for others there is no failure to ask for.
+    result.normalizerRan = IsPowerShellApp(appName);
+    if (!result.normalized && result.normalizerRan) result.normalizerCode = NormalizerFailure(module, content);
     return result;
 }
 

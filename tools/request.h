@@ -22,6 +22,7 @@ extern const char* const kDeepStatNames[8];
 struct RequestResult {
     res openCode = RES_OK;                 // AmsiVolumeOpenEx
     bool normalized = false;               // "AMSI_FILE_PWS" was produced
+    bool normalizerRan = false;            // the application is PowerShell: the volume normalizes
     res normalizerCode = RES_OK;           // why not, when it was not
     std::vector<uint8_t> content;          // the content file as read back
     std::string normalizedText;            // the normalized file
@@ -37,6 +38,10 @@ struct RequestResult {
 RequestResult RunRequest(const host::Module& module, const std::u16string& appName,
                          const std::u16string& contentName, const std::u16string& fileName,
                          const std::u16string& content);
+
+// True when the volume normalizes requests of this application (its name begins with
+// "powershell", in any case).
+bool IsPowerShellApp(const std::u16string& appName);
 
 // "RES_TOO_LONG" and so on; "0x........" for a code the module does not define.
 std::string ResultName(res code);

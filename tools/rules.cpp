@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <new>
+#include <semaphore>
+#include <string>
 
 namespace amsiscan {
 namespace {
@@ -30,11 +33,14 @@ T Field(const void* record, size_t offset) {
 struct Collected {
     std::vector<RuleMatch>* matches;
     bool withStrings;
+    bool outOfMemory;
 };
 
+// Called from the rule engine's C code, which no exception may cross.
 int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) {
-    if (message == CALLBACK_MSG_RULE_MATCHING) {
-        auto* collected = static_cast<Collected*>(user);
+    if (message != CALLBACK_MSG_RULE_MATCHING) return CALLBACK_CONTINUE;
+    auto* collected = static_cast<Collected*>(user);
+    try {
         auto* rule = static_cast<YR_RULE*>(data);
         RuleMatch match{rule->identifier, {}, {}};
         const char* tag;
@@ -47,17 +53,33 @@ int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) 
                 const YR_MATCH* hit = context->matches[string->idx].head;
                 while (hit != nullptr && match.strings.size() < RuleSet::kMaxStringMatches) {
                     if (!Field<bool>(hit, offsetof(YR_MATCH, is_private))) {
-                        int64_t at = Field<int64_t>(hit, offsetof(YR_MATCH, base)) + Field<int64_t>(hit, offsetof(YR_MATCH, offset));
+                        int64_t at = Field<int64_t>(hit, offsetof(YR_MATCH, base)) +
+                                     Field<int64_t>(hit, offsetof(YR_MATCH, offset));
                         int32_t length = Field<int32_t>(hit, offsetof(YR_MATCH, match_length));
-                        match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(at), static_cast<uint64_t>(length)});
+                        match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(at),
+                                                            static_cast<uint64_t>(length)});
                     }
                     hit = Field<const YR_MATCH*>(hit, offsetof(YR_MATCH, next));
                 }
             }
         }
         collected->matches->push_back(std::move(match));
+    } catch (const std::bad_alloc&) {
+        collected->outOfMemory = true;
+        return CALLBACK_ERROR;
     }
     return CALLBACK_CONTINUE;
+}
+
+// yr_scanner_create does not check the tables it allocates (one bit per rule and per
+// namespace, one list per string): without memory it returns a scanner with null tables, which
+// the scan then dereferences.
+bool ScannerIsWhole(const YR_SCANNER* scanner) {
+    const YR_RULES* rules = scanner->rules;
+    if (scanner->rule_matches_flags == nullptr || scanner->ns_unsatisfied_flags == nullptr) return false;
+    if (rules->num_strings == 0) return true;
+    return scanner->matches != nullptr && scanner->unconfirmed_matches != nullptr &&
+           scanner->strings_temp_disabled != nullptr;
 }
 
 std::vector<std::string> RuleFilesAt(const std::string& path) {
@@ -122,14 +144,39 @@ RuleSet::~RuleSet() {
     if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
 }
 
-bool RuleSet::Scan(const void* data, size_t size, std::vector<RuleMatch>* matches, bool withStrings) const {
+ScanOutcome RuleSet::Scan(const void* data, size_t size, int timeoutSeconds, std::vector<RuleMatch>* matches,
+                          bool withStrings) const {
+    // The rule engine serves at most YR_MAX_THREADS scans at once and fails the others.
+    static std::counting_semaphore<YR_MAX_THREADS> slots(YR_MAX_THREADS);
+    slots.acquire();
+    ScanOutcome outcome;
+    Collected collected{matches, withStrings, false};
     YR_SCANNER* scanner = nullptr;
-    if (yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner) != ERROR_SUCCESS) return false;
-    Collected collected{matches, withStrings};
-    yr_scanner_set_callback(scanner, CollectMatch, &collected);
-    int r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
-    yr_scanner_destroy(scanner);
-    return r == ERROR_SUCCESS;
+    int r = yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner);
+    if (r == ERROR_SUCCESS && !ScannerIsWhole(scanner)) {
+        yr_scanner_destroy(scanner);
+        r = ERROR_INSUFFICIENT_MEMORY;
+    }
+    if (r == ERROR_SUCCESS) {
+        // Only matching rules are reported. The engine's guard against faults while reading
+        // mapped files is not wanted: these are buffers in memory, and the signal handler it
+        // installs for the whole process spins on a fault outside its guarded region.
+        yr_scanner_set_flags(scanner, SCAN_FLAGS_REPORT_RULES_MATCHING | SCAN_FLAGS_NO_TRYCATCH);
+        yr_scanner_set_callback(scanner, CollectMatch, &collected);
+        if (timeoutSeconds > 0) yr_scanner_set_timeout(scanner, timeoutSeconds);
+        r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
+        yr_scanner_destroy(scanner);
+    }
+    slots.release();
+    if (r == ERROR_SCAN_TIMEOUT) {
+        outcome.status = ScanStatus::kTimeout;
+    } else if (r != ERROR_SUCCESS) {
+        outcome.status = ScanStatus::kFailed;
+        outcome.error = r == ERROR_INSUFFICIENT_MEMORY || collected.outOfMemory ? "out of memory"
+                        : r == ERROR_TOO_MANY_MATCHES  ? "too many matches"
+                                                       : "rule engine error " + std::to_string(r);
+    }
+    return outcome;
 }
 
 }  // namespace amsiscan

@@ -8,9 +8,9 @@
 
 namespace amsiscan {
 
-// Where one of a rule's strings matched: a byte range of the data scanned.
+// Where one of a rule's strings matched, in the buffer scanned.
 struct StringMatch {
-    std::string identifier;   // "$a"
+    std::string identifier;
     uint64_t offset;
     uint64_t length;
 };
@@ -18,7 +18,14 @@ struct StringMatch {
 struct RuleMatch {
     std::string rule;
     std::vector<std::string> tags;
-    std::vector<StringMatch> strings;   // only when asked for; at most kMaxStringMatches
+    std::vector<StringMatch> strings;   // only when asked for; at most RuleSet::kMaxStringMatches
+};
+
+// How matching one buffer ended.
+enum class ScanStatus { kComplete, kTimeout, kFailed };
+struct ScanOutcome {
+    ScanStatus status = ScanStatus::kComplete;
+    std::string error;   // kFailed: the rule engine's reason
 };
 
 class RuleSet {
@@ -27,9 +34,11 @@ public:
     // and fills *errors with "file:line: message" lines.
     static std::unique_ptr<RuleSet> Compile(const std::string& path, std::vector<std::string>* errors);
     ~RuleSet();
-    // Thread-safe: each call uses its own scanner. With `withStrings` each match also tells where
-    // its strings matched.
-    bool Scan(const void* data, size_t size, std::vector<RuleMatch>* matches, bool withStrings = false) const;
+    // Thread-safe: each call uses its own scanner. timeoutSeconds 0: no timeout. Matches found
+    // before a timeout or failure are kept. With `withStrings` each match also tells where its
+    // strings matched.
+    ScanOutcome Scan(const void* data, size_t size, int timeoutSeconds, std::vector<RuleMatch>* matches,
+                     bool withStrings = false) const;
     static constexpr size_t kMaxStringMatches = 256;   // per rule match
     size_t RuleFiles() const { return files_; }
 

@@ -111,7 +111,7 @@ TEST_F(ReportBrowserTest, BundledSamplesShowTheirCountsRulesAndLayer) {
     EXPECT_NE(dom.find("id=\"ov-inputs\">4<"), std::string::npos);
     EXPECT_NE(dom.find("id=\"ov-matched\">3<"), std::string::npos);
     EXPECT_NE(dom.find("<tr data-status=\"normalized\"><td>normalized</td><td class=\"n\" data-count=\"3\">"), std::string::npos);
-    EXPECT_NE(dom.find("<tr data-status=\"refused\"><td>refused</td><td class=\"n\" data-count=\"1\">1</td><td class=\"n\">1</td>"),
+    EXPECT_NE(dom.find("<tr data-status=\"refused, deep-normalized\"><td>refused, deep-normalized</td><td class=\"n\" data-count=\"1\">1</td><td class=\"n\">1</td>"),
               std::string::npos);
     EXPECT_NE(dom.find("<svg"), std::string::npos);
     EXPECT_EQ(Count(dom, std::regex("<rect [^>]*class=\"bar\"")), 2u);   // two statuses

@@ -1,68 +1,25 @@
 // End-to-end runs of the amsiscan binary over small fixture folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "tests/support/process.h"
+#include "tests/cli/amsiscan_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// UTF-16 with a byte-order mark, from ASCII text.
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-    std::string out = bigEndian ? std::string("\xFE\xFF", 2) : std::string("\xFF\xFE", 2);
-    for (char c : ascii) {
-        if (bigEndian) out.push_back('\0');
-        out.push_back(c);
-        if (!bigEndian) out.push_back('\0');
-    }
-    return out;
-}
-
-class AmsiscanTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("amsiscan-test-" + std::to_string(testproc::ProcessId()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Exec(const std::string& args, const std::string& stdinText = "") {
-        fs::path out = dir_ / "stdout", err = dir_ / "stderr", in = dir_ / "stdin";
-        Write(in, stdinText);
-        std::string command = testproc::NativePath(AMSISCAN_BINARY) + " " + args + " <" + in.string() + " >" +
-                              out.string() + " 2>" + err.string();
-        int code = testproc::RunCommandLine(command);
-        return RunResult{code, Slurp(out), Slurp(err)};
-    }
-
-    fs::path dir_;
-};
+using clitest::AmsiscanTest;
+using clitest::RunResult;
+using clitest::Slurp;
+using clitest::Utf16;
+using clitest::Write;
 
 const char kObfuscated[] = "$c = ('Invo'+'ke-Ex'+'pression')\nWrite-Host $c\n";
 const char kPlain[] = "Write-Host 'hello'\n";
@@ -79,6 +36,9 @@ TEST_F(AmsiscanTest, EveryEncodingGivesTheSameNormalizedText) {
         {"utf8bom.ps1", "\xEF\xBB\xBF" + script},
         {"utf16le.ps1", Utf16(script, false)},
         {"utf16be.ps1", Utf16(script, true)},
+        // Without a byte-order mark UTF-16 is told by its zero bytes.
+        {"utf16le-nobom.ps1", Utf16(script, false, false)},
+        {"utf16be-nobom.ps1", Utf16(script, true, false)},
     };
     std::string expected;
     for (const auto& c : cases) {
@@ -92,6 +52,69 @@ TEST_F(AmsiscanTest, EveryEncodingGivesTheSameNormalizedText) {
 }
 
 // scan needs the rule engine, which only some builds of amsiscan have.
+TEST_F(AmsiscanTest, EncodingOptionReadsALegacyCodePage) {
+    // "caf\xE9" in windows-1252: not UTF-8 (one invalid sequence) unless the code page is named.
+    Write(dir_ / "cp1252.ps1", "Write-Host 'caf\xE9'\n");
+    const std::string input = " " + (dir_ / "cp1252.ps1").string();
+    RunResult named = Exec("normalize --stats --encoding windows-1252" + input);
+    EXPECT_EQ(named.code, 0) << named.err;
+    EXPECT_NE(named.out.find("write-host 'caf\xE9' \n"), std::string::npos) << named.out;
+    EXPECT_NE(named.out.find("# encoding windows-1252 (--encoding)\n"), std::string::npos) << named.out;
+
+    RunResult guessed = Exec("normalize --stats" + input);
+    EXPECT_EQ(guessed.out.find("caf\xE9"), std::string::npos) << guessed.out;
+    EXPECT_NE(guessed.out.find("# encoding utf-8 (default)\n"), std::string::npos) << guessed.out;
+
+    RunResult unknown = Exec("normalize --encoding no-such-code-page" + input);
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find("unknown encoding 'no-such-code-page' (utf-8, utf-16le"), std::string::npos)
+        << unknown.err;
+}
+
+// What the strict normalizer did not do is said by its reason, never by a code that reads as
+// success or as a lack of memory it did not have.
+TEST_F(AmsiscanTest, NormalizedViewSaysWhyItIsMissing) {
+    Write(dir_ / "plain.ps1", kPlain);
+    RunResult notepad = Exec("normalize --app notepad.exe " + (dir_ / "plain.ps1").string());
+    EXPECT_EQ(notepad.code, 0) << notepad.err;
+    EXPECT_NE(notepad.err.find("plain.ps1: normalized: not run (not a PowerShell application)"), std::string::npos)
+        << notepad.err;
+    EXPECT_EQ(notepad.err.find("RES_OK"), std::string::npos) << notepad.err;
+
+    // One statement (an if block) of more than 64 KiB: more than the strict reader holds.
+    std::string block = "if ($x) {\n";
+    while (block.size() < 70000) block += "Write-Host 'line'\n";
+    Write(dir_ / "block.ps1", block + "}\n");
+    RunResult large = Exec("normalize " + (dir_ / "block.ps1").string());
+    EXPECT_EQ(large.code, 0) << large.err;
+    EXPECT_NE(large.err.find("block.ps1: normalized: refused (statement too large, RES_NO_MEMORY)"), std::string::npos)
+        << large.err;
+}
+
+TEST_F(AmsiscanTest, NothingIsLostBetweenInputs) {
+    Write(dir_ / "in" / "x.ps1", kObfuscated);
+    Write(dir_ / "in" / "y.ps1", kPlain);
+    // Standard input can be read once.
+    RunResult twice = Exec("normalize - -", kPlain);
+    EXPECT_EQ(twice.code, 2);
+    EXPECT_NE(twice.err.find("- (standard input) is given more than once"), std::string::npos) << twice.err;
+    EXPECT_EQ(twice.out, "");
+
+    // Two inputs that --out would write to one file: nothing is written.
+    const std::string x = (dir_ / "in" / "x.ps1").string(), sameX = (dir_ / "in" / "." / "x.ps1").string();
+    RunResult clash = Exec("normalize --out " + (dir_ / "out").string() + " " + x + " " + sameX);
+    EXPECT_EQ(clash.code, 2);
+    EXPECT_NE(clash.err.find(x + " and " + sameX + " would both be written to "), std::string::npos) << clash.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+
+    // Several texts on standard output: a header line before each.
+    RunResult both = Exec("normalize " + x + " " + (dir_ / "in" / "y.ps1").string());
+    EXPECT_EQ(both.code, 0) << both.err;
+    const std::string yHeader = "==> " + (dir_ / "in" / "y.ps1").string() + " <==\nwrite-host 'hello' \n";
+    EXPECT_EQ(both.out.find("==> " + x + " <==\n"), 0u) << both.out;
+    EXPECT_EQ(both.out.size() - both.out.rfind(yHeader), yHeader.size()) << both.out;
+}
+
 #if AMSISCAN_WITH_RULES
 TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
     Write(dir_ / "rules.yar", kRule);
@@ -104,8 +127,8 @@ TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
     ASSERT_TRUE(std::getline(lines, a));
     ASSERT_TRUE(std::getline(lines, b));
     EXPECT_FALSE(std::getline(lines, extra));
-    for (const char* field : {"\"path\":", "\"bytes\":", "\"encoding\":\"utf-8\"", "\"status\":\"normalized\"",
-                              "\"code\":\"RES_OK\"", "\"statementCount\":2", "\"builtStatementCount\":1",
+    for (const char* field : {"\"path\":", "\"bytes\":", "\"encoding\":\"utf-8\"", "\"status\":\"scanned\"",
+                              "\"normalized\":{\"status\":\"ok\"}", "\"statementCount\":2", "\"builtStatementCount\":1",
                               "\"deepFunctionCount\":0", "\"normalized_length\":", "\"normalized_sha256\":\"",
                               "\"matches\":["})
         EXPECT_NE(a.find(field), std::string::npos) << field << " in " << a;
@@ -127,8 +150,8 @@ TEST_F(AmsiscanTest, ExitCodes) {
     EXPECT_EQ(Exec("scan" + rules + (dir_ / "bad.ps1").string()).code, 1);
     RunResult missing = Exec("scan" + rules + (dir_ / "plain.ps1").string() + " " + (dir_ / "missing.ps1").string());
     EXPECT_EQ(missing.code, 2);
-    EXPECT_NE(missing.out.find("missing.ps1: cannot be read"), std::string::npos) << missing.out;
-    EXPECT_NE(missing.out.find("plain.ps1: normalized"), std::string::npos) << "the run goes on: " << missing.out;
+    EXPECT_NE(missing.out.find("missing.ps1: unreadable (cannot be read: "), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("plain.ps1: scanned"), std::string::npos) << "the run goes on: " << missing.out;
     EXPECT_EQ(Exec("scan " + (dir_ / "plain.ps1").string()).code, 2);         // no rules
     EXPECT_EQ(Exec("scan --bogus" + rules + (dir_ / "plain.ps1").string()).code, 2);
     EXPECT_EQ(Exec("frobnicate").code, 2);
@@ -162,7 +185,10 @@ TEST_F(AmsiscanTest, DeepFileIsScannedByDefaultAndStrictTurnsItOff) {
                        (dir_ / "layered.ps1").string();
     RunResult deep = Exec("scan" + args);
     EXPECT_EQ(deep.code, 1) << deep.err;
-    EXPECT_NE(deep.out.find("\"status\":\"refused\",\"code\":\"RES_FAIL\""), std::string::npos) << deep.out;
+    EXPECT_NE(deep.out.find("\"normalized\":{\"status\":\"refused\",\"reason\":\"unsupported syntax\",\"code\":\"RES_FAIL\""),
+              std::string::npos)
+        << deep.out;
+    EXPECT_NE(deep.out.find("\"deep\":{\"status\":\"ok\""), std::string::npos) << deep.out;
     EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\"}"), std::string::npos) << deep.out;
     for (const char* field : {"\"deep_stats\":{\"statements\":", "\"decodedPayloads\":1", "\"deepestPayloadLevel\":1",
                               "\"rereadStatements\":", "\"deep_sha256\":\""})
@@ -188,7 +214,7 @@ TEST_F(AmsiscanTest, NormalizeDeepWritesTheDecodedPayload) {
 
     RunResult plain = Exec("normalize " + (dir_ / "layered.ps1").string());
     EXPECT_EQ(plain.out, "");
-    EXPECT_NE(plain.err.find("refused RES_FAIL"), std::string::npos) << plain.err;
+    EXPECT_NE(plain.err.find("normalized: refused (unsupported syntax, RES_FAIL)"), std::string::npos) << plain.err;
     EXPECT_EQ(Exec("normalize --deep --strict " + (dir_ / "layered.ps1").string()).code, 2);
 }
 
@@ -197,8 +223,8 @@ TEST_F(AmsiscanTest, RefusedInputIsReportedByCodeAndTheRunGoesOn) {
     Write(dir_ / "b.ps1", kPlain);
     RunResult r = Exec("normalize " + (dir_ / "a.ps1").string() + " " + (dir_ / "b.ps1").string());
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("a.ps1: refused RES_FAIL (0x22100001)"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "write-host 'hello' \n");
+    EXPECT_NE(r.err.find("a.ps1: normalized: refused (unsupported syntax, RES_FAIL)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "==> " + (dir_ / "b.ps1").string() + " <==\nwrite-host 'hello' \n");
 }
 
 #if AMSISCAN_WITH_RULES
@@ -216,6 +242,18 @@ TEST_F(AmsiscanTest, ParallelRunGivesTheSameOutputInInputOrder) {
     EXPECT_EQ(parallel.out, serial.out);
     EXPECT_NE(serial.out.find("s00.ps1"), std::string::npos);
     EXPECT_LT(serial.out.find("s00.ps1"), serial.out.find("s39.ps1"));
+
+    // As they finish: the same lines, in some order.
+    RunResult unordered = Exec(args + " -j 4 --unordered");
+    EXPECT_EQ(unordered.code, 1) << unordered.err;
+    auto sortedLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    EXPECT_EQ(sortedLines(unordered.out), sortedLines(serial.out));
 }
 
 #endif  // AMSISCAN_WITH_RULES
