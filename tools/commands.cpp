@@ -347,7 +347,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
         o.bytes = read.size;
         o.sizeIsLowerBound = read.sizeIsLowerBound;
         stage = "matching its bytes";
-        scanner.Scan(kViewBytes, bytes.data(), bytes.size());
+        scanner.Scan(kViewFile, bytes.data(), bytes.size());
         if (read.truncated) {
             o.problems.push_back({Problem::kOverMaxFilesize, (read.sizeIsLowerBound ? "more than " : "") +
                                                                  std::to_string(read.sizeIsLowerBound ? bytes.size()

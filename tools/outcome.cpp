@@ -5,7 +5,7 @@
 
 namespace amsiscan {
 
-const char* const kViewNames[kViewCount] = {"bytes", "content", "normalized", "deep"};
+const char* const kViewNames[kViewCount] = {"file", "content", "normalized", "deep"};
 
 namespace {
 

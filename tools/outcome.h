@@ -15,13 +15,13 @@ namespace amsiscan {
 
 // The views of an input that rules are matched against.
 enum View : uint8_t {
-    kViewBytes = 0,        // the input's bytes as read
+    kViewFile = 0,        // the input's bytes as read
     kViewContent = 1,      // the UTF-16LE text handed to the module (the volume's content file)
     kViewNormalized = 2,   // "AMSI_FILE_PWS"
     kViewDeep = 3,         // "AMSI_FILE_PWS_DEEP"
     kViewCount = 4,
 };
-extern const char* const kViewNames[kViewCount];   // "bytes", "content", "normalized", "deep"
+extern const char* const kViewNames[kViewCount];   // "file", "content", "normalized", "deep"
 
 // Why an input was not scanned (or, for normalize, not handled) in full. The first five mean
 // that nothing of it was read.

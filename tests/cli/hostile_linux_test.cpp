@@ -56,7 +56,7 @@ struct Hostile {
     std::string options;
     std::string status;      // in the text line, after "PATH: "
     int exitCode;
-    bool bytesMatched;       // the marker was found in the bytes view
+    bool bytesMatched;       // the marker was found in the file view
     const char* jsonStatus;
     bool unprivileged = false;
 };
@@ -97,10 +97,10 @@ TEST_F(AmsiscanTest, HostileInputsAreScannedOrReportedWithTheirReason) {
         {"big.ps1", [](const fs::path& d) { Write(d / "in" / "big.ps1", Script() + std::string(8192, '#') + "\n"); },
          "--max-filesize 1K",
          "not fully scanned (over --max-filesize: " + std::to_string(Script().size() + 8193) +
-             " bytes; only its first 1024 were read); scanned in full: bytes",
+             " bytes; only its first 1024 were read); scanned in full: file",
          2, true, "not fully scanned"},
         {"slow.ps1", [](const fs::path& d) { Write(d / "in" / "slow.ps1", std::string(1 << 20, 'x')); },
-         "--timeout 1 --rules SLOW", "not fully scanned (timeout: rule matching stopped after 1 s in bytes", 2, false,
+         "--timeout 1 --rules SLOW", "not fully scanned (timeout: rule matching stopped after 1 s in file", 2, false,
          "not fully scanned"},
     };
     for (const Hostile& c : cases) {
@@ -127,7 +127,7 @@ TEST_F(AmsiscanTest, HostileInputsAreScannedOrReportedWithTheirReason) {
         const std::string path = (dir_ / "in" / c.name).string();
         EXPECT_EQ(text.code, c.exitCode) << text.out << text.err;
         EXPECT_NE(text.out.find(path + ": " + c.status), std::string::npos) << text.out << text.err;
-        EXPECT_EQ(text.out.find(std::string("Marker@bytes")) != std::string::npos, c.bytesMatched) << text.out;
+        EXPECT_EQ(text.out.find(std::string("Marker@file")) != std::string::npos, c.bytesMatched) << text.out;
         EXPECT_NE(text.err.find("inputs 1 ("), std::string::npos) << text.err;
         if (c.exitCode == 2) {
             EXPECT_EQ(text.err.find("(scanned 1,"), std::string::npos) << "the summary counts it as not scanned: " << text.err;
@@ -173,7 +173,7 @@ TEST_F(AmsiscanTest, RunUnderAMemoryLimitReportsEveryInput) {
     const std::string b = (dir_ / "in" / "b.ps1").string() + ": not fully scanned (out of memory";
     size_t line = r.out.find(b);
     ASSERT_NE(line, std::string::npos) << r.out;
-    EXPECT_NE(r.out.substr(line, r.out.find('\n', line) - line).find("Marker@bytes"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.substr(line, r.out.find('\n', line) - line).find("Marker@file"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("inputs 3 (scanned 2, not fully scanned 1: out of memory 1"), std::string::npos) << r.err;
 
     // With several workers the small inputs meet the lack of memory too, in the middle of any

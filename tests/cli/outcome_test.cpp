@@ -65,7 +65,7 @@ TEST(OutcomeTest, AnInputWithAProblemIsNeverCountedAsScanned) {
     missing.problems.push_back({Problem::kDanglingLink, "its target does not exist"});
 
     EXPECT_EQ(StatusLine(timedOut, true, false).rfind("x.ps1: not fully scanned (timeout: rule matching stopped", 0), 0u);
-    EXPECT_NE(StatusLine(timedOut, true, false).find("; scanned in full: bytes;"), std::string::npos);
+    EXPECT_NE(StatusLine(timedOut, true, false).find("; scanned in full: file;"), std::string::npos);
     EXPECT_EQ(StatusLine(missing, true, false), "gone: unreadable (dangling link: its target does not exist)");
     EXPECT_EQ(StatusLine(missing, false, false), "gone: unreadable (dangling link: its target does not exist)");
 
