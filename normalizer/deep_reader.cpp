@@ -10,6 +10,7 @@
 namespace {
 
 const TokenizerOptions kTolerant = {1};
+constexpr uint32_t kCopyPoolBlock = 4096;   // the block size of a tokenized statement's pool
 
 // A growing MemAlloc text.
 struct Text {
@@ -64,6 +65,7 @@ struct Tolerant {
     uint32_t i;
     Text buffer;
     int32_t singleQuotes, doubleQuotes, parens, brackets, braces;
+    int32_t deepestParens;   // the most parentheses open at once (the tokenizer follows TOLERANT_PAREN_DEPTH)
     char previous;   // the previous input byte
 };
 
@@ -224,7 +226,9 @@ bool ReadTolerantStatement(Tolerant* t) {
             switch (c) {
             case '\'': t->singleQuotes++; break;
             case '"': t->doubleQuotes++; break;
-            case '(': t->parens++; break;
+            case '(':
+                if (++t->parens > t->deepestParens) t->deepestParens = t->parens;
+                break;
             case ')': t->parens--; break;
             case '[': t->brackets++; break;
             case ']': t->brackets--; break;
@@ -242,7 +246,107 @@ bool ReadTolerantStatement(Tolerant* t) {
 
 // ---- tolerant statements -----------------------------------------------------------------------
 
-res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, uint32_t depth, OutputText* out);
+// A statement read with the tolerant rules, tokenized once: each construct body and each child
+// statement within it is a range of this token list, never cut into text and tokenized again
+// (tokenizer output joined by blanks tokenizes back to the same tokens). For every "{" token the
+// tree keeps the index of its "}" and what the tokens between them hold, so that cutting a body
+// into children steps over a nested block at once: reading a statement costs time in proportion
+// to its tokens, whatever its nesting.
+struct TolerantTree {
+    StatementText* st;   // the tokens; a child range is [from, to) of st->tokens
+    uint32_t* close;     // for a "{" token, the index of its "}" (st->tokenCount: never closed)
+    uint8_t* marks;      // for a "{" token, BLOCK_* of the tokens between its braces
+};
+constexpr uint8_t BLOCK_PAREN = 1;               // a token that begins with "("
+constexpr uint8_t BLOCK_BRACE = 2;               // a "{"
+constexpr uint8_t BLOCK_BRACE_AFTER_PAREN = 4;   // a "{" after a token that begins with "("
+
+const char* TreeToken(const TolerantTree* tree, uint32_t i) { return TokenAt(tree->st, i); }
+
+void TreeDestroy(TolerantTree* tree) {
+    MemFree(tree->close);
+    MemFree(tree->marks);
+    tree->close = nullptr;
+    tree->marks = nullptr;
+}
+
+// Matches the braces of the statement's tokens in one pass, with a stack of the open ones.
+res TreeCreate(StatementText* st, TolerantTree* tree) {
+    const uint64_t count = st->tokenCount;
+    tree->st = st;
+    tree->close = static_cast<uint32_t*>(MemAlloc((count + 1) * sizeof(uint32_t)));
+    tree->marks = static_cast<uint8_t*>(MemAlloc(count + 1));
+    uint32_t* open = static_cast<uint32_t*>(MemAlloc((count + 1) * sizeof(uint32_t)));
+    if (tree->close == nullptr || tree->marks == nullptr || open == nullptr) {
+        MemFree(open);
+        TreeDestroy(tree);
+        return RES_NO_MEMORY;
+    }
+    uint32_t top = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        const char* text = TreeToken(tree, i);
+        tree->marks[i] = 0;
+        tree->close[i] = static_cast<uint32_t>(count);
+        if (StrCmp(text, "{") == 0) {
+            if (top > 0) {
+                uint8_t& outer = tree->marks[open[top - 1]];
+                outer |= BLOCK_BRACE | ((outer & BLOCK_PAREN) != 0 ? BLOCK_BRACE_AFTER_PAREN : 0);
+            }
+            open[top++] = i;
+        } else if (StrCmp(text, "}") == 0) {
+            if (top > 0) {
+                const uint32_t j = open[--top];
+                tree->close[j] = i;
+                if (top > 0) tree->marks[open[top - 1]] |= tree->marks[j];
+            }
+        } else if (text[0] == '(' && top > 0) {
+            tree->marks[open[top - 1]] |= BLOCK_PAREN;
+        }
+    }
+    MemFree(open);
+    return RES_OK;
+}
+
+// The text of tokens [from, to) as a body joins them: each followed by a blank unless it ends
+// with ";". A MemAlloc text.
+res JoinRange(const TolerantTree* tree, uint32_t from, uint32_t to, Text* out) {
+    for (uint32_t i = from; i < to; i++) {
+        const char* text = TreeToken(tree, i);
+        const uint32_t n = StrLen(text);
+        if (!TextAddAll(out, text, n)) return RES_NO_MEMORY;
+        if (n > 0 && text[n - 1] != ';' && !TextAdd(out, ' ')) return RES_NO_MEMORY;
+    }
+    return RES_OK;
+}
+
+// A StatementText of its own over copies of tokens [from, to): a plain statement's emission
+// changes its tokens, and the originals must stay as they were for a raw line of a construct
+// around it.
+res CopyRange(const TolerantTree* tree, uint32_t from, uint32_t to, StatementText** out) {
+    StatementText* st = static_cast<StatementText*>(MemAlloc(sizeof(StatementText)));
+    if (st == nullptr) return RES_NO_MEMORY;
+    MemSet(st, 0, sizeof(StatementText));
+    res r = ListCreate(&st->tokens);
+    if (r == RES_OK) r = PoolCreate(kCopyPoolBlock, 0, &st->pool);
+    for (uint32_t i = from; r == RES_OK && i < to; i++) {
+        void* e = nullptr;
+        r = ListGet(tree->st->tokens, i, &e);
+        const ScriptToken* source = static_cast<ScriptToken*>(e);
+        ScriptToken* copy = nullptr;
+        if (r == RES_OK) r = CreateToken(st->pool, source->text, StrLen(source->text), &copy);
+        if (r == RES_OK) r = ListAppend(st->tokens, copy);
+    }
+    if (r != RES_OK) {
+        DestroyStatementText(st);
+        return r;
+    }
+    st->tokenCount = to - from;
+    *out = st;
+    return RES_OK;
+}
+
+res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                 OutputText* out);
 }  // namespace
 bool TextIsBrace(const ScriptToken* token);
 namespace {
@@ -263,30 +367,35 @@ res AppendRaw(DeepLevel* level, const char* text, uint32_t length, uint32_t dept
     return r;
 }
 
-// Cuts a body's tokens into child statements and writes each with the tolerant rules; a child
-// that fails becomes a raw line.
-res TolerantBody(DeepLevel* level, void* tokens, uint32_t depth, OutputText* out) {
-    uint32_t count = 0;
-    res r = ListCount(tokens, &count);
-    if (r != RES_OK) return r;
+// Writes the child statement [from, to) with the tolerant rules; one that fails becomes a raw
+// line of its text.
+res TolerantChild(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                  OutputText* out) {
+    if (TolerantNode(level, tree, from, to, depth, out) == RES_OK) return RES_OK;
     Text child = {nullptr, 0, 0};
-    uint32_t firstIndex = 0;
+    res r = JoinRange(tree, from, to, &child);
+    if (r == RES_OK) r = AppendRaw(level, child.bytes, child.length, depth, out);
+    MemFree(child.bytes);
+    return r;
+}
+
+// Cuts a body's tokens [from, to) into child statements and writes each with the tolerant
+// rules; a child that fails becomes a raw line. A block inside a child is passed in one step
+// with the counts its tokens would have added: none of them can complete the child (that needs
+// the braces balanced), except for param, which ends at its first "(" and is read token by token.
+res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                 OutputText* out) {
+    res r = RES_OK;
+    uint32_t firstIndex = from;
+    bool empty = true;
     int32_t braces = 0, opened = 0, closed = 0, parensSeen = 0, blocksAfter = 0;
-    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
-        void* e = nullptr;
-        if ((r = ListGet(tokens, i, &e)) != RES_OK) break;
-        const char* text = static_cast<ScriptToken*>(e)->text;
+    for (uint32_t i = from; i < to && r == RES_OK; i++) {
+        const char* text = TreeToken(tree, i);
         const uint32_t n = StrLen(text);
-        if (child.length == 0) firstIndex = i;
-        if (!TextAddAll(&child, text, n)) {
-            r = RES_NO_MEMORY;
-            break;
-        }
-        if (n > 0 && text[n - 1] != ';' && !TextAdd(&child, ' ')) {
-            r = RES_NO_MEMORY;
-            break;
-        }
-        if (StrCmp(text, "{") == 0) {
+        if (empty) firstIndex = i;
+        empty = false;
+        const bool opens = StrCmp(text, "{") == 0;
+        if (opens) {
             braces++;
             opened++;
             if (parensSeen > 0) blocksAfter++;
@@ -296,12 +405,8 @@ res TolerantBody(DeepLevel* level, void* tokens, uint32_t depth, OutputText* out
         } else if (text[0] == '(') {
             parensSeen++;
         }
-        void* f = nullptr;
-        ListGet(tokens, firstIndex, &f);
-        const char* first = static_cast<ScriptToken*>(f)->text;
-        const char* next = "";
-        void* nx = nullptr;
-        if (i + 1 < count && ListGet(tokens, i + 1, &nx) == RES_OK) next = static_cast<ScriptToken*>(nx)->text;
+        const char* first = TreeToken(tree, firstIndex);
+        const char* next = i + 1 < to ? TreeToken(tree, i + 1) : "";
         bool complete = false;
         if (StrCmp(first, "function") == 0) {
             complete = opened >= 1 && opened == closed && braces == 0;
@@ -318,26 +423,41 @@ res TolerantBody(DeepLevel* level, void* tokens, uint32_t depth, OutputText* out
         } else {
             complete = n > 0 && text[n - 1] == ';' && braces == 0;
         }
-        if (complete || i + 1 == count) {
-            if (TolerantStatement(level, child.bytes, child.length, depth, out) != RES_OK) {
-                r = AppendRaw(level, child.bytes, child.length, depth, out);
-            }
-            child.length = 0;
+        if (complete || i + 1 == to) {
+            r = TolerantChild(level, tree, firstIndex, i + 1, depth, out);
+            empty = true;
             braces = opened = closed = parensSeen = blocksAfter = 0;
+        } else if (opens && tree->close[i] < to && StrCmp(first, "param") != 0) {
+            const uint8_t marks = tree->marks[i];
+            if ((marks & (parensSeen > 0 ? BLOCK_BRACE : BLOCK_BRACE_AFTER_PAREN)) != 0) blocksAfter++;
+            if ((marks & BLOCK_PAREN) != 0) parensSeen++;
+            i = tree->close[i] - 1;   // the "}" is read next
         }
     }
-    MemFree(child.bytes);
     return r;
 }
 
-// Collects the block at the cursor and appends its children's text.
-res TolerantBlock(DeepLevel* level, StatementText* st, uint32_t depth, OutputText* out) {
-    void* body = nullptr;
-    res r = ListCreate(&body);
+// Reads the block at the cursor and appends its children's text, one body deeper; a body
+// beyond DEEP_MAX_BLOCKS is not followed and the statement fails (to become a raw line).
+res TolerantBlock(DeepLevel* level, const TolerantTree* tree, StatementText* st, uint32_t depth, OutputText* out) {
+    ScriptToken* open = nullptr;
+    res r = NextToken(st, &open);
     if (r != RES_OK) return r;
-    r = CollectBlock(st, body);
-    if (r == RES_OK) r = TolerantBody(level, body, depth, out);
-    ListDestroy(body, 0);
+    if (!TextIsBrace(open)) return RES_FAIL;
+    const uint32_t at = st->cursor - 1;
+    const uint32_t close = tree->close[at];
+    if (close >= st->tokenCount) {
+        st->cursor = st->tokenCount;
+        return RES_UNEXPECTED_END;
+    }
+    if (level->blocks >= DEEP_MAX_BLOCKS) {
+        level->request->stats.flags |= DEEP_FLAG_NESTING;
+        return RES_FAIL;
+    }
+    st->cursor = close + 1;
+    level->blocks++;
+    r = TolerantBody(level, tree, at + 1, close, depth, out);
+    level->blocks--;
     return r;
 }
 
@@ -354,7 +474,8 @@ bool PeekIs(StatementText* st, const char* word) {
     return PeekToken(st, &t) == RES_OK && StrCmp(t->text, word) == 0;
 }
 
-res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, OutputText* ot) {
+// The construct at st's cursor (st: the statement's range of the tree's tokens).
+res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText* st, uint32_t depth, OutputText* ot) {
     const int32_t d = static_cast<int32_t>(depth);
     ScriptToken* keyword = nullptr;
     res r = Take(st, &keyword);
@@ -371,7 +492,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         if (r == RES_OK) r = AppendToken(level, ot, name);
         if (r == RES_OK && params != nullptr) r = OutputAppendLiteral(ot, params->text);
         if (r == RES_OK) r = OutputAppendLiteral(ot, " {\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         return r;
@@ -385,7 +506,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         while (r == RES_OK && isIf && (PeekIs(st, "elseif") || PeekIs(st, "else"))) {
@@ -405,7 +526,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
                 r = OutputIndent(ot, d);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "else {\n");
             }
-            if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+            if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
             if (r == RES_OK) r = OutputIndent(ot, d);
             if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
             if (!elseIf) break;
@@ -431,7 +552,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         if (r == RES_OK) r = OutputAppendLiteral(ot, ")\n");
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "{");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         return r;
@@ -439,7 +560,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
     // try: any number of catch blocks with optional types, then an optional finally.
     r = OutputIndent(ot, d);
     if (r == RES_OK) r = OutputAppendLiteral(ot, "try{\n");
-    if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+    if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
     if (r == RES_OK) r = OutputIndent(ot, d);
     if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
     while (r == RES_OK && PeekIs(st, "catch")) {
@@ -453,7 +574,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
             if (r == RES_OK) r = OutputAppendLiteral(ot, t->text);
         }
         if (r == RES_OK) r = OutputAppendLiteral(ot, typed ? " {\n" : "catch {\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
     }
@@ -461,30 +582,28 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         Take(st, &t);
         r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "finally {\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
     }
     return r;
 }
 
-res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, uint32_t depth, OutputText* out) {
-    StatementText* st = nullptr;
-    res r = CreateStatementTextWith(text, length, &kTolerant, &st);
-    if (r != RES_OK) return r;
-    if (st->tokenCount == 0) {
-        DestroyStatementText(st);
-        return RES_OK;   // an empty statement makes no node
-    }
+res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                 OutputText* out) {
+    if (to == from) return RES_OK;   // an empty statement makes no node
     const uint32_t saved = level->tolerant;
     level->tolerant = 1;
-    const char* first = TokenAt(st, 0);
+    const char* first = TreeToken(tree, from);
     OutputText* ot = nullptr;
-    r = OutputTextCreate(&ot);
-    if (r == RES_OK && st->tokenCount >= 2 &&
+    res r = OutputTextCreate(&ot);
+    if (r == RES_OK && to - from >= 2 &&
         (StrCmp(first, "function") == 0 || StrCmp(first, "if") == 0 || StrCmp(first, "for") == 0 ||
          StrCmp(first, "foreach") == 0 || StrCmp(first, "try") == 0)) {
-        r = TolerantConstruct(level, st, depth, ot);
+        StatementText range = *tree->st;
+        range.cursor = from;
+        range.tokenCount = to;
+        r = TolerantConstruct(level, tree, &range, depth, ot);
         if (r == RES_OK) {
             char* joined = static_cast<char*>(MemAlloc(static_cast<uint64_t>(ot->length) + 1));
             r = joined == nullptr ? RES_NO_MEMORY : OutputJoin(ot, joined);
@@ -494,16 +613,33 @@ res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, uint3
             level->request->stats.statements++;
         }
     } else if (r == RES_OK) {
+        // The whole statement is emitted on its own tokens; a child on copies of its range.
+        const bool whole = from == 0 && to == tree->st->tokenCount;
+        StatementText* st = tree->st;
+        if (!whole) r = CopyRange(tree, from, to, &st);
         ScriptNode* node = nullptr;
-        r = CreateStatementNode(st, NODE_PLAIN, depth, &node);
+        if (r == RES_OK) r = CreateStatementNode(st, NODE_PLAIN, depth, &node);
         if (r == RES_OK) r = DeepEmitPlain(level, node);
         if (r == RES_OK) r = OutputAppendLiteral(out, node->output);
         if (r == RES_OK) r = OutputAppendLiteral(out, "\n");
         if (r == RES_OK) level->request->stats.statements++;
+        if (!whole && st != tree->st) DestroyStatementText(st);
     }
     OutputTextDestroy(ot);
-    DestroyStatementText(st);
     level->tolerant = saved;
+    return r;
+}
+
+// Tokenizes a top-level statement once and writes it with the tolerant rules.
+res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, OutputText* out) {
+    StatementText* st = nullptr;
+    res r = CreateStatementTextWith(text, length, &kTolerant, &st);
+    if (r != RES_OK) return r;
+    TolerantTree tree;
+    r = TreeCreate(st, &tree);
+    if (r == RES_OK) r = TolerantNode(level, &tree, 0, st->tokenCount, 0, out);
+    TreeDestroy(&tree);
+    DestroyStatementText(st);
     return r;
 }
 
@@ -605,7 +741,8 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         t.previous = start > 0 ? text[start - 1] : '\0';
         res rr = ReadTolerantStatement(&t) ? RES_OK : RES_NO_MEMORY;
         if (rr == RES_OK && t.buffer.length > 0 &&
-            TolerantStatement(level, t.buffer.bytes, t.buffer.length, 0, out) != RES_OK) {
+            TolerantStatement(level, t.buffer.bytes, t.buffer.length, out) != RES_OK) {
+            if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
         MemFree(t.buffer.bytes);
