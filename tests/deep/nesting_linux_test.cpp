@@ -203,9 +203,12 @@ TEST_P(DeepNestingTest, FollowsNestingToTheBoundOnASmallStack) {
     std::string text;
     DeepStats stats{};
     res r = RES_FAIL;
-    smallstack::SmallStackThread thread([&] { r = Deep(c.script, &text, &stats); });
+    const size_t stack = smallstack::kEngineStack * smallstack::kSanitizerFactor;
+    smallstack::SmallStackThread thread([&] { r = Deep(c.script, &text, &stats); }, stack);
     const size_t used = thread.Run();
     ASSERT_EQ(r, RES_OK);
+    // A quarter of the stack is left to the host's frames around the module.
+    EXPECT_LE(used, stack / 4 * 3);
     EXPECT_EQ((stats.flags & DEEP_FLAG_NESTING) != 0, c.nesting == kSet) << stats.flags;
     EXPECT_EQ((stats.flags & DEEP_FLAG_LEVEL_BOUND) != 0, c.level == kSet) << stats.flags;
     // The innermost statement's text is kept, evaluated or in a raw line of the construct (or
@@ -222,8 +225,8 @@ TEST_P(DeepNestingTest, FollowsNestingToTheBoundOnASmallStack) {
     EXPECT_LE(DeepestIndentation(text), 4u * DEEP_MAX_BLOCKS);
     EXPECT_LE(text.size(), 2 * c.script.size() + 4 * DEEP_MAX_BLOCKS * 400);
     EXPECT_EQ(stats.textBytes, text.size());
-    std::printf("[ stack    ] %s: %zu of %zu stack bytes, %zu script bytes, %zu text bytes\n", c.label, used,
-                smallstack::kEngineStack, c.script.size(), text.size());
+    std::printf("[ stack    ] %s: %zu of %zu stack bytes, %zu script bytes, %zu text bytes\n", c.label, used, stack,
+                c.script.size(), text.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DeepNestingTest, ::testing::ValuesIn(Cases()),

@@ -16,6 +16,23 @@ namespace smallstack {
 
 constexpr size_t kEngineStack = 256 * 1024;
 
+// AddressSanitizer puts red zones around every local: its frames are about three times as
+// large, so a test of the release build's stack bound runs under it on a stack this many times
+// larger (the release build is the one that must fit kEngineStack).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SMALL_STACK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SMALL_STACK_ASAN 1
+#endif
+#if defined(SMALL_STACK_ASAN)
+constexpr size_t kSanitizerFactor = 4;
+#else
+constexpr size_t kSanitizerFactor = 1;
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define SMALL_STACK_NO_ASAN __attribute__((no_sanitize_address))
