@@ -59,6 +59,42 @@ const char* TokenAt(StatementText* st, uint32_t i) {
 
 // ---- tolerant reader ---------------------------------------------------------------------------
 
+constexpr uint32_t kNone = UINT32_MAX;
+
+// A place in the pending text where tokenizing may start again: the tokens before it are final
+// and the tokenizer's state there is that of a new text.
+struct Restart {
+    uint32_t offset;     // in the buffer
+    uint32_t tokens;     // tokens before it
+    uint32_t tail;       // Pending::tail and typesEnd over those tokens
+    uint32_t typesEnd;
+};
+
+// Rule 2's tokens of the pending text, kept from one balanced line end to the next. The bytes
+// added since the last one are tokenized on their own and their tokens appended, which gives the
+// tokens of the whole text when the tokenizer's state at the cut is that of a new text (nothing
+// half read: a blank, ";", "{", ")" or a brace token before it, or one of those after it) or
+// when the token read last goes on into the bytes added (then it is joined with the first token
+// they give). A here-string or ${...} opened before the cut with no closer before it, that
+// closes after it, is read again from the last restart point before its opener. Bytes tokenized
+// again are counted; beyond kRetokenizeFactor times the text (adversarial text only) the
+// statement is not joined, so that reading it stays linear.
+struct Pending {
+    StatementText* st;     // tokens of the buffer's first `length` bytes; null: none yet
+    uint32_t length;
+    uint32_t tail;         // the index after the last "}" token
+    uint32_t typesEnd;     // the first index after tail + 1 not of bracketed types
+    uint32_t scanned;      // openers and closers of verbatim text examined below this position
+    uint32_t openDollar;   // the earliest ${ with no "}" after it (kNone: none)
+    uint32_t openSingle;   // the earliest @' with no '@ after it
+    uint32_t openDouble;   // the earliest @" with no "@ after it
+    Restart* restarts;     // in increasing order, the first at 0
+    uint32_t restartCount, restartCapacity;
+    uint64_t again;        // bytes tokenized again for this statement
+};
+constexpr uint64_t kRetokenizeFactor = 8;
+constexpr uint64_t kRetokenizeSlack = 65536;
+
 struct Tolerant {
     const char* s;
     uint32_t n;
@@ -67,6 +103,9 @@ struct Tolerant {
     int32_t singleQuotes, doubleQuotes, parens, brackets, braces;
     int32_t deepestParens;   // the most parentheses open at once (the tokenizer follows TOLERANT_PAREN_DEPTH)
     char previous;   // the previous input byte
+    Pending pending;
+    uint32_t significantFrom, significantAt;   // NextSignificant(significantFrom) (significantAt 0: none)
+    uint32_t blanksScanned, lastNonBlank;      // the buffer's last non-blank byte below blanksScanned, plus one
 };
 
 bool Balanced(const Tolerant* t) {
@@ -121,8 +160,193 @@ bool IsBracketedTypes(const char* text) {
     return true;
 }
 
+// NextSignificant from i, remembered: a run of blank lines is passed once, not once per line
+// (every position the reader stops at inside the run has the same answer).
+uint32_t NextSignificantFrom(Tolerant* t, uint32_t i) {
+    if (t->significantAt != 0 && i >= t->significantFrom && i <= t->significantAt) return t->significantAt;
+    t->significantFrom = i;
+    t->significantAt = NextSignificant(t->s, t->n, i);
+    return t->significantAt;
+}
+
+// Whether the buffer ends with "}" before its trailing blanks, reading each byte once.
+bool EndsWithBrace(Tolerant* t) {
+    for (; t->blanksScanned < t->buffer.length; t->blanksScanned++) {
+        if (!IsBlankByte(t->buffer.bytes[t->blanksScanned])) t->lastNonBlank = t->blanksScanned + 1;
+    }
+    return t->lastNonBlank > 0 && t->buffer.bytes[t->lastNonBlank - 1] == '}';
+}
+
+// Follows the openers of verbatim text (${, @', @") and their closers over the bytes not yet
+// examined; the earliest opener below `cut` (where the tokens end) that closes at or after it,
+// or kNone.
+uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) {
+    uint32_t crossed = kNone;
+    auto close = [&](uint32_t* open, uint32_t next) {
+        if (*open < cut && *open < crossed) crossed = *open;
+        *open = next;
+    };
+    for (uint32_t k = p->scanned; k < length; k++) {
+        if (b[k] == '}' && p->openDollar != kNone) close(&p->openDollar, kNone);
+        if (k + 1 >= length) break;   // the two-byte forms at the last byte wait for the next one
+        for (uint32_t form = 0; form < 2; form++) {
+            uint32_t* open = form == 0 ? &p->openSingle : &p->openDouble;
+            const char quote = form == 0 ? '\'' : '"';
+            if (b[k] == quote && b[k + 1] == '@' && *open != kNone && k >= *open + 2) {
+                close(open, k >= 1 && b[k - 1] == '@' ? k - 1 : kNone);   // @'@ opens and does not close
+            }
+            if (b[k] == '@' && b[k + 1] == quote && *open == kNone) *open = k;
+        }
+        if (b[k] == '$' && b[k + 1] == '{' && p->openDollar == kNone) p->openDollar = k;
+        p->scanned = k + 1;
+    }
+    return crossed;
+}
+
+void* PendingToken(const Pending* p, uint32_t i) {
+    void* e = nullptr;
+    return ListGet(p->st->tokens, i, &e) == RES_OK ? e : nullptr;
+}
+
+// Steps tail and typesEnd over the tokens from `from` on (the token at from may have changed).
+void PendingFollow(Pending* p, uint32_t from) {
+    StatementText* st = p->st;
+    const uint32_t count = st->tokenCount;
+    bool moved = false;
+    for (uint32_t k = from; k < count; k++) {
+        if (TokenIsText(st, k, "}")) {
+            p->tail = k + 1;
+            moved = true;
+        }
+    }
+    if (moved) {
+        p->typesEnd = p->tail + 1;
+    } else if (p->typesEnd > from) {
+        p->typesEnd = from > p->tail + 1 ? from : p->tail + 1;
+    }
+    while (p->typesEnd < count && IsBracketedTypes(TokenAt(st, p->typesEnd))) p->typesEnd++;
+}
+
+bool PendingAddRestart(Pending* p, const Restart& restart) {
+    if (p->restartCount == p->restartCapacity) {
+        if (p->restartCapacity > UINT32_MAX / 2) return false;
+        const uint32_t capacity = p->restartCapacity == 0 ? 16 : p->restartCapacity * 2;
+        Restart* grown = static_cast<Restart*>(MemAlloc(static_cast<uint64_t>(capacity) * sizeof(Restart)));
+        if (grown == nullptr) return false;
+        if (p->restartCount > 0) MemCopy(grown, p->restarts, p->restartCount * sizeof(Restart));
+        MemFree(p->restarts);
+        p->restarts = grown;
+        p->restartCapacity = capacity;
+    }
+    p->restarts[p->restartCount++] = restart;
+    return true;
+}
+
+void PendingRelease(Pending* p) {
+    DestroyStatementText(p->st);
+    MemFree(p->restarts);
+    p->st = nullptr;
+    p->restarts = nullptr;
+    p->restartCount = p->restartCapacity = 0;
+}
+
+// Joins the token before `at` with the one at it.
+bool PendingJoin(Pending* p, uint32_t at) {
+    ScriptToken* last = static_cast<ScriptToken*>(PendingToken(p, at - 1));
+    const ScriptToken* first = static_cast<ScriptToken*>(PendingToken(p, at));
+    if (last == nullptr || first == nullptr) return false;
+    const uint32_t a = last->size - 1;
+    const uint32_t n = first->size - 1;
+    char* text = static_cast<char*>(PoolAlloc(p->st->pool, a + n + 1));
+    if (text == nullptr || ListRemove(p->st->tokens, at) != RES_OK) return false;
+    MemCopy(text, last->text, a);
+    MemCopy(text + a, first->text, n);
+    text[a + n] = '\0';
+    last->text = text;
+    last->size = a + n + 1;
+    p->st->tokenCount--;
+    return true;
+}
+
+// Brings the pending tokens up to the whole buffer; false when the text does not tokenize, or
+// when it would be tokenized again more than its size allows.
+bool PendingUpdate(Pending* p, const Text* buffer) {
+    const uint32_t length = buffer->length;
+    const char* b = buffer->bytes;
+    if (p->st == nullptr) {
+        if (CreateStatementTextWith(b, 0, &kTolerant, &p->st) != RES_OK) {
+            p->st = nullptr;
+            return false;
+        }
+        p->length = 0;
+        p->tail = 0;
+        p->typesEnd = 1;
+        if (!PendingAddRestart(p, {0, 0, 0, 1})) return false;
+    }
+    const uint32_t cut = p->length;
+    const uint32_t crossed = ScanVerbatim(p, b, length, cut);
+    if (cut == length) return true;
+    uint32_t from = cut;        // where tokenizing starts
+    bool join = false;          // the token before `from` goes on into the bytes after it
+    bool restartHere = false;   // the cut becomes a restart point
+    uint32_t back = kNone;      // the restart point tokenizing starts at
+    if (cut > 0) {
+        const char before = b[cut - 1];
+        const char after = b[cut];
+        const uint32_t count = p->st->tokenCount;
+        const bool flushed = before == ' ' || before == ';' || before == '{' || before == ')' ||
+                             (before == '}' && count > 0 && TokenIsText(p->st, count - 1, "}"));
+        const bool flushes = after == ' ' || after == '{' || after == '}' || after == ';' || after == '(';
+        // A backtick is dropped, and so are r, n and a double quote after one: then whether a
+        // token goes on is not known here.
+        const bool dropped = before == '`' || ((before == 'r' || before == 'n' || before == '"') && cut >= 2 && b[cut - 2] == '`');
+        join = !flushed && !flushes;
+        restartHere = !join;
+        if (join && (dropped || after == '`' || count == 0)) back = 0;
+    }
+    if (crossed != kNone) {
+        // The last restart point at or before the opener (the first is at 0).
+        uint32_t low = 0, high = p->restartCount;
+        while (high - low > 1) {
+            const uint32_t middle = low + (high - low) / 2;
+            if (p->restarts[middle].offset <= crossed) low = middle;
+            else high = middle;
+        }
+        if (back == kNone || low < back) back = low;
+    }
+    if (back != kNone) {
+        const Restart restart = p->restarts[back];
+        p->again += length - restart.offset;
+        if (p->again > kRetokenizeFactor * length + kRetokenizeSlack) return false;
+        while (p->st->tokenCount > restart.tokens) {
+            if (ListRemove(p->st->tokens, p->st->tokenCount - 1) != RES_OK) return false;
+            p->st->tokenCount--;
+        }
+        p->tail = restart.tail;
+        p->typesEnd = restart.typesEnd;
+        p->restartCount = back + 1;
+        from = restart.offset;
+        join = false;
+        restartHere = false;
+    }
+    const Restart here = {cut, p->st->tokenCount, p->tail, p->typesEnd};
+    const uint32_t before = p->st->tokenCount;
+    p->st->text = b + from;
+    p->st->textLength = length - from;
+    if (TokenizeStatementWith(p->st, &kTolerant) != RES_OK) return false;
+    if (join && p->st->tokenCount > before) {
+        if (!PendingJoin(p, before)) return false;
+        PendingFollow(p, before - 1);
+    } else {
+        PendingFollow(p, before);
+    }
+    if (restartHere && !PendingAddRestart(p, here)) return false;
+    p->length = length;
+    return true;
+}
+
 // Rule 2: whether the statement continues on the next line with a block or a chained clause.
-bool JoinsNextLine(const Tolerant* t, uint32_t next) {
+bool JoinsNextLine(Tolerant* t, uint32_t next) {
     if (next >= t->n || t->s[next] == '\0') return false;
     const char nc = t->s[next];
     char word[16];
@@ -132,18 +356,14 @@ bool JoinsNextLine(const Tolerant* t, uint32_t next) {
         w++;
     }
     word[w] = '\0';
-    uint32_t last = t->buffer.length;
-    while (last > 0 && IsBlankByte(t->buffer.bytes[last - 1])) last--;
-    const bool endsWithBrace = last > 0 && t->buffer.bytes[last - 1] == '}';
+    const bool endsWithBrace = EndsWithBrace(t);
     if (nc != '{' && !endsWithBrace) return false;
-    StatementText* st = nullptr;
-    if (CreateStatementTextWith(t->buffer.bytes, t->buffer.length, &kTolerant, &st) != RES_OK) return false;
+    if (!PendingUpdate(&t->pending, &t->buffer)) return false;
+    Pending* p = &t->pending;
+    StatementText* st = p->st;
     bool join = false;
     const uint32_t count = st->tokenCount;
-    uint32_t tail = 0;
-    for (uint32_t k = 0; k < count; k++) {
-        if (TokenIsText(st, k, "}")) tail = k + 1;
-    }
+    const uint32_t tail = p->tail;
     const uint32_t tn = count - tail;
     if (nc == '{' && tn > 0) {
         const char* a = TokenAt(st, tail);
@@ -158,11 +378,8 @@ bool JoinsNextLine(const Tolerant* t, uint32_t next) {
             }
             if (StrCmp(a, "function") == 0 && (tn == 2 || (tn == 3 && TokenAt(st, tail + 2)[0] == '('))) join = true;
             if (tn == 3 && StrCmp(a, "else") == 0 && TokenIsText(st, tail + 1, "if")) join = true;
-            if (StrCmp(a, "catch") == 0) {
-                bool types = true;
-                for (uint32_t k = tail + 1; k < count; k++) types = types && IsBracketedTypes(TokenAt(st, k));
-                join = join || types;
-            }
+            // Every token after catch is of bracketed types.
+            if (StrCmp(a, "catch") == 0 && p->typesEnd >= count) join = true;
         }
     }
     if (!join && endsWithBrace && count > 0) {
@@ -170,12 +387,11 @@ bool JoinsNextLine(const Tolerant* t, uint32_t next) {
         if (StrCmp(first, "if") == 0 && (StrCmp(word, "else") == 0 || StrCmp(word, "elseif") == 0)) join = true;
         if (StrCmp(first, "try") == 0 && (StrCmp(word, "catch") == 0 || StrCmp(word, "finally") == 0)) join = true;
     }
-    DestroyStatementText(st);
     return join;
 }
 
 // Reads one statement from t->i with the tolerant rules into t->buffer; false without memory.
-bool ReadTolerantStatement(Tolerant* t) {
+bool ReadTolerantText(Tolerant* t) {
     t->buffer.length = 0;
     t->singleQuotes = t->doubleQuotes = t->parens = t->brackets = t->braces = 0;
     while (t->i < t->n && t->s[t->i] != '\0') {
@@ -214,7 +430,7 @@ bool ReadTolerantStatement(Tolerant* t) {
         if (c == '\n') {
             if (t->buffer.length == 0) continue;
             if (!Balanced(t)) continue;   // the line end is not kept
-            if (JoinsNextLine(t, NextSignificant(t->s, t->n, t->i))) continue;
+            if (JoinsNextLine(t, NextSignificantFrom(t, t->i))) continue;
             return true;
         }
         if (!TextAdd(&t->buffer, c)) return false;
@@ -242,6 +458,14 @@ bool ReadTolerantStatement(Tolerant* t) {
         }
     }
     return true;
+}
+
+// ReadTolerantText with rule 2's pending tokens made and released around it.
+bool ReadTolerantStatement(Tolerant* t) {
+    t->pending.openDollar = t->pending.openSingle = t->pending.openDouble = kNone;
+    const bool ok = ReadTolerantText(t);
+    PendingRelease(&t->pending);
+    return ok;
 }
 
 // ---- tolerant statements -----------------------------------------------------------------------
