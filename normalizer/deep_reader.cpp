@@ -95,7 +95,18 @@ struct Pending {
 constexpr uint64_t kRetokenizeFactor = 8;
 constexpr uint64_t kRetokenizeSlack = 65536;
 
+// Where a scan for the end of a here-string or ${...} stops, remembered over a level's text: a
+// scan that starts between an earlier one's start and stop stops at the same place, so that
+// openers without a closer do not each scan the rest of the text.
+struct ScanMemo {
+    uint32_t from, stop;   // stop == 0: none yet
+};
+struct VerbatimScans {
+    ScanMemo single, twin, dollar;   // @' .. '@, @" .. "@, ${ .. }
+};
+
 struct Tolerant {
+    VerbatimScans* scans;
     const char* s;
     uint32_t n;
     uint32_t i;
@@ -402,12 +413,21 @@ bool ReadTolerantText(Tolerant* t) {
             if ((c == '@' && t->i + 1 < t->n && (t->s[t->i + 1] == '\'' || t->s[t->i + 1] == '"')) ||
                 (c == '$' && t->i + 1 < t->n && t->s[t->i + 1] == '{')) {
                 const char close = c == '@' ? t->s[t->i + 1] : '}';
-                uint32_t k = t->i + 2;
-                if (c == '@') {
+                const uint32_t from = t->i + 2;
+                ScanMemo* memo = c == '$' ? &t->scans->dollar : close == '\'' ? &t->scans->single : &t->scans->twin;
+                uint32_t k = from;
+                if (memo->stop != 0 && from >= memo->from && from <= memo->stop) {
+                    k = memo->stop;
+                } else if (c == '@') {
                     while (k + 1 < t->n && t->s[k] != '\0' && !(t->s[k] == close && t->s[k + 1] == '@')) k++;
-                    k = (k + 1 < t->n && t->s[k] == close) ? k + 2 : 0;
                 } else {
                     while (k < t->n && t->s[k] != '\0' && t->s[k] != '}' && t->s[k] != '\n') k++;
+                }
+                memo->from = from;
+                memo->stop = k;
+                if (c == '@') {
+                    k = (k + 1 < t->n && t->s[k] == close) ? k + 2 : 0;
+                } else {
                     k = (k < t->n && t->s[k] == '}') ? k + 1 : 0;
                 }
                 if (k != 0) {
@@ -953,12 +973,15 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
     ScriptReader* reader = run.reader;
     uint32_t start = 0;
     uint32_t i = 0;
+    VerbatimScans scans;
+    MemSet(&scans, 0, sizeof scans);
     // Re-reads the statement that began at start with the tolerant rules; reading then goes on
     // strictly after it.
     auto reread = [&]() -> res {
         level->request->stats.rereads++;
         Tolerant t;
         MemSet(&t, 0, sizeof t);
+        t.scans = &scans;
         t.s = text;
         t.n = count;
         t.i = start;

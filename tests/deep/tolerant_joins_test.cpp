@@ -41,6 +41,9 @@ const JoinCase kJoins[] = {
     // ${ opened before a line end in one tokenizer state and closed after it.
     {"CrossingOpeners", "if ($a } ${)\n{ ` ${a} }\t\nelseif ($b \t \"${\") {  } \nelse {  }\nelseif ($b ) {  }\t\n",
      "if ($a } ${){ ` ${a} } \nelseif ($b \t \"${\") { } \nelse { } \nelseif ($b ) { } \t \n"},
+    // Openers of here-strings and ${ with and without a closer after them.
+    {"ManyOpeners", "if ($a)\n{\n $x = ${ + @'x' + @\"y\"\n $h = @'\nline }\n'@\n $d = ${v}\n}\nelse\n{\n $z = @\"\nq\n\"@\n}\n",
+     "if ($a){ $x = ${ + @'x' + @\"y\" $h = @' line } '@ $d = ${v}}else{ $z = @\" q \"@} \n"},
 };
 
 TEST_F(TolerantJoinsTest, LinesJoinAsTheWholeTextTokenizes) {
