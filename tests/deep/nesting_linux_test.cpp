@@ -236,6 +236,49 @@ INSTANTIATE_TEST_SUITE_P(Forms, DeepNestingTest, ::testing::ValuesIn(Cases()),
 // tolerant reader (brace on the next line) writes what the strict one writes, at every depth.
 using DeepNestingFixture = deeptest::DeepFixture;
 
+// Past the bound the constructs are written up to it, one inside the other, and the construct at
+// the bound is one raw line at its depth, holding all that lies deeper.
+TEST_F(DeepNestingFixture, ConstructsAreWrittenToTheBoundAndTheRestIsOneRawLine) {
+    struct Form {
+        const char* open;
+        const char* header;   // the line each construct is written with
+    };
+    const uint32_t b = DEEP_MAX_BLOCKS;
+    // (A for loop writes its body after its "{" on the same line, at its own depth.)
+    const Form forms[] = {
+        {"if ($a) {\n", "if($a)"},
+        {"if ($a)\n{\n", "if($a)"},
+        {"foreach ($a in $b) {\n", "foreach($a in $b)"},
+        {"function f {\n", "Function f {"},
+        {"try {\n", "try{"},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.open);
+        std::string text;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(Blocks(f.open, 3 * b, kInner), &text, &stats), RES_OK);
+        EXPECT_EQ(stats.rawLines, 1u);
+        EXPECT_NE(stats.flags & DEEP_FLAG_NESTING, 0u);
+        size_t headers = 0;
+        std::string raw;
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(at, end - at);
+            const size_t indent = line.find_first_not_of(' ');
+            if (indent != std::string::npos && line.compare(indent, std::string::npos, f.header) == 0) ++headers;
+            if (line.find("innermost") != std::string::npos) raw = line;
+            at = end + 1;
+        }
+        EXPECT_EQ(headers, b);
+        // The raw line: its depth's indentation, the rest of the constructs' text on one line.
+        EXPECT_EQ(raw.find_first_not_of(' '), 4 * static_cast<size_t>(b));
+        EXPECT_EQ(raw.compare(4 * b, 2, std::string(f.open).substr(0, 2)), 0) << raw.substr(0, 500);
+        EXPECT_NE(raw.find(" write-host innermost } } "), std::string::npos);
+    }
+}
+
 TEST_F(DeepNestingFixture, TolerantNestingAtTheBoundMatchesTheStrictText) {
     std::string strict, tolerant;
     DeepStats s{}, t{};
