@@ -255,7 +255,7 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
     int32_t depth = 0;
     res r = RES_OK;
     constexpr int32_t depthLimit = Tolerant ? TOLERANT_PAREN_DEPTH : MAX_PAREN_DEPTH;
-    VerbatimStops stops = {};
+    [[maybe_unused]] VerbatimStops stops = {};   // tolerant only
 
     auto append = [&](char c) -> res {
         if (length >= buffer.capacity) {
