@@ -19,26 +19,35 @@ struct Text {
     uint32_t capacity;
 };
 
+// Room for n more bytes and the NUL.
+bool TextReserve(Text* t, uint32_t n) {
+    const uint64_t needed = static_cast<uint64_t>(t->length) + n + 1;
+    if (needed <= t->capacity) return true;
+    uint64_t grown = t->capacity < 256 ? 256 : static_cast<uint64_t>(t->capacity) * 2;
+    while (grown < needed) grown *= 2;
+    if (grown > UINT32_MAX / 2) return false;
+    char* bigger = static_cast<char*>(MemAlloc(grown));
+    if (bigger == nullptr) return false;
+    if (t->length > 0) MemCopy(bigger, t->bytes, t->length);
+    MemFree(t->bytes);
+    t->bytes = bigger;
+    t->capacity = static_cast<uint32_t>(grown);
+    return true;
+}
+
 bool TextAdd(Text* t, char c) {
-    if (t->length + 1 >= t->capacity) {
-        const uint64_t grown = t->capacity < 256 ? 256 : static_cast<uint64_t>(t->capacity) * 2;
-        if (grown > UINT32_MAX / 2) return false;
-        char* bigger = static_cast<char*>(MemAlloc(grown));
-        if (bigger == nullptr) return false;
-        if (t->length > 0) MemCopy(bigger, t->bytes, t->length);
-        MemFree(t->bytes);
-        t->bytes = bigger;
-        t->capacity = static_cast<uint32_t>(grown);
-    }
+    if (t->length + 1 >= t->capacity && !TextReserve(t, 1)) return false;
     t->bytes[t->length++] = c;
     t->bytes[t->length] = '\0';
     return true;
 }
 
 bool TextAddAll(Text* t, const char* s, uint32_t n) {
-    for (uint32_t i = 0; i < n; i++) {
-        if (!TextAdd(t, s[i])) return false;
-    }
+    if (n == 0) return true;
+    if (!TextReserve(t, n)) return false;
+    MemCopy(t->bytes + t->length, s, n);
+    t->length += n;
+    t->bytes[t->length] = '\0';
     return true;
 }
 
