@@ -210,6 +210,14 @@ res HookExpressions(const EmitHooks* hooks, ScriptNode*, void* expressions) {
 
 res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     DeepLevel* level = static_cast<DeepLevel*>(hooks->context);
+    // A construct's bodies are one more level on the stack; past the request's bound the
+    // statement fails, and the tolerant reader writes what it can of it.
+    const bool construct = node->kind != NODE_PLAIN;
+    if (construct && level->blocks >= DEEP_MAX_BLOCKS) {
+        level->request->stats.flags |= DEEP_FLAG_NESTING;
+        return RES_FAIL;
+    }
+    if (construct) level->blocks++;
     res r = RES_FAIL;
     switch (node->kind) {
     case NODE_PLAIN: r = DeepEmitPlain(level, node); break;
@@ -220,6 +228,7 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     case NODE_FUNCTION: r = EmitFunctionNodeWith(node, hooks); break;
     default: break;
     }
+    if (construct) level->blocks--;
     if (r == RES_OK) level->request->stats.statements++;
     return r;
 }
@@ -425,14 +434,18 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
     char* inner = nullptr;
     uint32_t innerLength = 0;
     res r = RES_FAIL;
-    if (level->level + 1 <= DEEP_MAX_LEVEL) {
+    if (level->level + 1 > DEEP_MAX_LEVEL) {
+        level->request->stats.flags |= DEEP_FLAG_LEVEL_BOUND;
+    } else if (level->blocks + DEEP_PAYLOAD_BLOCKS > DEEP_MAX_BLOCKS) {
+        // The payload's reading would start deeper on the stack than the request follows.
+        level->request->stats.flags |= DEEP_FLAG_NESTING;
+    } else {
         DeepLevel child = *level;
         child.level = level->level + 1;
         child.tolerant = 0;
+        child.blocks = level->blocks + DEEP_PAYLOAD_BLOCKS;
         r = DeepRunLevel(&child, payload, payloadLength + 1, &inner, &innerLength);
         if (r != RES_OK) inner = nullptr;
-    } else {
-        level->request->stats.flags |= DEEP_FLAG_LEVEL_BOUND;
     }
     if (inner == nullptr || innerLength == 0) {
         MemFree(inner);

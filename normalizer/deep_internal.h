@@ -9,6 +9,7 @@ struct DeepLevel {
     DeepRequest* request;
     uint32_t level;       // 0: the script itself
     uint32_t tolerant;    // 1 while a statement is built and emitted by the tolerant rules
+    uint32_t blocks;      // construct bodies open on the stack, outer payload levels included
     EmitHooks hooks;
 };
 

@@ -36,6 +36,13 @@ constexpr uint64_t DEEP_MAX_REQUEST_BYTES = 64ull << 20;     // evaluated and de
 constexpr uint64_t DEEP_MAX_STEPS = 4000000;                 // evaluation steps per request
 constexpr uint32_t DEEP_MAX_SPAN_TOKENS = 400;               // tokens of one evaluated span
 constexpr uint32_t DEEP_MAX_NESTING = 200;                   // evaluator recursion
+// Construct bodies open at once across a request: the tolerant reader's blocks and the strict
+// emission's constructs at every payload level, a payload level counting as DEEP_PAYLOAD_BLOCKS.
+// The same depth the strict reader follows in one script (MAX_BLOCK_NESTING), so that the
+// tolerant reader, which takes over a statement the strict one refuses, writes it as deep; a
+// construct whose body would go deeper is written as a raw line and sets DEEP_FLAG_NESTING.
+constexpr uint32_t DEEP_MAX_BLOCKS = 100;
+constexpr uint32_t DEEP_PAYLOAD_BLOCKS = 4;
 constexpr uint32_t DEEP_REGEX_MATCH_LIMIT = 100000;          // PCRE2 match and depth limits (lower as
                                                              // the budgets run out)
 constexpr uint32_t DEEP_REGEX_DEPTH_LIMIT = 5000;

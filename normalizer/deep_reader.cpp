@@ -10,6 +10,7 @@
 namespace {
 
 const TokenizerOptions kTolerant = {1};
+constexpr uint32_t kCopyPoolBlock = 4096;   // the block size of a tokenized statement's pool
 
 // A growing MemAlloc text.
 struct Text {
@@ -18,26 +19,35 @@ struct Text {
     uint32_t capacity;
 };
 
+// Room for n more bytes and the NUL.
+bool TextReserve(Text* t, uint32_t n) {
+    const uint64_t needed = static_cast<uint64_t>(t->length) + n + 1;
+    if (needed <= t->capacity) return true;
+    uint64_t grown = t->capacity < 256 ? 256 : static_cast<uint64_t>(t->capacity) * 2;
+    while (grown < needed) grown *= 2;
+    if (grown > UINT32_MAX / 2) return false;
+    char* bigger = static_cast<char*>(MemAlloc(grown));
+    if (bigger == nullptr) return false;
+    if (t->length > 0) MemCopy(bigger, t->bytes, t->length);
+    MemFree(t->bytes);
+    t->bytes = bigger;
+    t->capacity = static_cast<uint32_t>(grown);
+    return true;
+}
+
 bool TextAdd(Text* t, char c) {
-    if (t->length + 1 >= t->capacity) {
-        const uint64_t grown = t->capacity < 256 ? 256 : static_cast<uint64_t>(t->capacity) * 2;
-        if (grown > UINT32_MAX / 2) return false;
-        char* bigger = static_cast<char*>(MemAlloc(grown));
-        if (bigger == nullptr) return false;
-        if (t->length > 0) MemCopy(bigger, t->bytes, t->length);
-        MemFree(t->bytes);
-        t->bytes = bigger;
-        t->capacity = static_cast<uint32_t>(grown);
-    }
+    if (t->length + 1 >= t->capacity && !TextReserve(t, 1)) return false;
     t->bytes[t->length++] = c;
     t->bytes[t->length] = '\0';
     return true;
 }
 
 bool TextAddAll(Text* t, const char* s, uint32_t n) {
-    for (uint32_t i = 0; i < n; i++) {
-        if (!TextAdd(t, s[i])) return false;
-    }
+    if (n == 0) return true;
+    if (!TextReserve(t, n)) return false;
+    MemCopy(t->bytes + t->length, s, n);
+    t->length += n;
+    t->bytes[t->length] = '\0';
     return true;
 }
 
@@ -58,13 +68,64 @@ const char* TokenAt(StatementText* st, uint32_t i) {
 
 // ---- tolerant reader ---------------------------------------------------------------------------
 
+constexpr uint32_t kNone = UINT32_MAX;
+
+// A place in the pending text where tokenizing may start again: the tokens before it are final
+// and the tokenizer's state there is that of a new text.
+struct Restart {
+    uint32_t offset;     // in the buffer
+    uint32_t tokens;     // tokens before it
+    uint32_t tail;       // Pending::tail and typesEnd over those tokens
+    uint32_t typesEnd;
+};
+
+// Rule 2's tokens of the pending text, kept from one balanced line end to the next. The bytes
+// added since the last one are tokenized on their own and their tokens appended, which gives the
+// tokens of the whole text when the tokenizer's state at the cut is that of a new text (nothing
+// half read: a blank, ";", "{", ")" or a brace token before it, or one of those after it) or
+// when the token read last goes on into the bytes added (then it is joined with the first token
+// they give). A here-string or ${...} opened before the cut with no closer before it, that
+// closes after it, is read again from the last restart point before its opener. Bytes tokenized
+// again are counted; beyond kRetokenizeFactor times the text (adversarial text only) the
+// statement is not joined, so that reading it stays linear.
+struct Pending {
+    StatementText* st;     // tokens of the buffer's first `length` bytes; null: none yet
+    uint32_t length;
+    uint32_t tail;         // the index after the last "}" token
+    uint32_t typesEnd;     // the first index after tail + 1 not of bracketed types
+    uint32_t scanned;      // openers and closers of verbatim text examined below this position
+    uint32_t openDollar;   // the earliest ${ with no "}" after it (kNone: none)
+    uint32_t openSingle;   // the earliest @' with no '@ after it
+    uint32_t openDouble;   // the earliest @" with no "@ after it
+    Restart* restarts;     // in increasing order, the first at 0
+    uint32_t restartCount, restartCapacity;
+    uint64_t again;        // bytes tokenized again for this statement
+};
+constexpr uint64_t kRetokenizeFactor = 8;
+constexpr uint64_t kRetokenizeSlack = 65536;
+
+// Where a scan for the end of a here-string or ${...} stops, remembered over a level's text: a
+// scan that starts between an earlier one's start and stop stops at the same place, so that
+// openers without a closer do not each scan the rest of the text.
+struct ScanMemo {
+    uint32_t from, stop;   // stop == 0: none yet
+};
+struct VerbatimScans {
+    ScanMemo single, twin, dollar;   // @' .. '@, @" .. "@, ${ .. }
+};
+
 struct Tolerant {
+    VerbatimScans* scans;
     const char* s;
     uint32_t n;
     uint32_t i;
     Text buffer;
     int32_t singleQuotes, doubleQuotes, parens, brackets, braces;
+    int32_t deepestParens;   // the most parentheses open at once (the tokenizer follows TOLERANT_PAREN_DEPTH)
     char previous;   // the previous input byte
+    Pending pending;
+    uint32_t significantFrom, significantAt;   // NextSignificant(significantFrom) (significantAt 0: none)
+    uint32_t blanksScanned, lastNonBlank;      // the buffer's last non-blank byte below blanksScanned, plus one
 };
 
 bool Balanced(const Tolerant* t) {
@@ -119,8 +180,193 @@ bool IsBracketedTypes(const char* text) {
     return true;
 }
 
+// NextSignificant from i, remembered: a run of blank lines is passed once, not once per line
+// (every position the reader stops at inside the run has the same answer).
+uint32_t NextSignificantFrom(Tolerant* t, uint32_t i) {
+    if (t->significantAt != 0 && i >= t->significantFrom && i <= t->significantAt) return t->significantAt;
+    t->significantFrom = i;
+    t->significantAt = NextSignificant(t->s, t->n, i);
+    return t->significantAt;
+}
+
+// Whether the buffer ends with "}" before its trailing blanks, reading each byte once.
+bool EndsWithBrace(Tolerant* t) {
+    for (; t->blanksScanned < t->buffer.length; t->blanksScanned++) {
+        if (!IsBlankByte(t->buffer.bytes[t->blanksScanned])) t->lastNonBlank = t->blanksScanned + 1;
+    }
+    return t->lastNonBlank > 0 && t->buffer.bytes[t->lastNonBlank - 1] == '}';
+}
+
+// Follows the openers of verbatim text (${, @', @") and their closers over the bytes not yet
+// examined; the earliest opener below `cut` (where the tokens end) that closes at or after it,
+// or kNone.
+uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) {
+    uint32_t crossed = kNone;
+    auto close = [&](uint32_t* open, uint32_t next) {
+        if (*open < cut && *open < crossed) crossed = *open;
+        *open = next;
+    };
+    for (uint32_t k = p->scanned; k < length; k++) {
+        if (b[k] == '}' && p->openDollar != kNone) close(&p->openDollar, kNone);
+        if (k + 1 >= length) break;   // the two-byte forms at the last byte wait for the next one
+        for (uint32_t form = 0; form < 2; form++) {
+            uint32_t* open = form == 0 ? &p->openSingle : &p->openDouble;
+            const char quote = form == 0 ? '\'' : '"';
+            if (b[k] == quote && b[k + 1] == '@' && *open != kNone && k >= *open + 2) {
+                close(open, k >= 1 && b[k - 1] == '@' ? k - 1 : kNone);   // @'@ opens and does not close
+            }
+            if (b[k] == '@' && b[k + 1] == quote && *open == kNone) *open = k;
+        }
+        if (b[k] == '$' && b[k + 1] == '{' && p->openDollar == kNone) p->openDollar = k;
+        p->scanned = k + 1;
+    }
+    return crossed;
+}
+
+void* PendingToken(const Pending* p, uint32_t i) {
+    void* e = nullptr;
+    return ListGet(p->st->tokens, i, &e) == RES_OK ? e : nullptr;
+}
+
+// Steps tail and typesEnd over the tokens from `from` on (the token at from may have changed).
+void PendingFollow(Pending* p, uint32_t from) {
+    StatementText* st = p->st;
+    const uint32_t count = st->tokenCount;
+    bool moved = false;
+    for (uint32_t k = from; k < count; k++) {
+        if (TokenIsText(st, k, "}")) {
+            p->tail = k + 1;
+            moved = true;
+        }
+    }
+    if (moved) {
+        p->typesEnd = p->tail + 1;
+    } else if (p->typesEnd > from) {
+        p->typesEnd = from > p->tail + 1 ? from : p->tail + 1;
+    }
+    while (p->typesEnd < count && IsBracketedTypes(TokenAt(st, p->typesEnd))) p->typesEnd++;
+}
+
+bool PendingAddRestart(Pending* p, const Restart& restart) {
+    if (p->restartCount == p->restartCapacity) {
+        if (p->restartCapacity > UINT32_MAX / 2) return false;
+        const uint32_t capacity = p->restartCapacity == 0 ? 16 : p->restartCapacity * 2;
+        Restart* grown = static_cast<Restart*>(MemAlloc(static_cast<uint64_t>(capacity) * sizeof(Restart)));
+        if (grown == nullptr) return false;
+        if (p->restartCount > 0) MemCopy(grown, p->restarts, p->restartCount * sizeof(Restart));
+        MemFree(p->restarts);
+        p->restarts = grown;
+        p->restartCapacity = capacity;
+    }
+    p->restarts[p->restartCount++] = restart;
+    return true;
+}
+
+void PendingRelease(Pending* p) {
+    DestroyStatementText(p->st);
+    MemFree(p->restarts);
+    p->st = nullptr;
+    p->restarts = nullptr;
+    p->restartCount = p->restartCapacity = 0;
+}
+
+// Joins the token before `at` with the one at it.
+bool PendingJoin(Pending* p, uint32_t at) {
+    ScriptToken* last = static_cast<ScriptToken*>(PendingToken(p, at - 1));
+    const ScriptToken* first = static_cast<ScriptToken*>(PendingToken(p, at));
+    if (last == nullptr || first == nullptr) return false;
+    const uint32_t a = last->size - 1;
+    const uint32_t n = first->size - 1;
+    char* text = static_cast<char*>(PoolAlloc(p->st->pool, a + n + 1));
+    if (text == nullptr || ListRemove(p->st->tokens, at) != RES_OK) return false;
+    MemCopy(text, last->text, a);
+    MemCopy(text + a, first->text, n);
+    text[a + n] = '\0';
+    last->text = text;
+    last->size = a + n + 1;
+    p->st->tokenCount--;
+    return true;
+}
+
+// Brings the pending tokens up to the whole buffer; false when the text does not tokenize, or
+// when it would be tokenized again more than its size allows.
+bool PendingUpdate(Pending* p, const Text* buffer) {
+    const uint32_t length = buffer->length;
+    const char* b = buffer->bytes;
+    if (p->st == nullptr) {
+        if (CreateStatementTextWith(b, 0, &kTolerant, &p->st) != RES_OK) {
+            p->st = nullptr;
+            return false;
+        }
+        p->length = 0;
+        p->tail = 0;
+        p->typesEnd = 1;
+        if (!PendingAddRestart(p, {0, 0, 0, 1})) return false;
+    }
+    const uint32_t cut = p->length;
+    const uint32_t crossed = ScanVerbatim(p, b, length, cut);
+    if (cut == length) return true;
+    uint32_t from = cut;        // where tokenizing starts
+    bool join = false;          // the token before `from` goes on into the bytes after it
+    bool restartHere = false;   // the cut becomes a restart point
+    uint32_t back = kNone;      // the restart point tokenizing starts at
+    if (cut > 0) {
+        const char before = b[cut - 1];
+        const char after = b[cut];
+        const uint32_t count = p->st->tokenCount;
+        const bool flushed = before == ' ' || before == ';' || before == '{' || before == ')' ||
+                             (before == '}' && count > 0 && TokenIsText(p->st, count - 1, "}"));
+        const bool flushes = after == ' ' || after == '{' || after == '}' || after == ';' || after == '(';
+        // A backtick is dropped, and so are r, n and a double quote after one: then whether a
+        // token goes on is not known here.
+        const bool dropped = before == '`' || ((before == 'r' || before == 'n' || before == '"') && cut >= 2 && b[cut - 2] == '`');
+        join = !flushed && !flushes;
+        restartHere = !join;
+        if (join && (dropped || after == '`' || count == 0)) back = 0;
+    }
+    if (crossed != kNone) {
+        // The last restart point at or before the opener (the first is at 0).
+        uint32_t low = 0, high = p->restartCount;
+        while (high - low > 1) {
+            const uint32_t middle = low + (high - low) / 2;
+            if (p->restarts[middle].offset <= crossed) low = middle;
+            else high = middle;
+        }
+        if (back == kNone || low < back) back = low;
+    }
+    if (back != kNone) {
+        const Restart restart = p->restarts[back];
+        p->again += length - restart.offset;
+        if (p->again > kRetokenizeFactor * length + kRetokenizeSlack) return false;
+        while (p->st->tokenCount > restart.tokens) {
+            if (ListRemove(p->st->tokens, p->st->tokenCount - 1) != RES_OK) return false;
+            p->st->tokenCount--;
+        }
+        p->tail = restart.tail;
+        p->typesEnd = restart.typesEnd;
+        p->restartCount = back + 1;
+        from = restart.offset;
+        join = false;
+        restartHere = false;
+    }
+    const Restart here = {cut, p->st->tokenCount, p->tail, p->typesEnd};
+    const uint32_t before = p->st->tokenCount;
+    p->st->text = b + from;
+    p->st->textLength = length - from;
+    if (TokenizeStatementWith(p->st, &kTolerant) != RES_OK) return false;
+    if (join && p->st->tokenCount > before) {
+        if (!PendingJoin(p, before)) return false;
+        PendingFollow(p, before - 1);
+    } else {
+        PendingFollow(p, before);
+    }
+    if (restartHere && !PendingAddRestart(p, here)) return false;
+    p->length = length;
+    return true;
+}
+
 // Rule 2: whether the statement continues on the next line with a block or a chained clause.
-bool JoinsNextLine(const Tolerant* t, uint32_t next) {
+bool JoinsNextLine(Tolerant* t, uint32_t next) {
     if (next >= t->n || t->s[next] == '\0') return false;
     const char nc = t->s[next];
     char word[16];
@@ -130,18 +376,14 @@ bool JoinsNextLine(const Tolerant* t, uint32_t next) {
         w++;
     }
     word[w] = '\0';
-    uint32_t last = t->buffer.length;
-    while (last > 0 && IsBlankByte(t->buffer.bytes[last - 1])) last--;
-    const bool endsWithBrace = last > 0 && t->buffer.bytes[last - 1] == '}';
+    const bool endsWithBrace = EndsWithBrace(t);
     if (nc != '{' && !endsWithBrace) return false;
-    StatementText* st = nullptr;
-    if (CreateStatementTextWith(t->buffer.bytes, t->buffer.length, &kTolerant, &st) != RES_OK) return false;
+    if (!PendingUpdate(&t->pending, &t->buffer)) return false;
+    Pending* p = &t->pending;
+    StatementText* st = p->st;
     bool join = false;
     const uint32_t count = st->tokenCount;
-    uint32_t tail = 0;
-    for (uint32_t k = 0; k < count; k++) {
-        if (TokenIsText(st, k, "}")) tail = k + 1;
-    }
+    const uint32_t tail = p->tail;
     const uint32_t tn = count - tail;
     if (nc == '{' && tn > 0) {
         const char* a = TokenAt(st, tail);
@@ -156,11 +398,8 @@ bool JoinsNextLine(const Tolerant* t, uint32_t next) {
             }
             if (StrCmp(a, "function") == 0 && (tn == 2 || (tn == 3 && TokenAt(st, tail + 2)[0] == '('))) join = true;
             if (tn == 3 && StrCmp(a, "else") == 0 && TokenIsText(st, tail + 1, "if")) join = true;
-            if (StrCmp(a, "catch") == 0) {
-                bool types = true;
-                for (uint32_t k = tail + 1; k < count; k++) types = types && IsBracketedTypes(TokenAt(st, k));
-                join = join || types;
-            }
+            // Every token after catch is of bracketed types.
+            if (StrCmp(a, "catch") == 0 && p->typesEnd >= count) join = true;
         }
     }
     if (!join && endsWithBrace && count > 0) {
@@ -168,12 +407,11 @@ bool JoinsNextLine(const Tolerant* t, uint32_t next) {
         if (StrCmp(first, "if") == 0 && (StrCmp(word, "else") == 0 || StrCmp(word, "elseif") == 0)) join = true;
         if (StrCmp(first, "try") == 0 && (StrCmp(word, "catch") == 0 || StrCmp(word, "finally") == 0)) join = true;
     }
-    DestroyStatementText(st);
     return join;
 }
 
 // Reads one statement from t->i with the tolerant rules into t->buffer; false without memory.
-bool ReadTolerantStatement(Tolerant* t) {
+bool ReadTolerantText(Tolerant* t) {
     t->buffer.length = 0;
     t->singleQuotes = t->doubleQuotes = t->parens = t->brackets = t->braces = 0;
     while (t->i < t->n && t->s[t->i] != '\0') {
@@ -184,12 +422,21 @@ bool ReadTolerantStatement(Tolerant* t) {
             if ((c == '@' && t->i + 1 < t->n && (t->s[t->i + 1] == '\'' || t->s[t->i + 1] == '"')) ||
                 (c == '$' && t->i + 1 < t->n && t->s[t->i + 1] == '{')) {
                 const char close = c == '@' ? t->s[t->i + 1] : '}';
-                uint32_t k = t->i + 2;
-                if (c == '@') {
+                const uint32_t from = t->i + 2;
+                ScanMemo* memo = c == '$' ? &t->scans->dollar : close == '\'' ? &t->scans->single : &t->scans->twin;
+                uint32_t k = from;
+                if (memo->stop != 0 && from >= memo->from && from <= memo->stop) {
+                    k = memo->stop;
+                } else if (c == '@') {
                     while (k + 1 < t->n && t->s[k] != '\0' && !(t->s[k] == close && t->s[k + 1] == '@')) k++;
-                    k = (k + 1 < t->n && t->s[k] == close) ? k + 2 : 0;
                 } else {
                     while (k < t->n && t->s[k] != '\0' && t->s[k] != '}' && t->s[k] != '\n') k++;
+                }
+                memo->from = from;
+                memo->stop = k;
+                if (c == '@') {
+                    k = (k + 1 < t->n && t->s[k] == close) ? k + 2 : 0;
+                } else {
                     k = (k < t->n && t->s[k] == '}') ? k + 1 : 0;
                 }
                 if (k != 0) {
@@ -212,7 +459,7 @@ bool ReadTolerantStatement(Tolerant* t) {
         if (c == '\n') {
             if (t->buffer.length == 0) continue;
             if (!Balanced(t)) continue;   // the line end is not kept
-            if (JoinsNextLine(t, NextSignificant(t->s, t->n, t->i))) continue;
+            if (JoinsNextLine(t, NextSignificantFrom(t, t->i))) continue;
             return true;
         }
         if (!TextAdd(&t->buffer, c)) return false;
@@ -224,7 +471,9 @@ bool ReadTolerantStatement(Tolerant* t) {
             switch (c) {
             case '\'': t->singleQuotes++; break;
             case '"': t->doubleQuotes++; break;
-            case '(': t->parens++; break;
+            case '(':
+                if (++t->parens > t->deepestParens) t->deepestParens = t->parens;
+                break;
             case ')': t->parens--; break;
             case '[': t->brackets++; break;
             case ']': t->brackets--; break;
@@ -240,9 +489,117 @@ bool ReadTolerantStatement(Tolerant* t) {
     return true;
 }
 
+// ReadTolerantText with rule 2's pending tokens made and released around it.
+bool ReadTolerantStatement(Tolerant* t) {
+    t->pending.openDollar = t->pending.openSingle = t->pending.openDouble = kNone;
+    const bool ok = ReadTolerantText(t);
+    PendingRelease(&t->pending);
+    return ok;
+}
+
 // ---- tolerant statements -----------------------------------------------------------------------
 
-res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, uint32_t depth, OutputText* out);
+// A statement read with the tolerant rules, tokenized once: each construct body and each child
+// statement within it is a range of this token list, never cut into text and tokenized again
+// (tokenizer output joined by blanks tokenizes back to the same tokens). For every "{" token the
+// tree keeps the index of its "}" and what the tokens between them hold, so that cutting a body
+// into children steps over a nested block at once: reading a statement costs time in proportion
+// to its tokens, whatever its nesting.
+struct TolerantTree {
+    StatementText* st;   // the tokens; a child range is [from, to) of st->tokens
+    uint32_t* close;     // for a "{" token, the index of its "}" (st->tokenCount: never closed)
+    uint8_t* marks;      // for a "{" token, BLOCK_* of the tokens between its braces
+};
+constexpr uint8_t BLOCK_PAREN = 1;               // a token that begins with "("
+constexpr uint8_t BLOCK_BRACE = 2;               // a "{"
+constexpr uint8_t BLOCK_BRACE_AFTER_PAREN = 4;   // a "{" after a token that begins with "("
+
+const char* TreeToken(const TolerantTree* tree, uint32_t i) { return TokenAt(tree->st, i); }
+
+void TreeDestroy(TolerantTree* tree) {
+    MemFree(tree->close);
+    MemFree(tree->marks);
+    tree->close = nullptr;
+    tree->marks = nullptr;
+}
+
+// Matches the braces of the statement's tokens in one pass, with a stack of the open ones.
+res TreeCreate(StatementText* st, TolerantTree* tree) {
+    const uint64_t count = st->tokenCount;
+    tree->st = st;
+    tree->close = static_cast<uint32_t*>(MemAlloc((count + 1) * sizeof(uint32_t)));
+    tree->marks = static_cast<uint8_t*>(MemAlloc(count + 1));
+    uint32_t* open = static_cast<uint32_t*>(MemAlloc((count + 1) * sizeof(uint32_t)));
+    if (tree->close == nullptr || tree->marks == nullptr || open == nullptr) {
+        MemFree(open);
+        TreeDestroy(tree);
+        return RES_NO_MEMORY;
+    }
+    uint32_t top = 0;
+    for (uint32_t i = 0; i < count; i++) {
+        const char* text = TreeToken(tree, i);
+        tree->marks[i] = 0;
+        tree->close[i] = static_cast<uint32_t>(count);
+        if (StrCmp(text, "{") == 0) {
+            if (top > 0) {
+                uint8_t& outer = tree->marks[open[top - 1]];
+                outer |= BLOCK_BRACE | ((outer & BLOCK_PAREN) != 0 ? BLOCK_BRACE_AFTER_PAREN : 0);
+            }
+            open[top++] = i;
+        } else if (StrCmp(text, "}") == 0) {
+            if (top > 0) {
+                const uint32_t j = open[--top];
+                tree->close[j] = i;
+                if (top > 0) tree->marks[open[top - 1]] |= tree->marks[j];
+            }
+        } else if (text[0] == '(' && top > 0) {
+            tree->marks[open[top - 1]] |= BLOCK_PAREN;
+        }
+    }
+    MemFree(open);
+    return RES_OK;
+}
+
+// The text of tokens [from, to) as a body joins them: each followed by a blank unless it ends
+// with ";". A MemAlloc text.
+res JoinRange(const TolerantTree* tree, uint32_t from, uint32_t to, Text* out) {
+    for (uint32_t i = from; i < to; i++) {
+        const char* text = TreeToken(tree, i);
+        const uint32_t n = StrLen(text);
+        if (!TextAddAll(out, text, n)) return RES_NO_MEMORY;
+        if (n > 0 && text[n - 1] != ';' && !TextAdd(out, ' ')) return RES_NO_MEMORY;
+    }
+    return RES_OK;
+}
+
+// A StatementText of its own over copies of tokens [from, to): a plain statement's emission
+// changes its tokens, and the originals must stay as they were for a raw line of a construct
+// around it.
+res CopyRange(const TolerantTree* tree, uint32_t from, uint32_t to, StatementText** out) {
+    StatementText* st = static_cast<StatementText*>(MemAlloc(sizeof(StatementText)));
+    if (st == nullptr) return RES_NO_MEMORY;
+    MemSet(st, 0, sizeof(StatementText));
+    res r = ListCreate(&st->tokens);
+    if (r == RES_OK) r = PoolCreate(kCopyPoolBlock, 0, &st->pool);
+    for (uint32_t i = from; r == RES_OK && i < to; i++) {
+        void* e = nullptr;
+        r = ListGet(tree->st->tokens, i, &e);
+        const ScriptToken* source = static_cast<ScriptToken*>(e);
+        ScriptToken* copy = nullptr;
+        if (r == RES_OK) r = CreateToken(st->pool, source->text, StrLen(source->text), &copy);
+        if (r == RES_OK) r = ListAppend(st->tokens, copy);
+    }
+    if (r != RES_OK) {
+        DestroyStatementText(st);
+        return r;
+    }
+    st->tokenCount = to - from;
+    *out = st;
+    return RES_OK;
+}
+
+res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                 OutputText* out);
 }  // namespace
 bool TextIsBrace(const ScriptToken* token);
 namespace {
@@ -263,30 +620,35 @@ res AppendRaw(DeepLevel* level, const char* text, uint32_t length, uint32_t dept
     return r;
 }
 
-// Cuts a body's tokens into child statements and writes each with the tolerant rules; a child
-// that fails becomes a raw line.
-res TolerantBody(DeepLevel* level, void* tokens, uint32_t depth, OutputText* out) {
-    uint32_t count = 0;
-    res r = ListCount(tokens, &count);
-    if (r != RES_OK) return r;
+// Writes the child statement [from, to) with the tolerant rules; one that fails becomes a raw
+// line of its text.
+res TolerantChild(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                  OutputText* out) {
+    if (TolerantNode(level, tree, from, to, depth, out) == RES_OK) return RES_OK;
     Text child = {nullptr, 0, 0};
-    uint32_t firstIndex = 0;
+    res r = JoinRange(tree, from, to, &child);
+    if (r == RES_OK) r = AppendRaw(level, child.bytes, child.length, depth, out);
+    MemFree(child.bytes);
+    return r;
+}
+
+// Cuts a body's tokens [from, to) into child statements and writes each with the tolerant
+// rules; a child that fails becomes a raw line. A block inside a child is passed in one step
+// with the counts its tokens would have added: none of them can complete the child (that needs
+// the braces balanced), except for param, which ends at its first "(" and is read token by token.
+res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                 OutputText* out) {
+    res r = RES_OK;
+    uint32_t firstIndex = from;
+    bool empty = true;
     int32_t braces = 0, opened = 0, closed = 0, parensSeen = 0, blocksAfter = 0;
-    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
-        void* e = nullptr;
-        if ((r = ListGet(tokens, i, &e)) != RES_OK) break;
-        const char* text = static_cast<ScriptToken*>(e)->text;
+    for (uint32_t i = from; i < to && r == RES_OK; i++) {
+        const char* text = TreeToken(tree, i);
         const uint32_t n = StrLen(text);
-        if (child.length == 0) firstIndex = i;
-        if (!TextAddAll(&child, text, n)) {
-            r = RES_NO_MEMORY;
-            break;
-        }
-        if (n > 0 && text[n - 1] != ';' && !TextAdd(&child, ' ')) {
-            r = RES_NO_MEMORY;
-            break;
-        }
-        if (StrCmp(text, "{") == 0) {
+        if (empty) firstIndex = i;
+        empty = false;
+        const bool opens = StrCmp(text, "{") == 0;
+        if (opens) {
             braces++;
             opened++;
             if (parensSeen > 0) blocksAfter++;
@@ -296,12 +658,8 @@ res TolerantBody(DeepLevel* level, void* tokens, uint32_t depth, OutputText* out
         } else if (text[0] == '(') {
             parensSeen++;
         }
-        void* f = nullptr;
-        ListGet(tokens, firstIndex, &f);
-        const char* first = static_cast<ScriptToken*>(f)->text;
-        const char* next = "";
-        void* nx = nullptr;
-        if (i + 1 < count && ListGet(tokens, i + 1, &nx) == RES_OK) next = static_cast<ScriptToken*>(nx)->text;
+        const char* first = TreeToken(tree, firstIndex);
+        const char* next = i + 1 < to ? TreeToken(tree, i + 1) : "";
         bool complete = false;
         if (StrCmp(first, "function") == 0) {
             complete = opened >= 1 && opened == closed && braces == 0;
@@ -318,26 +676,41 @@ res TolerantBody(DeepLevel* level, void* tokens, uint32_t depth, OutputText* out
         } else {
             complete = n > 0 && text[n - 1] == ';' && braces == 0;
         }
-        if (complete || i + 1 == count) {
-            if (TolerantStatement(level, child.bytes, child.length, depth, out) != RES_OK) {
-                r = AppendRaw(level, child.bytes, child.length, depth, out);
-            }
-            child.length = 0;
+        if (complete || i + 1 == to) {
+            r = TolerantChild(level, tree, firstIndex, i + 1, depth, out);
+            empty = true;
             braces = opened = closed = parensSeen = blocksAfter = 0;
+        } else if (opens && tree->close[i] < to && StrCmp(first, "param") != 0) {
+            const uint8_t marks = tree->marks[i];
+            if ((marks & (parensSeen > 0 ? BLOCK_BRACE : BLOCK_BRACE_AFTER_PAREN)) != 0) blocksAfter++;
+            if ((marks & BLOCK_PAREN) != 0) parensSeen++;
+            i = tree->close[i] - 1;   // the "}" is read next
         }
     }
-    MemFree(child.bytes);
     return r;
 }
 
-// Collects the block at the cursor and appends its children's text.
-res TolerantBlock(DeepLevel* level, StatementText* st, uint32_t depth, OutputText* out) {
-    void* body = nullptr;
-    res r = ListCreate(&body);
+// Reads the block at the cursor and appends its children's text, one body deeper; a body
+// beyond DEEP_MAX_BLOCKS is not followed and the statement fails (to become a raw line).
+res TolerantBlock(DeepLevel* level, const TolerantTree* tree, StatementText* st, uint32_t depth, OutputText* out) {
+    ScriptToken* open = nullptr;
+    res r = NextToken(st, &open);
     if (r != RES_OK) return r;
-    r = CollectBlock(st, body);
-    if (r == RES_OK) r = TolerantBody(level, body, depth, out);
-    ListDestroy(body, 0);
+    if (!TextIsBrace(open)) return RES_FAIL;
+    const uint32_t at = st->cursor - 1;
+    const uint32_t close = tree->close[at];
+    if (close >= st->tokenCount) {
+        st->cursor = st->tokenCount;
+        return RES_UNEXPECTED_END;
+    }
+    if (level->blocks >= DEEP_MAX_BLOCKS) {
+        level->request->stats.flags |= DEEP_FLAG_NESTING;
+        return RES_FAIL;
+    }
+    st->cursor = close + 1;
+    level->blocks++;
+    r = TolerantBody(level, tree, at + 1, close, depth, out);
+    level->blocks--;
     return r;
 }
 
@@ -354,7 +727,8 @@ bool PeekIs(StatementText* st, const char* word) {
     return PeekToken(st, &t) == RES_OK && StrCmp(t->text, word) == 0;
 }
 
-res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, OutputText* ot) {
+// The construct at st's cursor (st: the statement's range of the tree's tokens).
+res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText* st, uint32_t depth, OutputText* ot) {
     const int32_t d = static_cast<int32_t>(depth);
     ScriptToken* keyword = nullptr;
     res r = Take(st, &keyword);
@@ -371,7 +745,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         if (r == RES_OK) r = AppendToken(level, ot, name);
         if (r == RES_OK && params != nullptr) r = OutputAppendLiteral(ot, params->text);
         if (r == RES_OK) r = OutputAppendLiteral(ot, " {\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         return r;
@@ -385,7 +759,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         while (r == RES_OK && isIf && (PeekIs(st, "elseif") || PeekIs(st, "else"))) {
@@ -405,7 +779,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
                 r = OutputIndent(ot, d);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "else {\n");
             }
-            if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+            if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
             if (r == RES_OK) r = OutputIndent(ot, d);
             if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
             if (!elseIf) break;
@@ -431,7 +805,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         if (r == RES_OK) r = OutputAppendLiteral(ot, ")\n");
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "{");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         return r;
@@ -439,7 +813,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
     // try: any number of catch blocks with optional types, then an optional finally.
     r = OutputIndent(ot, d);
     if (r == RES_OK) r = OutputAppendLiteral(ot, "try{\n");
-    if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+    if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
     if (r == RES_OK) r = OutputIndent(ot, d);
     if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
     while (r == RES_OK && PeekIs(st, "catch")) {
@@ -453,7 +827,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
             if (r == RES_OK) r = OutputAppendLiteral(ot, t->text);
         }
         if (r == RES_OK) r = OutputAppendLiteral(ot, typed ? " {\n" : "catch {\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
     }
@@ -461,30 +835,28 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
         Take(st, &t);
         r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "finally {\n");
-        if (r == RES_OK) r = TolerantBlock(level, st, depth + 1, ot);
+        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
     }
     return r;
 }
 
-res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, uint32_t depth, OutputText* out) {
-    StatementText* st = nullptr;
-    res r = CreateStatementTextWith(text, length, &kTolerant, &st);
-    if (r != RES_OK) return r;
-    if (st->tokenCount == 0) {
-        DestroyStatementText(st);
-        return RES_OK;   // an empty statement makes no node
-    }
+res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
+                 OutputText* out) {
+    if (to == from) return RES_OK;   // an empty statement makes no node
     const uint32_t saved = level->tolerant;
     level->tolerant = 1;
-    const char* first = TokenAt(st, 0);
+    const char* first = TreeToken(tree, from);
     OutputText* ot = nullptr;
-    r = OutputTextCreate(&ot);
-    if (r == RES_OK && st->tokenCount >= 2 &&
+    res r = OutputTextCreate(&ot);
+    if (r == RES_OK && to - from >= 2 &&
         (StrCmp(first, "function") == 0 || StrCmp(first, "if") == 0 || StrCmp(first, "for") == 0 ||
          StrCmp(first, "foreach") == 0 || StrCmp(first, "try") == 0)) {
-        r = TolerantConstruct(level, st, depth, ot);
+        StatementText range = *tree->st;
+        range.cursor = from;
+        range.tokenCount = to;
+        r = TolerantConstruct(level, tree, &range, depth, ot);
         if (r == RES_OK) {
             char* joined = static_cast<char*>(MemAlloc(static_cast<uint64_t>(ot->length) + 1));
             r = joined == nullptr ? RES_NO_MEMORY : OutputJoin(ot, joined);
@@ -494,16 +866,33 @@ res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, uint3
             level->request->stats.statements++;
         }
     } else if (r == RES_OK) {
+        // The whole statement is emitted on its own tokens; a child on copies of its range.
+        const bool whole = from == 0 && to == tree->st->tokenCount;
+        StatementText* st = tree->st;
+        if (!whole) r = CopyRange(tree, from, to, &st);
         ScriptNode* node = nullptr;
-        r = CreateStatementNode(st, NODE_PLAIN, depth, &node);
+        if (r == RES_OK) r = CreateStatementNode(st, NODE_PLAIN, depth, &node);
         if (r == RES_OK) r = DeepEmitPlain(level, node);
         if (r == RES_OK) r = OutputAppendLiteral(out, node->output);
         if (r == RES_OK) r = OutputAppendLiteral(out, "\n");
         if (r == RES_OK) level->request->stats.statements++;
+        if (!whole && st != tree->st) DestroyStatementText(st);
     }
     OutputTextDestroy(ot);
-    DestroyStatementText(st);
     level->tolerant = saved;
+    return r;
+}
+
+// Tokenizes a top-level statement once and writes it with the tolerant rules.
+res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, OutputText* out) {
+    StatementText* st = nullptr;
+    res r = CreateStatementTextWith(text, length, &kTolerant, &st);
+    if (r != RES_OK) return r;
+    TolerantTree tree;
+    r = TreeCreate(st, &tree);
+    if (r == RES_OK) r = TolerantNode(level, &tree, 0, st->tokenCount, 0, out);
+    TreeDestroy(&tree);
+    DestroyStatementText(st);
     return r;
 }
 
@@ -593,19 +982,23 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
     ScriptReader* reader = run.reader;
     uint32_t start = 0;
     uint32_t i = 0;
+    VerbatimScans scans;
+    MemSet(&scans, 0, sizeof scans);
     // Re-reads the statement that began at start with the tolerant rules; reading then goes on
     // strictly after it.
     auto reread = [&]() -> res {
         level->request->stats.rereads++;
         Tolerant t;
         MemSet(&t, 0, sizeof t);
+        t.scans = &scans;
         t.s = text;
         t.n = count;
         t.i = start;
         t.previous = start > 0 ? text[start - 1] : '\0';
         res rr = ReadTolerantStatement(&t) ? RES_OK : RES_NO_MEMORY;
         if (rr == RES_OK && t.buffer.length > 0 &&
-            TolerantStatement(level, t.buffer.bytes, t.buffer.length, 0, out) != RES_OK) {
+            TolerantStatement(level, t.buffer.bytes, t.buffer.length, out) != RES_OK) {
+            if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
         MemFree(t.buffer.bytes);

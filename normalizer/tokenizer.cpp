@@ -81,23 +81,46 @@ res BufferFlush(StatementText* st, TokenBuffer* buffer) {
     return RES_OK;
 }
 
+// Where the scans for the ends of here-strings ('@, "@) and ${...} (}) stopped in one text: a scan
+// that starts between an earlier one's start and stop stops at the same place, so that openers
+// without a closer do not each scan the rest of the text.
+struct VerbatimStops {
+    uint32_t from[3];
+    uint32_t stop[3];   // 0: no scan yet
+};
+
 // Tolerant only: a here-string or ${...} starting at text[i] (outside quotes) is copied whole;
 // *consumed receives its byte count, 0 when none starts there.
-res CopyVerbatim(const StatementText* st, uint32_t i, TokenBuffer* buffer, uint32_t* consumed) {
+res CopyVerbatim(const StatementText* st, uint32_t i, TokenBuffer* buffer, uint32_t* consumed, VerbatimStops* stops) {
     *consumed = 0;
     const char* text = st->text;
     const uint32_t n = st->textLength;
     if (i + 1 >= n) return RES_OK;
     uint32_t end = 0;
+    const uint32_t from = i + 2;
+    auto remembered = [&](uint32_t form, uint32_t* k) {
+        if (stops->stop[form] == 0 || from < stops->from[form] || from > stops->stop[form]) return false;
+        *k = stops->stop[form];
+        return true;
+    };
     if (text[i] == '@' && (text[i + 1] == '\'' || text[i + 1] == '"')) {
         const char quote = text[i + 1];
-        uint32_t k = i + 2;
-        while (k + 1 < n && !(text[k] == quote && text[k + 1] == '@')) k++;
+        const uint32_t form = quote == '\'' ? 0 : 1;
+        uint32_t k = from;
+        if (!remembered(form, &k)) {
+            while (k + 1 < n && !(text[k] == quote && text[k + 1] == '@')) k++;
+        }
+        stops->from[form] = from;
+        stops->stop[form] = k;
         if (k + 1 >= n) return RES_OK;   // never closed: ordinary characters
         end = k + 2;
     } else if (text[i] == '$' && text[i + 1] == '{') {
-        uint32_t k = i + 2;
-        while (k < n && text[k] != '}') k++;
+        uint32_t k = from;
+        if (!remembered(2, &k)) {
+            while (k < n && text[k] != '}') k++;
+        }
+        stops->from[2] = from;
+        stops->stop[2] = k;
         if (k >= n) return RES_OK;
         end = k + 1;
     } else {
@@ -232,6 +255,7 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
     int32_t depth = 0;
     res r = RES_OK;
     constexpr int32_t depthLimit = Tolerant ? TOLERANT_PAREN_DEPTH : MAX_PAREN_DEPTH;
+    [[maybe_unused]] VerbatimStops stops = {};   // tolerant only
 
     auto append = [&](char c) -> res {
         if (length >= buffer.capacity) {
@@ -276,7 +300,7 @@ res Tokenize(StatementText* st, TokenBuffer& buffer) {
             if (!singleQuote && !doubleQuote && (c == '@' || c == '$')) {
                 uint32_t consumed = 0;
                 buffer.length = length;
-                r = CopyVerbatim(st, i, &buffer, &consumed);
+                r = CopyVerbatim(st, i, &buffer, &consumed, &stops);
                 bytes = buffer.bytes;
                 length = buffer.length;
                 if (r != RES_OK) return r;

@@ -1,72 +1,15 @@
 // Deeply nested blocks on a small thread stack. A scanning engine's thread may have as little as
 // 256 KiB of stack; the normalizer recurses once per nested construct body, so it must refuse
 // nesting beyond MAX_BLOCK_NESTING with RES_FAIL and handle everything up to it within that stack.
-#include <pthread.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <functional>
-
 #include "normalizer/construct.h"
 #include "tests/reliability/reliability_support.h"
+#include "tests/support/small_stack.h"
 
 namespace reliability {
 namespace {
 
-constexpr size_t kEngineStack = 256 * 1024;
-constexpr uint8_t kPaint = 0xA5;
-
-// Runs work on a thread whose stack is exactly kEngineStack bytes above a guard page, and
-// returns the bytes of that stack the work touched.
-class SmallStackThread {
-public:
-    explicit SmallStackThread(std::function<void()> work) : work_(std::move(work)) {}
-
-    size_t Run() {
-        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* region = mmap(nullptr, kEngineStack + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        EXPECT_NE(region, MAP_FAILED);
-        if (region == MAP_FAILED) return 0;
-        // The lowest page traps an overflow instead of letting it run into other memory.
-        EXPECT_EQ(mprotect(region, page, PROT_NONE), 0);
-        uint8_t* stack = static_cast<uint8_t*>(region) + page;
-        std::memset(stack, kPaint, kEngineStack);
-        pthread_attr_t attr;
-        pthread_attr_init(&attr);
-        EXPECT_EQ(pthread_attr_setstack(&attr, stack, kEngineStack), 0);
-        pthread_t thread;
-        EXPECT_EQ(pthread_create(&thread, &attr, &SmallStackThread::Enter, this), 0);
-        pthread_join(thread, nullptr);
-        pthread_attr_destroy(&attr);
-        const size_t used = kEngineStack - Untouched(stack);
-        munmap(region, kEngineStack + page);
-        return used;
-    }
-
-private:
-    static void* Enter(void* self) {
-        static_cast<SmallStackThread*>(self)->work_();
-        return nullptr;
-    }
-    // The stack grows down: the painted bytes at its low end were never reached.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RELIABILITY_NO_ASAN __attribute__((no_sanitize_address))
-#endif
-#endif
-#if !defined(RELIABILITY_NO_ASAN) && defined(__SANITIZE_ADDRESS__)
-#define RELIABILITY_NO_ASAN __attribute__((no_sanitize_address))
-#endif
-#if !defined(RELIABILITY_NO_ASAN)
-#define RELIABILITY_NO_ASAN
-#endif
-    RELIABILITY_NO_ASAN static size_t Untouched(const uint8_t* stack) {
-        size_t n = 0;
-        while (n < kEngineStack && stack[n] == kPaint) ++n;
-        return n;
-    }
-    std::function<void()> work_;
-};
+using smallstack::kEngineStack;
+using smallstack::SmallStackThread;
 
 // depth blocks opened by `open`, one plain statement in the innermost, all closed on one line.
 std::string Nested(const std::string& open, uint32_t depth) {
