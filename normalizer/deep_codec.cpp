@@ -56,7 +56,12 @@ bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, u
 
 #if AMSIMOD_HAVE_ZLIB
 namespace {
-voidpf ZAlloc(voidpf, uInt items, uInt size) { return MemAlloc(static_cast<uint64_t>(items) * size); }
+// The request rides in zlib's opaque pointer, so that a failed allocation is noted on it.
+voidpf ZAlloc(voidpf opaque, uInt items, uInt size) {
+    void* block = MemAlloc(static_cast<uint64_t>(items) * size);
+    if (block == nullptr) DeepNoteFailure(static_cast<DeepRequest*>(opaque), RES_NO_MEMORY);
+    return block;
+}
 void ZFree(voidpf, voidpf block) { MemFree(block); }
 }  // namespace
 
@@ -69,11 +74,13 @@ bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bo
     MemSet(&z, 0, sizeof z);
     z.zalloc = &ZAlloc;
     z.zfree = &ZFree;
+    z.opaque = request;
     if (inflateInit2(&z, gzip ? 16 + MAX_WBITS : -MAX_WBITS) != Z_OK) return false;
     uint64_t capacity = static_cast<uint64_t>(length) * 4 + 1024;
     if (capacity > cap) capacity = cap;
     uint8_t* buffer = static_cast<uint8_t*>(MemAlloc(capacity > 0 ? capacity : 1));
     bool ok = buffer != nullptr;
+    if (!ok) DeepNoteFailure(request, RES_NO_MEMORY);
     uint64_t produced = 0;
     z.next_in = const_cast<Bytef*>(data);
     z.avail_in = length;
@@ -91,6 +98,7 @@ bool InflateBytes(DeepRequest* request, const uint8_t* data, uint32_t length, bo
             uint64_t grown = capacity * 2 > cap ? cap : capacity * 2;
             uint8_t* bigger = static_cast<uint8_t*>(MemAlloc(grown));
             if (bigger == nullptr) {
+                DeepNoteFailure(request, RES_NO_MEMORY);
                 ok = false;
                 break;
             }
@@ -130,7 +138,12 @@ bool InflateBytes(DeepRequest*, const uint8_t*, uint32_t, bool, uint8_t**, uint3
 #if AMSIMOD_HAVE_PCRE2
 namespace {
 
-void* RegexAlloc(PCRE2_SIZE size, void*) { return MemAlloc(size); }
+// The request is the contexts' memory data, so that a failed allocation is noted on it.
+void* RegexAlloc(PCRE2_SIZE size, void* request) {
+    void* block = MemAlloc(size);
+    if (block == nullptr) DeepNoteFailure(static_cast<DeepRequest*>(request), RES_NO_MEMORY);
+    return block;
+}
 void RegexFree(void* block, void*) { MemFree(block); }
 
 // The matcher's work is counted by a callout before every item of the pattern (compiled with
@@ -240,10 +253,13 @@ DeepRegex* RegexCompile(DeepRequest* request, const uint16_t* pattern, uint32_t 
     if (request->exhausted || request->regexWork >= DEEP_MAX_REGEX_WORK) return nullptr;
     if (!DeepStep(request, 1 + length / 16)) return nullptr;
     auto* rx = static_cast<DeepRegex*>(MemAlloc(sizeof(DeepRegex)));
-    if (rx == nullptr) return nullptr;
+    if (rx == nullptr) {
+        DeepNoteFailure(request, RES_NO_MEMORY);
+        return nullptr;
+    }
     MemSet(rx, 0, sizeof *rx);
     rx->request = request;
-    rx->general = pcre2_general_context_create(&RegexAlloc, &RegexFree, nullptr);
+    rx->general = pcre2_general_context_create(&RegexAlloc, &RegexFree, request);
     if (rx->general != nullptr) {
         rx->compile = pcre2_compile_context_create(rx->general);
         rx->match = pcre2_match_context_create(rx->general);

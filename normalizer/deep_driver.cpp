@@ -48,7 +48,9 @@ char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t len
     uint32_t ops = 0;
     if (!EvaluateText(level->request, text, length, true, false, &value, nullptr, &ops)) return nullptr;
     if (ops == 0 || value->kind != EVAL_STRING) return nullptr;
-    return NarrowValue(pool, value->chars, value->length);
+    char* narrowed = NarrowValue(pool, value->chars, value->length);
+    if (narrowed == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
+    return narrowed;
 }
 
 bool CanStartExpression(const char* text) {
@@ -174,6 +176,7 @@ res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
         char* text = nullptr;
         if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING) {
             text = NarrowValue(first->pool, value->chars, value->length);
+            if (text == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
         }
         MemFree(joined);
         MemFree(ends);
@@ -234,7 +237,7 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
 }
 
 // The text of tokens from..to of a statement joined by blanks, in a MemAlloc block.
-char* JoinTokens(StatementText* st, uint32_t from, uint32_t to, uint32_t* outLength) {
+char* JoinTokens(DeepRequest* request, StatementText* st, uint32_t from, uint32_t to, uint32_t* outLength) {
     uint64_t size = 1;
     for (uint32_t k = from; k < to; k++) {
         void* e = nullptr;
@@ -242,7 +245,10 @@ char* JoinTokens(StatementText* st, uint32_t from, uint32_t to, uint32_t* outLen
         size += StrLen(static_cast<ScriptToken*>(e)->text) + 1;
     }
     char* joined = static_cast<char*>(MemAlloc(size));
-    if (joined == nullptr) return nullptr;
+    if (joined == nullptr) {
+        DeepNoteFailure(request, RES_NO_MEMORY);
+        return nullptr;
+    }
     uint32_t n = 0;
     for (uint32_t k = from; k < to; k++) {
         void* e = nullptr;
@@ -330,7 +336,7 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     }
     if (to <= from) return false;
     uint32_t length = 0;
-    char* joined = JoinTokens(st, from, to, &length);
+    char* joined = JoinTokens(level->request, st, from, to, &length);
     if (joined == nullptr) return false;
     EvalValue* value = nullptr;
     uint32_t ops = 0;
@@ -364,7 +370,10 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     MemFree(joined);
     if (!ok) return false;
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(count) + 1));
-    if (text == nullptr) return false;
+    if (text == nullptr) {
+        DeepNoteFailure(level->request, RES_NO_MEMORY);
+        return false;
+    }
     level->request->stats.flags |= DeepNarrowUnits(chars, count, text);
     text[count] = '\0';
     *payload = text;
@@ -391,7 +400,7 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node) {
     EvalValue* value = nullptr;
     if (node->depth == 0 && (assign || extend) && st->tokenCount >= 3 && !level->request->exhausted) {
         uint32_t length = 0;
-        char* joined = JoinTokens(st, 2, st->tokenCount, &length);
+        char* joined = JoinTokens(level->request, st, 2, st->tokenCount, &length);
         uint32_t ops = 0;
         if (joined != nullptr && !EvaluateText(level->request, joined, length, true, true, &value, nullptr, &ops)) {
             value = nullptr;
@@ -445,6 +454,7 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
         child.tolerant = 0;
         child.blocks = level->blocks + DEEP_PAYLOAD_BLOCKS;
         r = DeepRunLevel(&child, payload, payloadLength + 1, &inner, &innerLength);
+        DeepNoteFailure(level->request, r);
         if (r != RES_OK) inner = nullptr;
     }
     if (inner == nullptr || innerLength == 0) {
@@ -536,6 +546,10 @@ res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t
     uint32_t length = 0;
     r = DeepRunLevel(&level, text, count, &out, &length);
     PoolDestroy(request.pool);
+    if (r == RES_OK && request.failed != RES_OK) {
+        MemFree(out);
+        r = request.failed;
+    }
     if (r != RES_OK) return r;
     request.stats.textBytes = length;
     if (request.stats.rawLines != 0) request.stats.flags |= DEEP_FLAG_RAW_LINES;

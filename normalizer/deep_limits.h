@@ -72,7 +72,18 @@ struct DeepRequest {
     uint32_t bindingCount;
     uint64_t regexWork;    // of DEEP_MAX_REGEX_WORK
     uint32_t exhausted;    // 1 once a budget ran out: nothing more is evaluated
+    res failed;            // RES_NO_MEMORY once the host failed an allocation: the deep text is
+                           // not whole, and the request fails rather than pass a part for it
 };
+
+// Notes a result of the host's memory running out. The deep normalizer falls back from what
+// fails (a tolerant re-read, a raw line, an unevaluated expression), and none of those may stand
+// in for what an allocation failure cut short.
+inline void DeepNoteFailure(DeepRequest* request, res r) {
+    if (r != RES_NO_MEMORY) return;
+    request->failed = RES_NO_MEMORY;
+    request->exhausted = 1;
+}
 
 // Checked arithmetic for every size, count and index computed from input: false (and *out
 // unspecified) when the exact result does not fit in T.

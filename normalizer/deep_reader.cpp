@@ -100,6 +100,7 @@ struct Pending {
     Restart* restarts;     // in increasing order, the first at 0
     uint32_t restartCount, restartCapacity;
     uint64_t again;        // bytes tokenized again for this statement
+    res failed;            // RES_NO_MEMORY once an allocation failed: not joining is then no answer
 };
 constexpr uint64_t kRetokenizeFactor = 8;
 constexpr uint64_t kRetokenizeSlack = 65536;
@@ -252,7 +253,10 @@ bool PendingAddRestart(Pending* p, const Restart& restart) {
         if (p->restartCapacity > UINT32_MAX / 2) return false;
         const uint32_t capacity = p->restartCapacity == 0 ? 16 : p->restartCapacity * 2;
         Restart* grown = static_cast<Restart*>(MemAlloc(static_cast<uint64_t>(capacity) * sizeof(Restart)));
-        if (grown == nullptr) return false;
+        if (grown == nullptr) {
+            p->failed = RES_NO_MEMORY;
+            return false;
+        }
         if (p->restartCount > 0) MemCopy(grown, p->restarts, p->restartCount * sizeof(Restart));
         MemFree(p->restarts);
         p->restarts = grown;
@@ -278,6 +282,7 @@ bool PendingJoin(Pending* p, uint32_t at) {
     const uint32_t a = last->size - 1;
     const uint32_t n = first->size - 1;
     char* text = static_cast<char*>(PoolAlloc(p->st->pool, a + n + 1));
+    if (text == nullptr) p->failed = RES_NO_MEMORY;
     if (text == nullptr || ListRemove(p->st->tokens, at) != RES_OK) return false;
     MemCopy(text, last->text, a);
     MemCopy(text + a, first->text, n);
@@ -294,7 +299,8 @@ bool PendingUpdate(Pending* p, const Text* buffer) {
     const uint32_t length = buffer->length;
     const char* b = buffer->bytes;
     if (p->st == nullptr) {
-        if (CreateStatementTextWith(b, 0, &kTolerant, &p->st) != RES_OK) {
+        if (const res r = CreateStatementTextWith(b, 0, &kTolerant, &p->st); r != RES_OK) {
+            if (r == RES_NO_MEMORY) p->failed = r;
             p->st = nullptr;
             return false;
         }
@@ -353,7 +359,10 @@ bool PendingUpdate(Pending* p, const Text* buffer) {
     const uint32_t before = p->st->tokenCount;
     p->st->text = b + from;
     p->st->textLength = length - from;
-    if (TokenizeStatementWith(p->st, &kTolerant) != RES_OK) return false;
+    if (const res r = TokenizeStatementWith(p->st, &kTolerant); r != RES_OK) {
+        if (r == RES_NO_MEMORY) p->failed = r;
+        return false;
+    }
     if (join && p->st->tokenCount > before) {
         if (!PendingJoin(p, before)) return false;
         PendingFollow(p, before - 1);
@@ -492,7 +501,8 @@ bool ReadTolerantText(Tolerant* t) {
 // ReadTolerantText with rule 2's pending tokens made and released around it.
 bool ReadTolerantStatement(Tolerant* t) {
     t->pending.openDollar = t->pending.openSingle = t->pending.openDouble = kNone;
-    const bool ok = ReadTolerantText(t);
+    t->pending.failed = RES_OK;
+    const bool ok = ReadTolerantText(t) && t->pending.failed == RES_OK;
     PendingRelease(&t->pending);
     return ok;
 }
@@ -624,7 +634,9 @@ res AppendRaw(DeepLevel* level, const char* text, uint32_t length, uint32_t dept
 // line of its text.
 res TolerantChild(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
                   OutputText* out) {
-    if (TolerantNode(level, tree, from, to, depth, out) == RES_OK) return RES_OK;
+    const res tried = TolerantNode(level, tree, from, to, depth, out);
+    if (tried == RES_OK) return RES_OK;
+    DeepNoteFailure(level->request, tried);
     Text child = {nullptr, 0, 0};
     res r = JoinRange(tree, from, to, &child);
     if (r == RES_OK) r = AppendRaw(level, child.bytes, child.length, depth, out);
@@ -996,8 +1008,10 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         t.i = start;
         t.previous = start > 0 ? text[start - 1] : '\0';
         res rr = ReadTolerantStatement(&t) ? RES_OK : RES_NO_MEMORY;
+        res tried = RES_OK;
         if (rr == RES_OK && t.buffer.length > 0 &&
-            TolerantStatement(level, t.buffer.bytes, t.buffer.length, out) != RES_OK) {
+            (tried = TolerantStatement(level, t.buffer.bytes, t.buffer.length, out)) != RES_OK) {
+            DeepNoteFailure(level->request, tried);
             if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
@@ -1013,7 +1027,9 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         if (event == READER_END) {
             // The end of the input takes what is pending; a failure re-reads it and goes on.
             if (reader->length == 0) break;
-            if (StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out) != RES_OK) {
+            if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out);
+                strict != RES_OK) {
+                DeepNoteFailure(level->request, strict);
                 r = reread();
                 continue;
             }
@@ -1023,7 +1039,9 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             r = reread();
             continue;
         }
-        if (StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out) != RES_OK) {
+        if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out);
+            strict != RES_OK) {
+            DeepNoteFailure(level->request, strict);
             r = reread();
             continue;
         }

@@ -2086,7 +2086,10 @@ void* DeepAlloc(DeepRequest* request, uint64_t size) {
         return nullptr;
     }
     void* block = PoolAlloc(request->pool, static_cast<uint32_t>(size == 0 ? 1 : size));
-    if (block == nullptr) return nullptr;
+    if (block == nullptr) {
+        DeepNoteFailure(request, RES_NO_MEMORY);
+        return nullptr;
+    }
     request->bytesLeft -= size;
     return block;
 }
