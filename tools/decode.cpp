@@ -63,6 +63,20 @@ std::u16string DecodeUtf8(std::string_view in, uint64_t* invalid) {
             }
             continue;
         }
+        // Well-formed two-byte sequences, and three-byte ones whose lead needs no check of the
+        // second byte (not E0: overlong forms; not ED: surrogates), in one step; the general
+        // rules below give the same units for them.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            w.Put(static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F)));
+            i += 2;
+            continue;
+        }
+        if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 2 < n && (p[i + 1] & 0xC0) == 0x80 &&
+            (p[i + 2] & 0xC0) == 0x80) {
+            w.Put(static_cast<char16_t>(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F)));
+            i += 3;
+            continue;
+        }
         uint32_t need, cp, min;
         if (b >= 0xC2 && b <= 0xDF) { need = 1; cp = b & 0x1F; min = 0x80; }
         else if (b >= 0xE0 && b <= 0xEF) { need = 2; cp = b & 0x0F; min = 0x800; }
