@@ -229,6 +229,7 @@ struct Context {
     std::u16string app;
     bool deepOn;
     const RuleSet* rules;   // null: normalize
+    uint32_t reads;         // the volume's files read back (RequestReads)
 };
 
 // Matches the rules against one view, within what is left of the input's --timeout.
@@ -376,7 +377,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
         stage = "running its request";
         o.requested = true;
         std::u16string name = Utf8ToUtf16(input.path == "-" ? "<stdin>" : input.path);
-        o.request = RunRequest(context.module, context.app, name, name, script.text);
+        o.request = RunRequest(context.module, context.app, name, name, script.text, context.reads);
         const uint64_t contentBytes = 2 * static_cast<uint64_t>(script.text.size());
         script = DecodedScript();
         if (o.request.openCode != RES_OK) {
@@ -393,7 +394,6 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
             return o;
         }
         o.opened = true;
-        if (context.rules == nullptr) o.request.content = {};   // normalize writes only the texts
         // The strict reader's statement bound is also refused with RES_NO_MEMORY: when memory is
         // at hand now, that bound was the reason.
         if (!o.request.normalized && o.request.normalizerCode == RES_NO_MEMORY)
@@ -487,7 +487,8 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
             std::cerr << "amsiscan: nothing was written (see amsiscan --help)\n";
             return 2;
         }
-        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr};
+        // Only the text written out is read back from the volume.
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr, o.deepOut ? READ_DEEP : READ_NORMALIZED};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         // Several texts on standard output are told apart by a header line each.
@@ -643,7 +644,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
             return 2;
         }
         std::vector<Input> inputs = CollectInputs(o.paths, o.all);
-        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get()};
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         size_t lost = 0;   // results that could not be reported for lack of memory
