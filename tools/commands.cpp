@@ -292,11 +292,22 @@ private:
 // lack of memory needs none.
 constexpr size_t kProblemRoom = 16;
 
+// Gives a string's or a vector's memory back (assigning an empty one would keep its buffer).
+template <typename Buffer>
+void Release(Buffer& buffer) noexcept {
+    Buffer().swap(buffer);
+}
+
+// The texts of the request, which an outcome waiting for its turn does not keep.
+void ReleaseTexts(RequestResult& request) noexcept {
+    Release(request.content);
+    Release(request.normalizedText);
+    Release(request.deepText);
+}
+
 void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
     // What was being made is released on the way here; the outcome keeps no large text.
-    o->request.content = {};
-    o->request.normalizedText = {};
-    o->request.deepText = {};
+    ReleaseTexts(o->request);
     if (o->problems.size() == o->problems.capacity()) {   // no room was taken
         o->unrecordedFailure = true;
         return;
@@ -372,14 +383,14 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
         o.encodingBy = choice.by;
         o.invalidSequences = script.invalidSequences;
         o.binary = LooksBinary(script.text, choice.encoding);
-        bytes = std::string();   // matched already; the request needs only the text
+        Release(bytes);   // matched already; the request needs only the text
 
         stage = "running its request";
         o.requested = true;
         std::u16string name = Utf8ToUtf16(input.path == "-" ? "<stdin>" : input.path);
         o.request = RunRequest(context.module, context.app, name, name, script.text, context.reads);
         const uint64_t contentBytes = 2 * static_cast<uint64_t>(script.text.size());
-        script = DecodedScript();
+        Release(script.text);
         if (o.request.openCode != RES_OK) {
             if (o.request.openCode == RES_BAD_ARG && contentBytes >= kVolumeContentLimit)
                 o.problems.push_back({Problem::kTooLarge, std::to_string(contentBytes / 2) +
@@ -417,9 +428,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
             }
 #endif
             if (!context.options.html.empty()) return o;   // the report shows the texts
-            o.request.content = {};
-            o.request.normalizedText = {};
-            o.request.deepText = {};
+            ReleaseTexts(o.request);
         }
     } catch (const std::bad_alloc&) {
         RecordFailure(&o, Problem::kOutOfMemory, stage, nullptr);
