@@ -229,6 +229,7 @@ struct Context {
     std::u16string app;
     bool deepOn;
     const RuleSet* rules;   // null: normalize
+    uint32_t reads;         // the volume's files read back (RequestReads)
 };
 
 // Matches the rules against one view, within what is left of the input's --timeout.
@@ -291,11 +292,22 @@ private:
 // lack of memory needs none.
 constexpr size_t kProblemRoom = 16;
 
+// Gives a string's or a vector's memory back (assigning an empty one would keep its buffer).
+template <typename Buffer>
+void Release(Buffer& buffer) noexcept {
+    Buffer().swap(buffer);
+}
+
+// The texts of the request, which an outcome waiting for its turn does not keep.
+void ReleaseTexts(RequestResult& request) noexcept {
+    Release(request.content);
+    Release(request.normalizedText);
+    Release(request.deepText);
+}
+
 void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
     // What was being made is released on the way here; the outcome keeps no large text.
-    o->request.content = {};
-    o->request.normalizedText = {};
-    o->request.deepText = {};
+    ReleaseTexts(o->request);
     if (o->problems.size() == o->problems.capacity()) {   // no room was taken
         o->unrecordedFailure = true;
         return;
@@ -371,14 +383,14 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
         o.encodingBy = choice.by;
         o.invalidSequences = script.invalidSequences;
         o.binary = LooksBinary(script.text, choice.encoding);
-        bytes = std::string();   // matched already; the request needs only the text
+        Release(bytes);   // matched already; the request needs only the text
 
         stage = "running its request";
         o.requested = true;
         std::u16string name = Utf8ToUtf16(input.path == "-" ? "<stdin>" : input.path);
-        o.request = RunRequest(context.module, context.app, name, name, script.text);
+        o.request = RunRequest(context.module, context.app, name, name, script.text, context.reads);
         const uint64_t contentBytes = 2 * static_cast<uint64_t>(script.text.size());
-        script = DecodedScript();
+        Release(script.text);
         if (o.request.openCode != RES_OK) {
             if (o.request.openCode == RES_BAD_ARG && contentBytes >= kVolumeContentLimit)
                 o.problems.push_back({Problem::kTooLarge, std::to_string(contentBytes / 2) +
@@ -393,7 +405,6 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
             return o;
         }
         o.opened = true;
-        if (context.rules == nullptr) o.request.content = {};   // normalize writes only the texts
         // The strict reader's statement bound is also refused with RES_NO_MEMORY: when memory is
         // at hand now, that bound was the reason.
         if (!o.request.normalized && o.request.normalizerCode == RES_NO_MEMORY)
@@ -417,9 +428,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
             }
 #endif
             if (!context.options.html.empty()) return o;   // the report shows the texts
-            o.request.content = {};
-            o.request.normalizedText = {};
-            o.request.deepText = {};
+            ReleaseTexts(o.request);
         }
     } catch (const std::bad_alloc&) {
         RecordFailure(&o, Problem::kOutOfMemory, stage, nullptr);
@@ -487,7 +496,8 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
             std::cerr << "amsiscan: nothing was written (see amsiscan --help)\n";
             return 2;
         }
-        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr};
+        // Only the text written out is read back from the volume.
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr, o.deepOut ? READ_DEEP : READ_NORMALIZED};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         // Several texts on standard output are told apart by a header line each.
@@ -643,7 +653,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
             return 2;
         }
         std::vector<Input> inputs = CollectInputs(o.paths, o.all);
-        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get()};
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         size_t lost = 0;   // results that could not be reported for lack of memory
