@@ -55,6 +55,7 @@ struct RunOptions {
     std::string outDir;
     std::string rules;
     std::string html;                  // scan: also write the HTML report here
+    RuleOptions ruleOptions;           // scan: -d, --compiled-rules, warnings
     std::vector<std::string> paths;
 };
 
@@ -82,6 +83,7 @@ bool ParseSize(const std::string& text, uint64_t* size) {
 
 // Parses the options of normalize (scan = false) or scan (scan = true).
 bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions* o) {
+    std::string error;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string* out) {
@@ -89,6 +91,11 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             *out = args[++i];
             return true;
         };
+        if (scan) {   // -d, --compiled-rules, -w, --fail-on-warnings
+            OptionParse taken = ParseRuleOption(args, &i, &o->ruleOptions, &error);
+            if (taken == OptionParse::Bad) return UsageError(error);
+            if (taken == OptionParse::Taken) continue;
+        }
         if (a == "--app") {
             if (!value(&o->app)) return false;
         } else if (a == "--all") {
@@ -153,7 +160,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
     if (std::count(o->paths.begin(), o->paths.end(), "-") > 1)
         return UsageError("- (standard input) is given more than once; it can be read only once");
     if (o->strict && o->deepOut) return UsageError("--deep and --strict exclude each other");
-    if (scan && o->rules.empty()) return UsageError("scan needs --rules RULES");
+    if (scan && o->rules.empty() && o->ruleOptions.compiledRules.empty())
+        return UsageError("scan needs --rules RULES or --compiled-rules FILE");
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
     if (!o->progress) o->progress = isatty(STDERR_FILENO) != 0;
     return true;
@@ -254,7 +262,8 @@ public:
         }
         std::vector<RuleMatch> found;
         auto start = std::chrono::steady_clock::now();
-        ScanOutcome result = context_.rules->Scan(data, size, seconds, &found, !context_.options.html.empty());
+        ScanOutcome result = context_.rules->Scan(data, size, ScanTarget{outcome_->path, kViewNames[view]}, seconds,
+                                                  &found, !context_.options.html.empty());
         spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (RuleMatch& m : found) outcome_->matches.push_back(FileMatch{std::move(m), view});
         if (result.status == ScanStatus::kComplete) {
@@ -632,7 +641,8 @@ std::string JsonLine(const Outcome& out) {
         j << (m ? "," : "") << "{\"rule\":" << JsonString(out.matches[m].match.rule) << ",\"tags\":[";
         for (size_t t = 0; t < out.matches[m].match.tags.size(); ++t)
             j << (t ? "," : "") << JsonString(out.matches[m].match.tags[t]);
-        j << "],\"file\":\"" << kViewNames[out.matches[m].view] << "\"}";
+        j << "],\"file\":\"" << kViewNames[out.matches[m].view] << "\",\"namespace\":" << JsonString(out.matches[m].match.ns)
+          << "}";
     }
     j << "],\"scan_error\":" << (out.scanFailed ? "true" : "false") << "}";
     return j.str();
@@ -645,25 +655,21 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         RunOptions o;
         if (!ParseRunOptions(args, true, &o)) return 2;
         const bool deepOn = ConfigureVolumes(o);
-        std::vector<std::string> errors;
-        std::unique_ptr<RuleSet> rules = RuleSet::Compile(o.rules, &errors);
-        if (!rules) {
-            for (const std::string& e : errors) std::cerr << "amsiscan: " << e << "\n";
-            std::cerr << "amsiscan: the rules do not compile; nothing was scanned\n";
-            return 2;
-        }
+        std::unique_ptr<RuleSet> rules = LoadScanRules(o.rules, o.ruleOptions);
+        if (!rules) return 2;
         std::vector<Input> inputs = CollectInputs(o.paths, o.all);
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         size_t lost = 0;   // results that could not be reported for lack of memory
         // The page of --html gets each input's JSON record and texts, in input order.
-        std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, o.rules);
+        const std::string& rulesPath = o.rules.empty() ? o.ruleOptions.compiledRules : o.rules;
+        std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath);
         auto emit = [&](Outcome& out) noexcept {
             try {
                 summary.Add(out);
                 std::string json = o.json || html ? JsonLine(out) : std::string();
-                std::cout << (o.json ? json : StatusLine(out, true, o.verbose)) << "\n";
+                std::cout << (o.json ? json : StatusLine(out, true, o.verbose, rules.get())) << "\n";
                 if (html) {
                     std::vector<report::StringHit> hits;
                     for (const FileMatch& m : out.matches)
