@@ -191,7 +191,7 @@ TEST_F(RulesCliTest, EveryBrokenFileIsNamedAndNothingIsScanned) {
     Write("rules/lib/first.inc", "rule First { condition: true }\nrule Missing { condition: $missing }\n");
     Write("rules/lib/second.inc", "rule Second { condition: Unknown }\n");
     Write("rules/b-good.yar", "rule Good { condition: true }\n");
-    Write("rules/c-syntax.yar", "rule Fine { condition: true }\n\nrule Broken { condition: and }\n");
+    Write("rules/c-syntax.yar", "rule Fine { condition: true }\n\nrule Broken { condition: and }\nrule Later { condition: $none }\n");
     Write("rules/d-good.yar", "rule AlsoGood { condition: true }\n");
     Write("rules/e-identifier.yar", "rule Dup { condition: true }\nrule Dup { condition: true }\n");
     RunResult r = Scan("--rules " + Q("rules"));
@@ -207,6 +207,7 @@ TEST_F(RulesCliTest, EveryBrokenFileIsNamedAndNothingIsScanned) {
         {"lib/second.inc", 1, "undefined identifier \"Unknown\""},
         {"a-index.yar", 3, "include \"lib/absent.inc\": cannot be read"},
         {"c-syntax.yar", 3, "syntax error"},
+        {"c-syntax.yar", 4, "undefined string \"$none\""},   // not only a file's first error
         {"e-identifier.yar", 2, "duplicated identifier \"Dup\""},
     };
     std::vector<std::string> err = Lines(r.err);
@@ -216,7 +217,8 @@ TEST_F(RulesCliTest, EveryBrokenFileIsNamedAndNothingIsScanned) {
         std::string prefix = "amsiscan: " + shown(expected[i].file) + ":" + std::to_string(expected[i].line) + ": ";
         EXPECT_EQ(err[i].rfind(prefix, 0), 0u) << prefix << " in " << err[i];
         EXPECT_TRUE(Contains(err[i], expected[i].message)) << err[i];
-        names += (i ? ", " : "") + shown(expected[i].file);
+        if (i == 0 || std::string(expected[i].file) != expected[i - 1].file)   // a file's errors are together
+            names += (i ? ", " : "") + shown(expected[i].file);
     }
     EXPECT_EQ(err.back(), "amsiscan: 5 rule files do not compile (" + names + "); nothing was scanned");
 }
