@@ -119,9 +119,13 @@ struct Compilation {
     size_t errors = 0;
     bool errorInInclude = false;     // an error lay in an included file
     std::string includeRefused;      // why the include just asked for was refused
+    bool outOfMemory = false;        // a callback could not do its work
 };
 
-void CompilerMessage(int level, const char* file, int line, const YR_RULE*, const char* message, void* user) {
+// The compiler's callbacks are called from the rule engine's C code, which no exception may
+// cross: a lack of memory in them is recorded, and CompileFiles throws it once the compilers
+// are gone.
+void CompilerMessage(int level, const char* file, int line, const YR_RULE*, const char* message, void* user) try {
     auto* c = static_cast<Compilation*>(user);
     bool error = level == YARA_ERROR_LEVEL_ERROR;
     if (error) {
@@ -137,14 +141,19 @@ void CompilerMessage(int level, const char* file, int line, const YR_RULE*, cons
     }
     std::string shown = c->resolver.Display(file);
     c->messages.push_back(Message{error, shown + ":" + std::to_string(line) + ": " + (error ? "" : "warning: ") + text, shown});
+} catch (const std::bad_alloc&) {
+    static_cast<Compilation*>(user)->outOfMemory = true;
 }
 
-const char* IncludeText(const char* name, const char* calling, const char*, void* user) {
+const char* IncludeText(const char* name, const char* calling, const char*, void* user) try {
     auto* c = static_cast<Compilation*>(user);
     std::string why;
     const char* text = c->resolver.Resolve(name, calling, &why);
     if (text == nullptr) c->includeRefused = why;
     return text;
+} catch (const std::bad_alloc&) {
+    static_cast<Compilation*>(user)->outOfMemory = true;
+    return nullptr;
 }
 
 void ReleaseInclude(const char* text, void* user) {
@@ -249,6 +258,10 @@ YR_RULES* CompileFiles(const RuleTree& tree, const std::vector<RuleSource>& file
         rules = nullptr;
     }
     yr_compiler_destroy(main);
+    if (c.outOfMemory) {
+        if (rules != nullptr) yr_rules_destroy(rules);
+        throw std::bad_alloc();
+    }
     if (rules != nullptr && options.failOnWarnings && !warned.empty()) {
         for (RuleDiagnostic& line : diagnostics->lines) line.error = true;
         for (const std::string& file : warned)
@@ -380,6 +393,7 @@ std::unique_ptr<RuleSet> RuleSet::Load(const std::string& path, const RuleOption
         std::set<std::string> included;
         rules = CompileFiles(tree, tree.files, options, diagnostics, &included);
         if (rules == nullptr) return nullptr;
+        set->rules_ = rules;
         // A file of the folder that another one includes is compiled as part of that one only.
         std::vector<RuleSource> own;
         for (const RuleSource& file : tree.files) {
@@ -388,12 +402,13 @@ std::unique_ptr<RuleSet> RuleSet::Load(const std::string& path, const RuleOption
         }
         if (own.size() != tree.files.size()) {
             yr_rules_destroy(rules);
+            set->rules_ = nullptr;
             RuleDiagnostics again;
             rules = CompileFiles(tree, own, options, &again, &included);
             *diagnostics = std::move(again);
             if (rules == nullptr) return nullptr;
+            set->rules_ = rules;
         }
-        set->rules_ = rules;
         set->builtins_ = (1u << kBuiltinExternalCount) - 1;
     }
     std::set<std::string> namespaces;
