@@ -664,7 +664,8 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         size_t lost = 0;   // results that could not be reported for lack of memory
         // The page of --html gets each input's JSON record and texts, in input order.
         const std::string& rulesPath = o.rules.empty() ? o.ruleOptions.compiledRules : o.rules;
-        std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath);
+        std::unique_ptr<ScanHtml> html =
+            o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath, rules->Namespaces() > 1);
         auto emit = [&](Outcome& out) noexcept {
             try {
                 summary.Add(out);
@@ -674,8 +675,8 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
                     std::vector<report::StringHit> hits;
                     for (const FileMatch& m : out.matches)
                         for (const StringMatch& s : m.match.strings)
-                            hits.push_back(report::StringHit{m.match.rule, s.identifier, kViewNames[m.view], s.offset,
-                                                             s.length});
+                            hits.push_back(report::StringHit{rules->ShownName(m.match), s.identifier, kViewNames[m.view],
+                                                             s.offset, s.length});
                     const RequestResult& r = out.request;
                     html->Add(json, out.opened, r.content, r.normalized ? &r.normalizedText : nullptr,
                               r.deep ? &r.deepText : nullptr, hits);
