@@ -35,7 +35,9 @@ struct DeepRegex;
 // or without PCRE2; released with RegexRelease.
 DeepRegex* RegexCompile(DeepRequest* request, const uint16_t* pattern, uint32_t patternLength, bool caseless);
 void RegexRelease(DeepRegex* regex);
-// subject -replace pattern, replacement (every match; $1, ${name} and $$ in the replacement).
+// subject -replace pattern, replacement: every match, found as .NET finds them, replaced by the
+// replacement read with .NET's syntax ($$, $&, $n, ${n}, ${name}, $`, $', $+, $_; any other "$"
+// is literal). False where .NET refuses the replacement.
 bool RegexReplace(DeepRegex* regex, const uint16_t* subject, uint32_t subjectLength, const uint16_t* replacement,
                   uint32_t replacementLength, uint16_t** out, uint32_t* outLength);
 // subject -split pattern: the pieces between matches; with maxPieces > 0 at most that many, the

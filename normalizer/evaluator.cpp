@@ -4,6 +4,7 @@
 #include "normalizer/evaluator.h"
 
 #include "normalizer/deep_codec.h"
+#include "normalizer/deep_constants.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ bool WordIs(const char* s, uint32_t n, const char* literal) {
     return literal[i] == '\0';
 }
 
+// A variable set inside the expression being evaluated ($OFS by Set-Item, an assignment in
+// $( )): seen by what follows it in the same evaluation, forgotten after it.
+struct EvalLocal {
+    EvalLocal* next;
+    char* name;   // lower-cased, NUL-terminated
+    uint32_t length;
+    EvalValue* value;
+};
+
 struct Eval {
     DeepRequest* request;
     const char* s;
@@ -52,6 +62,7 @@ struct Eval {
     uint32_t nesting;
     bool allowBinding;
     EvalValue* underscore;   // $_ inside a ForEach-Object block
+    EvalLocal** locals;      // shared by every part of one evaluation; null: none can be set
 };
 
 // ---- values ------------------------------------------------------------------------------------
@@ -194,9 +205,18 @@ bool AddInteger(Builder* b, int64_t n) {
 
 bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth);
 
-// The separator of arrays converted to strings: $ofs when bound to a string, else a blank.
+EvalValue* FindLocal(Eval* e, const char* name, uint32_t length) {
+    if (e->locals == nullptr) return nullptr;
+    for (EvalLocal* l = *e->locals; l != nullptr; l = l->next) {
+        if (l->length == length && WordIs(name, length, l->name)) return l->value;
+    }
+    return nullptr;
+}
+
+// The separator of arrays converted to strings: $ofs when set to a string, else a blank.
 bool AddSeparator(Builder* b) {
-    EvalValue* ofs = FindBinding(b->e->request, "ofs", 3);
+    EvalValue* ofs = FindLocal(b->e, "ofs", 3);
+    if (ofs == nullptr) ofs = FindBinding(b->e->request, "ofs", 3);
     if (ofs != nullptr && ofs->kind == EVAL_STRING) return BuilderAdd(b, ofs->chars, ofs->length);
     return BuilderAddUnit(b, ' ');
 }
@@ -220,7 +240,14 @@ bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth) {
             if (!AddValueText(b, v->items[i], depth + 1)) return false;
         }
         return true;
-    case EVAL_SCRIPTBLOCK: return BuilderAdd(b, v->chars, v->length);
+    case EVAL_SCRIPTBLOCK:
+    case EVAL_ENUM:
+    case EVAL_MATCH: return BuilderAdd(b, v->chars, v->length);
+    case EVAL_BOOL: {
+        static const uint16_t kTrue[] = {'T', 'r', 'u', 'e'};
+        static const uint16_t kFalse[] = {'F', 'a', 'l', 's', 'e'};
+        return v->number != 0 ? BuilderAdd(b, kTrue, 4) : BuilderAdd(b, kFalse, 5);
+    }
     default: return false;
     }
 }
@@ -280,6 +307,8 @@ bool ToNumber(Eval* e, const EvalValue* v, int64_t* out, uint32_t* type) {
         *type = v->aux;
         return true;
     case EVAL_CHAR:
+    case EVAL_BOOL:
+    case EVAL_ENUM:
         *out = v->number;
         *type = EVAL_INT32;
         return true;
@@ -355,11 +384,66 @@ EvalValue* ReadSingleQuoted(Eval* e) {
     }
 }
 
-EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length) {
+EvalValue* ConstantValue(Eval* e, const DeepConstant* c) {
+    const uint32_t n = StrLen(c->text);
+    EvalValue* v = nullptr;
+    switch (c->kind) {
+    case DEEP_CONST_STRING: return StringOfAscii(e, c->text, n);
+    case DEEP_CONST_INT: return NewNumber(e, c->number, EVAL_INT32);
+    case DEEP_CONST_BOOL:
+        v = NewValue(e, EVAL_BOOL);
+        if (v != nullptr) v->number = c->number;
+        return v;
+    case DEEP_CONST_ENUM:
+        v = StringOfAscii(e, c->text, n);
+        if (v != nullptr) {
+            v->kind = EVAL_ENUM;
+            v->number = c->number;
+        }
+        return v;
+    default: return nullptr;
+    }
+}
+
+bool BindingSlotExists(DeepRequest* request, const char* name, uint32_t length);
+
+// A variable's value: $_, $null, what this evaluation set, a binding, then the table of
+// well-known automatic and environment variables (*constant says the value came from there).
+// A variable that was assigned something unknown stays unknown.
+EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* constant = nullptr) {
     if (length == 1 && name[0] == '_') return e->underscore;
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
-    EvalValue* v = FindBinding(e->request, name, length);
-    return v;
+    if (EvalValue* local = FindLocal(e, name, length)) return local;
+    if (EvalValue* v = FindBinding(e->request, name, length)) return v;
+    if (BindingSlotExists(e->request, name, length)) return nullptr;
+    const DeepConstant* c = length > 4 && WordIs(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
+                                                                   : FindAutomaticConstant(name, length);
+    if (c == nullptr) return nullptr;
+    if (constant != nullptr) *constant = true;
+    return ConstantValue(e, c);
+}
+
+// Sets a variable from inside an expression: a binding where the evaluation may bind (a depth-0
+// assignment), else a local one of this evaluation.
+bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
+    if (e->allowBinding) return BindVariable(e->request, name, length, value);
+    if (e->locals == nullptr || length == 0) return false;
+    for (EvalLocal* l = *e->locals; l != nullptr; l = l->next) {
+        if (l->length == length && WordIs(name, length, l->name)) {
+            l->value = value;
+            return true;
+        }
+    }
+    auto* l = static_cast<EvalLocal*>(DeepAlloc(e->request, sizeof(EvalLocal) + static_cast<uint64_t>(length) + 1));
+    if (l == nullptr) return false;
+    l->name = reinterpret_cast<char*>(l + 1);
+    for (uint32_t i = 0; i < length; i++) l->name[i] = Lower(name[i]);
+    l->name[length] = '\0';
+    l->length = length;
+    l->value = value;
+    l->next = *e->locals;
+    *e->locals = l;
+    return true;
 }
 
 // $name, ${name} or $scope:name at pos; the name's bounds.
@@ -392,8 +476,10 @@ bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     *start = s;
     *length = e->pos - s;
     if (*length == 0) return false;
-    for (uint32_t i = 0; i < *length; i++) {
-        if (e->s[s + i] == ':') return false;   // drive-qualified names ($env:x) are not known
+    // Of the drive-qualified names only $env:name is known (by its name with "env:").
+    const bool env = *length > 4 && WordIs(e->s + s, 4, "env:");
+    for (uint32_t i = env ? 4 : 0; i < *length; i++) {
+        if (e->s[s + i] == ':') return false;
     }
     return true;
 }
@@ -430,9 +516,12 @@ EvalValue* ReadDoubleQuoted(Eval* e, uint32_t hereStop = 0) {
             if (IsNameChar(n) || n == '{') {
                 uint32_t start = 0, length = 0;
                 if (!ReadVariableName(e, &start, &length)) return nullptr;
-                EvalValue* v = LookupVariable(e, e->s + start, length);
+                // A well-known constant in a string is no operation: "$env:windir\x" alone
+                // stays as written, like a bare reference.
+                bool constant = false;
+                EvalValue* v = LookupVariable(e, e->s + start, length, &constant);
                 if (v == nullptr || !AddValueText(&b, v, 0)) return nullptr;
-                if (!Operation(e)) return nullptr;
+                if (constant ? !DeepStep(e->request, 1) : !Operation(e)) return nullptr;
                 continue;
             }
         }
@@ -599,6 +688,16 @@ EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v) {
     const char* t = type->text;
     if (StrCmp(t, "char") == 0) return ToChar(e, v);
     if (StrCmp(t, "string") == 0) return ToStringValue(e, v);
+    if (StrCmp(t, "bool") == 0 || StrCmp(t, "boolean") == 0) {
+        // What a condition makes of the value: a number not zero, a string not empty.
+        int64_t truth = 0;
+        if (v->kind == EVAL_BOOL || v->kind == EVAL_INT || v->kind == EVAL_CHAR) truth = v->number != 0;
+        else if (v->kind == EVAL_STRING) truth = v->length > 0;
+        else if (v->kind != EVAL_NULL) return nullptr;
+        EvalValue* out = NewValue(e, EVAL_BOOL);
+        if (out != nullptr) out->number = truth;
+        return out;
+    }
     for (const IntegerType& integer : kIntegerTypes) {
         if (StrCmp(t, integer.name) != 0) continue;
         int64_t n = 0;
@@ -739,6 +838,7 @@ EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
     int64_t x = 0, y = 0;
     uint32_t tx = 0, ty = 0;
     if (a->kind == EVAL_ARRAY || b->kind == EVAL_ARRAY) return nullptr;
+    if (a->kind == EVAL_ENUM || b->kind == EVAL_ENUM) return nullptr;   // the enum's own type decides
     if (!ToNumber(e, a, &x, &tx) || !ToNumber(e, b, &y, &ty)) return nullptr;
     return IntegerArithmetic(e, op, x, tx, y, ty);
 }
@@ -1398,11 +1498,20 @@ EvalValue* Member(Eval* e, EvalValue* target) {
             return nullptr;
         }
         if (WordIs(name, n, "name") && target->kind == EVAL_VARINFO) return StringOf(e, target->chars, target->length);
+        if (WordIs(name, n, "value") && target->kind == EVAL_VARINFO) {
+            char variable[128];
+            if (target->length >= sizeof variable) return nullptr;
+            for (uint32_t i = 0; i < target->length; i++) variable[i] = static_cast<char>(target->chars[i]);
+            return LookupVariable(e, variable, target->length);
+        }
         return nullptr;
     }
     if (target->kind == EVAL_STRING) return StringMethod(e, target, name, n, args);
-    if (target->kind == EVAL_CHAR && WordIs(name, n, "tostring") && args->length == 0) return ToStringValue(e, target);
-    if (target->kind == EVAL_INT && WordIs(name, n, "tostring") && args->length == 0) return ToStringValue(e, target);
+    if ((target->kind == EVAL_CHAR || target->kind == EVAL_INT || target->kind == EVAL_BOOL ||
+         target->kind == EVAL_ENUM || target->kind == EVAL_MATCH) &&
+        WordIs(name, n, "tostring") && args->length == 0) {
+        return ToStringValue(e, target);
+    }
     if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && args->length == 1) {
         EvalValue* bytes = ToBytes(e, args->items[0]);
         if (bytes == nullptr) return nullptr;
@@ -1876,6 +1985,44 @@ bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
     return p == pn;
 }
 
+// Names of one command: its aliases and its full name, lower-case.
+const char* const kSetVariable[] = {"sv", "set", "set-variable", nullptr};
+const char* const kSetItem[] = {"si", "set-item", nullptr};
+const char* const kGetVariable[] = {"gv", "get-variable", "variable", nullptr};
+const char* const kGetItem[] = {"gi", "get-item", nullptr};
+const char* const kGetChildItem[] = {"dir", "ls", "gci", "get-childitem", nullptr};
+
+bool IsCommand(const char* name, const char* const* names) {
+    for (; *names != nullptr; names++) {
+        if (StrCmp(name, *names) == 0) return true;
+    }
+    return false;
+}
+
+// A parameter name at pos: "-" and at least minimum letters of name (PowerShell takes any
+// unambiguous prefix); its length or 0.
+uint32_t OptionAt(Eval* e, const char* name, uint32_t minimum) {
+    if (!At(e, '-')) return 0;
+    uint32_t i = 0;
+    while (name[i] != '\0' && e->pos + 1 + i < e->end && Lower(e->s[e->pos + 1 + i]) == name[i]) i++;
+    const uint32_t after = e->pos + 1 + i;
+    if (i < minimum || (after < e->end && IsNameChar(e->s[after]))) return 0;
+    return i + 1;
+}
+
+// "variable:" at the start of a path (any case, a "/" or "\\" may follow): *from is where the
+// name begins.
+bool VariableDrive(const EvalValue* path, uint32_t* from) {
+    static const char kDrive[] = "variable:";
+    if (path->length < 9) return false;
+    for (uint32_t i = 0; i < 9; i++) {
+        if (LowerUnit(path->chars[i]) != kDrive[i]) return false;
+    }
+    *from = 9;
+    if (path->length > 9 && (path->chars[9] == '/' || path->chars[9] == '\\')) *from = 10;
+    return true;
+}
+
 EvalValue* CommandElement(Eval* e) {
     char name[64];
     const uint32_t start = e->pos;
@@ -1905,58 +2052,65 @@ EvalValue* CommandElement(Eval* e) {
         if (!Operation(e)) return nullptr;
         return Construct(e, t, args);
     }
-    if (StrCmp(name, "sv") == 0 || StrCmp(name, "set-variable") == 0 || StrCmp(name, "set-item") == 0 ||
-        StrCmp(name, "si") == 0) {
-        const bool item = name[1] == 'e' && name[4] == 'i' ? true : StrCmp(name, "si") == 0;
+    if (IsCommand(name, kSetVariable) || IsCommand(name, kSetItem)) {
+        const bool item = IsCommand(name, kSetItem);
         SkipBlanks(e);
-        if (OperatorAt(e, "name")) e->pos += OperatorAt(e, "name");
+        if (uint32_t k = OptionAt(e, item ? "path" : "name", 1)) e->pos += k;
         EvalValue* target = ReadCommandArgument(e);
         SkipBlanks(e);
-        if (OperatorAt(e, "value")) e->pos += OperatorAt(e, "value");
+        if (uint32_t k = OptionAt(e, "value", 1)) e->pos += k;
         EvalValue* value = ParseExpression(e);
-        if (target == nullptr || value == nullptr || target->kind != EVAL_STRING || !e->allowBinding) return nullptr;
+        if (target == nullptr || value == nullptr || target->kind != EVAL_STRING) return nullptr;
         char variable[128];
         uint32_t n = 0;
         uint32_t from = 0;
         if (item) {
-            if (target->length < 10) return nullptr;
-            const char prefix[] = "variable:";
-            for (uint32_t i = 0; i < 9; i++) {
-                if (LowerUnit(target->chars[i]) != prefix[i]) return nullptr;
-            }
-            from = 9;
+            if (!VariableDrive(target, &from) || from == target->length) return nullptr;
         }
-        for (uint32_t i = from; i < target->length && n + 1 < sizeof variable; i++) {
+        for (uint32_t i = from; i < target->length; i++) {
+            if (n + 1 >= sizeof variable || target->chars[i] > 0x7F) return nullptr;
             variable[n++] = static_cast<char>(LowerUnit(target->chars[i]));
         }
-        if (n == 0 || !BindVariable(e->request, variable, n, value) || !Operation(e)) return nullptr;
+        if (n == 0 || !SetVariable(e, variable, n, value) || !Operation(e)) return nullptr;
         return NewValue(e, EVAL_NULL);
     }
-    if (StrCmp(name, "gv") == 0 || StrCmp(name, "get-variable") == 0 || StrCmp(name, "get-item") == 0 ||
-        StrCmp(name, "gi") == 0) {
-        const bool item = StrCmp(name, "get-item") == 0 || StrCmp(name, "gi") == 0;
+    const bool childItem = IsCommand(name, kGetChildItem);
+    const bool getItem = IsCommand(name, kGetItem);
+    if (IsCommand(name, kGetVariable) || getItem || childItem) {
         SkipBlanks(e);
-        if (OperatorAt(e, "name")) e->pos += OperatorAt(e, "name");
+        if (uint32_t k = OptionAt(e, getItem || childItem ? "path" : "name", 1)) e->pos += k;
         EvalValue* pattern = ReadCommandArgument(e);
         if (pattern == nullptr || pattern->kind != EVAL_STRING || pattern->length > 100) return nullptr;
+        SkipBlanks(e);
+        bool valueOnly = false;
+        if (uint32_t k = !getItem && !childItem ? OptionAt(e, "valueonly", 2) : 0) {
+            e->pos += k;
+            valueOnly = true;
+        }
+        uint32_t from = 0;
+        if ((getItem || childItem) && !VariableDrive(pattern, &from)) return nullptr;
         char text[128];
         uint32_t n = 0;
-        for (uint32_t i = 0; i < pattern->length; i++) text[n++] = static_cast<char>(pattern->chars[i]);
-        text[n] = '\0';
-        const char* p = text;
-        if (item) {
-            if (n < 9 || !WordIs(text, 9, "variable:")) return nullptr;
-            p += 9;
-            n -= 9;
+        for (uint32_t i = from; i < pattern->length; i++) {
+            if (pattern->chars[i] > 0x7F) return nullptr;
+            text[n++] = static_cast<char>(pattern->chars[i]);
         }
+        text[n] = '\0';
+        // An exact name of a variable that holds a value; otherwise a wildcard that selects
+        // exactly one of the automatic variables.
         const char* found = nullptr;
+        bool wildcard = false;
+        for (uint32_t i = 0; i < n; i++) wildcard = wildcard || text[i] == '*' || text[i] == '?' || text[i] == '[';
+        if (!wildcard && n > 0 && LookupVariable(e, text, n) != nullptr) found = text;
         for (const char* candidate : kAutomaticNames) {
-            if (WildcardMatch(p, n, candidate)) {
+            if (found == text) break;
+            if (WildcardMatch(text, n, candidate)) {
                 if (found != nullptr) return nullptr;   // more than one variable
                 found = candidate;
             }
         }
         if (found == nullptr || !Operation(e)) return nullptr;
+        if (valueOnly) return LookupVariable(e, found, StrLen(found));
         EvalValue* v = StringOfAscii(e, found, StrLen(found));
         if (v != nullptr) v->kind = EVAL_VARINFO;
         return v;
@@ -2043,6 +2197,30 @@ EvalValue* ParsePipeline(Eval* e, bool outermost) {
     return v;
 }
 
+// "$name = pipeline" as a statement: the variable is set (SetVariable) and the statement
+// outputs nothing. Null, with pos unchanged, when the statement is not an assignment or its
+// value is not known.
+EvalValue* ParseAssignment(Eval* e) {
+    const uint32_t start = e->pos;
+    uint32_t nameStart = 0, nameLength = 0;
+    if (!At(e, '$') || !ReadVariableName(e, &nameStart, &nameLength)) {
+        e->pos = start;
+        return nullptr;
+    }
+    SkipBlanks(e);
+    if (!At(e, '=') || AtPair(e, '=', '=')) {
+        e->pos = start;
+        return nullptr;
+    }
+    e->pos++;
+    EvalValue* value = ParsePipeline(e, false);
+    if (value == nullptr || !SetVariable(e, e->s + nameStart, nameLength, value) || !Operation(e)) {
+        e->pos = start;
+        return nullptr;
+    }
+    return NewValue(e, EVAL_NULL);
+}
+
 // Statements of $( ), @( ) or a block, up to close ('\0': the end); their outputs together.
 EvalValue* ParseStatements(Eval* e, char close) {
     EvalValue* out = NewArray(e, 16);
@@ -2059,7 +2237,8 @@ EvalValue* ParseStatements(Eval* e, char close) {
             break;
         }
         if (close == '\0' && e->pos >= e->end) break;
-        EvalValue* v = ParsePipeline(e, false);
+        EvalValue* v = ParseAssignment(e);
+        if (v == nullptr && !e->request->exhausted) v = ParsePipeline(e, false);
         if (v == nullptr || count == 16) return nullptr;
         if (v->kind != EVAL_NULL) {
             for (uint32_t i = 0; i < ItemCount(v) && v->kind == EVAL_ARRAY && count < 16; i++) out->items[count++] = v->items[i];
@@ -2095,10 +2274,12 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
                   EvalValue** outValue, uint32_t* consumed, uint32_t* operations) {
     if (request->exhausted) return false;
     Eval e{};
+    EvalLocal* locals = nullptr;
     e.request = request;
     e.s = text;
     e.end = length;
     e.allowBinding = allowBinding;
+    e.locals = &locals;
     EvalValue* v = ParsePipeline(&e, !wholeText);
     if (v == nullptr) return false;
     uint32_t stop = e.pos;
@@ -2164,13 +2345,28 @@ EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLeng
     return b != nullptr ? b->value : nullptr;
 }
 
+namespace {
+
+bool BindingSlotExists(DeepRequest* request, const char* name, uint32_t length) {
+    return request->bindings != nullptr && FindSlot(request, name, length, NameHash(name, length)) != nullptr;
+}
+
+// A name of the table of constants: unbinding it must keep a slot, or the constant would show
+// through where the script assigned something unknown.
+bool IsConstantName(const char* name, uint32_t length) {
+    if (length > 4 && WordIs(name, 4, "env:")) return FindEnvironmentConstant(name + 4, length - 4) != nullptr;
+    return FindAutomaticConstant(name, length) != nullptr;
+}
+
+}  // namespace
+
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
     const uint32_t hash = NameHash(name, nameLength);
     if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
         b->value = value;
         return true;
     }
-    if (value == nullptr) return true;
+    if (value == nullptr && !IsConstantName(name, nameLength)) return true;
     GrowBindings(request);
     if (request->bindings == nullptr) return false;
     auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + static_cast<uint64_t>(nameLength) + 1));
