@@ -1038,6 +1038,8 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     EvalValue* replacement = nullptr;
     if (right->kind == EVAL_ARRAY) {
         if (right->length > 2 || right->length == 0) return nullptr;
+        // A script block is a replacement only from PowerShell 6 on (5.1 takes its text): unknown.
+        if (right->length == 2 && right->items[1]->kind == EVAL_SCRIPTBLOCK) return nullptr;
         if (right->length == 2 && (replacement = ToStringValue(e, right->items[1])) == nullptr) return nullptr;
     }
     uint16_t none = 0;
