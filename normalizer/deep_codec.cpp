@@ -54,6 +54,70 @@ bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, u
     return true;
 }
 
+namespace {
+
+enum UnitKind : uint32_t { UNIT_ANY = 0, UNIT_LITERAL, UNIT_DIGIT, UNIT_WORD, UNIT_SPACE, UNIT_NEGATED = 8 };
+
+uint16_t LowerUnitCode(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
+
+bool IsPatternMeta(uint16_t c) {
+    return c == '\\' || c == '^' || c == '$' || c == '.' || c == '|' || c == '?' || c == '*' || c == '+' ||
+           c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}';
+}
+
+}  // namespace
+
+bool UnitPatternRead(const uint16_t* p, uint32_t length, bool caseless, UnitPattern* out) {
+    out->caseless = caseless;
+    out->unit = 0;
+    if (length == 1) {
+        if (p[0] == '.') {
+            out->kind = UNIT_ANY;
+            return true;
+        }
+        if (IsPatternMeta(p[0])) return false;
+        out->kind = UNIT_LITERAL;
+        out->unit = caseless ? LowerUnitCode(p[0]) : p[0];
+        return true;
+    }
+    if (length != 2 || p[0] != '\\') return false;
+    const uint16_t c = p[1];
+    const uint16_t lower = LowerUnitCode(c);
+    if (lower == 'd' || lower == 'w' || lower == 's') {
+        out->kind = (lower == 'd' ? UNIT_DIGIT : lower == 'w' ? UNIT_WORD : UNIT_SPACE) | (c != lower ? static_cast<uint32_t>(UNIT_NEGATED) : 0u);
+        return true;
+    }
+    uint16_t literal = 0;
+    if (c == 't') literal = '\t';
+    else if (c == 'n') literal = '\n';
+    else if (c == 'r') literal = '\r';
+    else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) literal = c;
+    else return false;   // another escape (\b, \p, \1, ...)
+    out->kind = UNIT_LITERAL;
+    out->unit = caseless ? LowerUnitCode(literal) : literal;
+    return true;
+}
+
+bool UnitPatternMatches(const UnitPattern* p, uint16_t c, bool* known) {
+    *known = true;
+    switch (p->kind & ~UNIT_NEGATED) {
+    case UNIT_ANY: return c != '\n';
+    case UNIT_LITERAL: return (p->caseless ? LowerUnitCode(c) : c) == p->unit;
+    default: break;
+    }
+    if (c >= 0x80) {
+        *known = false;   // .NET's classes are Unicode ones
+        return false;
+    }
+    bool in = false;
+    switch (p->kind & ~UNIT_NEGATED) {
+    case UNIT_DIGIT: in = c >= '0' && c <= '9'; break;
+    case UNIT_WORD: in = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; break;
+    default: in = c == ' ' || (c >= '\t' && c <= '\r'); break;
+    }
+    return (p->kind & UNIT_NEGATED) ? !in : in;
+}
+
 #if AMSIMOD_HAVE_ZLIB
 namespace {
 voidpf ZAlloc(voidpf, uInt items, uInt size) { return MemAlloc(static_cast<uint64_t>(items) * size); }
@@ -534,6 +598,64 @@ bool RegexSplit(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, 
     out->count = count;
     return true;
 }
+uint32_t RegexGroupCount(DeepRegex* rx) {
+    uint32_t groups = 0;
+    pcre2_pattern_info(rx->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    return groups;
+}
+
+bool RegexMatchAll(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, RegexPieces* out,
+                   uint32_t** starts) {
+    DeepRequest* request = rx->request;
+    uint32_t capacity = 16;
+    auto** pieces = static_cast<uint16_t**>(DeepAlloc(request, capacity * sizeof(uint16_t*)));
+    auto* lengths = static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t)));
+    auto* at = static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t)));
+    if (pieces == nullptr || lengths == nullptr || at == nullptr) return false;
+    uint32_t count = 0;
+    PCRE2_SIZE searchFrom = 0;
+    while (searchFrom <= subjectLength) {
+        if (!DeepStep(request, 1)) return false;
+        PrepareMatch(rx, subjectLength, searchFrom);
+        const int rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
+                                   rx->data, rx->match);
+        if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
+        if (!FinishMatch(rx, rc)) return false;
+        if (rc == PCRE2_ERROR_NOMATCH) break;
+        if (rc < 0) return false;
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
+        if (ov[1] < ov[0] || ov[1] > subjectLength) return false;
+        if (count == capacity) {
+            const uint64_t grown = capacity * 2ull;
+            if (!DeepWithinValue(request, grown, sizeof(void*))) return false;
+            auto** p = static_cast<uint16_t**>(DeepAlloc(request, grown * sizeof(uint16_t*)));
+            auto* l = static_cast<uint32_t*>(DeepAlloc(request, grown * sizeof(uint32_t)));
+            auto* a = static_cast<uint32_t*>(DeepAlloc(request, grown * sizeof(uint32_t)));
+            if (p == nullptr || l == nullptr || a == nullptr) return false;
+            MemCopy(p, pieces, count * sizeof(uint16_t*));
+            MemCopy(l, lengths, count * sizeof(uint32_t));
+            MemCopy(a, at, count * sizeof(uint32_t));
+            pieces = p;
+            lengths = l;
+            at = a;
+            capacity = static_cast<uint32_t>(grown);
+        }
+        const uint32_t n = static_cast<uint32_t>(ov[1] - ov[0]);
+        uint16_t* piece = static_cast<uint16_t*>(DeepAlloc(request, static_cast<uint64_t>(n) * 2 + 2));
+        if (piece == nullptr) return false;
+        if (n > 0) MemCopy(piece, subject + ov[0], static_cast<uint64_t>(n) * 2);
+        pieces[count] = piece;
+        lengths[count] = n;
+        at[count] = static_cast<uint32_t>(ov[0]);
+        count++;
+        searchFrom = n == 0 ? ov[1] + 1 : ov[1];
+    }
+    out->pieces = pieces;
+    out->lengths = lengths;
+    out->count = count;
+    *starts = at;
+    return true;
+}
 #else
 DeepRegex* RegexCompile(DeepRequest*, const uint16_t*, uint32_t, bool) { return nullptr; }
 void RegexRelease(DeepRegex*) {}
@@ -541,4 +663,6 @@ bool RegexReplace(DeepRegex*, const uint16_t*, uint32_t, const uint16_t*, uint32
     return false;
 }
 bool RegexSplit(DeepRegex*, const uint16_t*, uint32_t, uint32_t, RegexPieces*) { return false; }
+bool RegexMatchAll(DeepRegex*, const uint16_t*, uint32_t, RegexPieces*, uint32_t**) { return false; }
+uint32_t RegexGroupCount(DeepRegex*) { return 0; }
 #endif

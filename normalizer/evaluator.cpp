@@ -1066,6 +1066,168 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     return out;
 }
 
+// RegexOptions by name. Of them IgnoreCase and RightToLeft change what is matched here, Compiled
+// and CultureInvariant change nothing; the others are not modelled.
+struct RegexOptionName {
+    const char* lower;
+    int64_t value;
+};
+const RegexOptionName kRegexOptions[] = {
+    {"none", 0},       {"ignorecase", 1},  {"multiline", 2},  {"explicitcapture", 4},          {"compiled", 8},
+    {"singleline", 16}, {"ignorepatternwhitespace", 32}, {"righttoleft", 64}, {"ecmascript", 256}, {"cultureinvariant", 512},
+};
+constexpr int64_t REGEX_IGNORE_CASE = 1;
+constexpr int64_t REGEX_RIGHT_TO_LEFT = 64;
+constexpr int64_t REGEX_MODELLED = 1 | 8 | 64 | 512;
+
+// Options as a number or as names joined by commas ('RightToLeft, IgnoreCase').
+bool RegexOptionsOf(const EvalValue* v, int64_t* out) {
+    *out = 0;
+    if (v->kind == EVAL_INT) {
+        *out = v->number;
+    } else if (v->kind == EVAL_STRING) {
+        for (uint32_t i = 0; i <= v->length;) {
+            while (i < v->length && v->chars[i] == ' ') i++;
+            char word[32];
+            uint32_t n = 0;
+            while (i < v->length && v->chars[i] != ',' && v->chars[i] != ' ') {
+                if (n + 1 >= sizeof word || v->chars[i] > 0x7F) return false;
+                word[n++] = Lower(static_cast<char>(v->chars[i++]));
+            }
+            while (i < v->length && v->chars[i] == ' ') i++;
+            if (i < v->length && v->chars[i] != ',') return false;
+            bool known = false;
+            for (const RegexOptionName& option : kRegexOptions) {
+                if (WordIs(word, n, option.lower)) {
+                    *out |= option.value;
+                    known = true;
+                }
+            }
+            if (!known) return false;
+            i++;
+        }
+    } else {
+        return false;
+    }
+    return *out >= 0 && (*out & ~REGEX_MODELLED) == 0;
+}
+
+EvalValue* NewMatch(Eval* e, const uint16_t* chars, uint32_t length, uint32_t index) {
+    EvalValue* m = StringOf(e, chars, length);
+    if (m != nullptr) {
+        m->kind = EVAL_MATCH;
+        m->number = index;
+    }
+    return m;
+}
+
+// The matches of pattern in subject as Regex.Matches lists them (last first with RightToLeft).
+EvalValue* RegexMatches(Eval* e, EvalValue* subject, EvalValue* pattern, int64_t options) {
+    const bool caseless = (options & REGEX_IGNORE_CASE) != 0;
+    const bool rightToLeft = (options & REGEX_RIGHT_TO_LEFT) != 0;
+    UnitPattern unit;
+    if (UnitPatternRead(pattern->chars, pattern->length, caseless, &unit)) {
+        // One unit at a time: both directions are known without a matcher.
+        if (!DeepStep(e->request, 1 + subject->length / 16)) return nullptr;
+        uint32_t count = 0;
+        for (uint32_t i = 0; i < subject->length; i++) {
+            bool known = true;
+            if (UnitPatternMatches(&unit, subject->chars[i], &known)) count++;
+            if (!known) return nullptr;
+        }
+        EvalValue* out = NewArray(e, count);
+        if (out == nullptr) return nullptr;
+        uint32_t k = 0;
+        for (uint32_t i = 0; i < subject->length; i++) {
+            const uint32_t at = rightToLeft ? subject->length - 1 - i : i;
+            bool known = true;
+            if (!UnitPatternMatches(&unit, subject->chars[at], &known)) continue;
+            if ((out->items[k++] = NewMatch(e, subject->chars + at, 1, at)) == nullptr) return nullptr;
+        }
+        return out;
+    }
+    if (rightToLeft) return nullptr;   // matching from the right is known for one-unit patterns only
+    OperatorRegex regex(e->request, pattern, caseless);
+    RegexPieces pieces{};
+    uint32_t* starts = nullptr;
+    if (regex.Get() == nullptr || !RegexMatchAll(regex.Get(), subject->chars, subject->length, &pieces, &starts)) {
+        return nullptr;
+    }
+    EvalValue* out = NewArray(e, pieces.count);
+    if (out == nullptr) return nullptr;
+    for (uint32_t i = 0; i < pieces.count; i++) {
+        EvalValue* m = NewValue(e, EVAL_MATCH);
+        if (m == nullptr) return nullptr;
+        m->chars = pieces.pieces[i];
+        m->length = pieces.lengths[i];
+        m->number = starts[i];
+        out->items[i] = m;
+    }
+    return out;
+}
+
+// [regex]::Matches, Match, Replace, Split and Escape.
+EvalValue* RegexStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
+    const uint32_t argc = args->length;
+    if (WordIs(name, n, "escape") && argc == 1) {
+        EvalValue* text = ToStringValue(e, args->items[0]);
+        Builder b;
+        if (text == nullptr || !BuilderInit(&b, e, text->length + 16ull)) return nullptr;
+        for (uint32_t i = 0; i < text->length; i++) {
+            uint16_t c = text->chars[i];
+            const bool special = c == '\\' || c == '*' || c == '+' || c == '?' || c == '|' || c == '{' || c == '[' ||
+                                 c == '(' || c == ')' || c == '^' || c == '$' || c == '.' || c == '#' || c == ' ';
+            const uint16_t white = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\f' ? 'f' : 0;
+            if ((special || white != 0) && !BuilderAddUnit(&b, '\\')) return nullptr;
+            if (!BuilderAddUnit(&b, white != 0 ? white : c)) return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    const bool matches = WordIs(name, n, "matches") || WordIs(name, n, "match");
+    const bool replace = WordIs(name, n, "replace");
+    const bool split = WordIs(name, n, "split");
+    const uint32_t fixed = replace ? 3 : 2;   // arguments before the options
+    if (!(matches || replace || split) || argc < fixed || argc > fixed + 1) return nullptr;
+    int64_t options = 0;
+    if (argc == fixed + 1 && !RegexOptionsOf(args->items[fixed], &options)) return nullptr;
+    EvalValue* subject = ToStringValue(e, args->items[0]);
+    EvalValue* pattern = ToStringValue(e, args->items[1]);
+    if (subject == nullptr || pattern == nullptr) return nullptr;
+    if (matches) {
+        EvalValue* all = RegexMatches(e, subject, pattern, options);
+        if (all == nullptr || WordIs(name, n, "matches")) return all;
+        if (all->length > 0) return all->items[0];
+        return NewMatch(e, nullptr, 0, 0);   // no match: an unsuccessful one, its value empty
+    }
+    if ((options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
+    OperatorRegex regex(e->request, pattern, (options & REGEX_IGNORE_CASE) != 0);
+    if (regex.Get() == nullptr) return nullptr;
+    if (replace) {
+        if (args->items[2]->kind == EVAL_SCRIPTBLOCK) return nullptr;   // a MatchEvaluator
+        EvalValue* with = ToStringValue(e, args->items[2]);
+        uint16_t* chars = nullptr;
+        uint32_t length = 0;
+        if (with == nullptr ||
+            !RegexReplace(regex.Get(), subject->chars, subject->length, with->chars, with->length, &chars, &length)) {
+            return nullptr;
+        }
+        EvalValue* v = NewValue(e, EVAL_STRING);
+        if (v != nullptr) {
+            v->chars = chars;
+            v->length = length;
+        }
+        return v;
+    }
+    // Regex.Split also returns what groups captured, which this does not model.
+    RegexPieces pieces{};
+    if (RegexGroupCount(regex.Get()) != 0 || !RegexSplit(regex.Get(), subject->chars, subject->length, 0, &pieces)) {
+        return nullptr;
+    }
+    EvalValue* out = NewArray(e, pieces.count);
+    uint32_t at = 0;
+    return out != nullptr ? PiecesToArray(e, pieces, out, &at) : nullptr;
+}
+
 // ---- members -----------------------------------------------------------------------------------
 
 EvalValue* DecodeText(Eval* e, uint32_t encoding, const uint8_t* bytes, uint32_t length) {
@@ -1121,6 +1283,87 @@ EvalValue* DecodeText(Eval* e, uint32_t encoding, const uint8_t* bytes, uint32_t
         }
     }
     return BuilderFinish(&b);
+}
+
+// Encoding.GetBytes: the text in the encoding's bytes (a character the encoding cannot hold is
+// "?" in ASCII and Default, U+FFFD for a lone surrogate in UTF-8 and UTF-32).
+EvalValue* EncodeText(Eval* e, uint32_t encoding, const uint16_t* chars, uint32_t length) {
+    const uint64_t unit = encoding == ENC_UTF32 ? 4 : encoding == ENC_UTF8 ? 3 : encoding == ENC_UNICODE || encoding == ENC_BIGENDIAN ? 2 : 1;
+    if (!DeepWithinValue(e->request, length, unit) || !DeepStep(e->request, 1 + length / 16)) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_BYTES);
+    if (out == nullptr) return nullptr;
+    out->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, length * unit + 1));
+    if (out->bytes == nullptr) return nullptr;
+    uint8_t* b = out->bytes;
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < length; i++) {
+        uint32_t c = chars[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool pair = high && i + 1 < length && chars[i + 1] >= 0xDC00 && chars[i + 1] <= 0xDFFF;
+        const bool lone = (c >= 0xD800 && c <= 0xDFFF) && !pair;
+        switch (encoding) {
+        case ENC_UNICODE:
+            b[n++] = static_cast<uint8_t>(c);
+            b[n++] = static_cast<uint8_t>(c >> 8);
+            continue;
+        case ENC_BIGENDIAN:
+            b[n++] = static_cast<uint8_t>(c >> 8);
+            b[n++] = static_cast<uint8_t>(c);
+            continue;
+        case ENC_ASCII: b[n++] = c < 0x80 ? static_cast<uint8_t>(c) : '?'; continue;
+        case ENC_DEFAULT: b[n++] = c < 0x100 ? static_cast<uint8_t>(c) : '?'; continue;
+        default: break;
+        }
+        if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (chars[++i] - 0xDC00);
+        else if (lone) c = 0xFFFD;
+        if (encoding == ENC_UTF32) {
+            for (int k = 0; k < 4; k++) b[n++] = static_cast<uint8_t>(c >> (8 * k));
+        } else if (c < 0x80) {
+            b[n++] = static_cast<uint8_t>(c);
+        } else if (c < 0x800) {
+            b[n++] = static_cast<uint8_t>(0xC0 | (c >> 6));
+            b[n++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            b[n++] = static_cast<uint8_t>(0xE0 | (c >> 12));
+            b[n++] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            b[n++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        } else {   // a pair: four bytes for two units, within the three per unit allowed
+            b[n++] = static_cast<uint8_t>(0xF0 | (c >> 18));
+            b[n++] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+            b[n++] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            b[n++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        }
+    }
+    out->length = n;
+    return out;
+}
+
+// The encoding of a code page number or a name, as Encoding.GetEncoding gives it.
+EvalValue* EncodingByName(Eval* e, EvalValue* which) {
+    static const struct {
+        const char* name;
+        int64_t codePage;
+        uint32_t encoding;
+    } kEncodings[] = {
+        {"utf-16", 1200, ENC_UNICODE}, {"unicode", 1200, ENC_UNICODE}, {"utf-16be", 1201, ENC_BIGENDIAN},
+        {"unicodefffe", 1201, ENC_BIGENDIAN}, {"utf-8", 65001, ENC_UTF8}, {"utf8", 65001, ENC_UTF8},
+        {"us-ascii", 20127, ENC_ASCII}, {"ascii", 20127, ENC_ASCII}, {"utf-32", 12000, ENC_UTF32},
+        {"iso-8859-1", 28591, ENC_DEFAULT}, {"latin1", 28591, ENC_DEFAULT},
+    };
+    int64_t page = -1;
+    char name[16];
+    uint32_t n = 0;
+    if (which->kind == EVAL_INT) {
+        page = which->number;
+    } else if (which->kind == EVAL_STRING && which->length < sizeof name) {
+        for (uint32_t i = 0; i < which->length; i++) name[n++] = static_cast<char>(LowerUnit(which->chars[i] & 0x7F));
+    } else {
+        return nullptr;
+    }
+    for (const auto& k : kEncodings) {
+        if (page == k.codePage || (page < 0 && WordIs(name, n, k.name))) return NewInt(e, k.encoding, EVAL_ENCODING);
+    }
+    return nullptr;
 }
 
 // The bytes a stream yields when read to its end: decompressed for the compression streams.
@@ -1313,6 +1556,43 @@ bool ReadArguments(Eval* e, EvalValue** args) {
 
 EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
     const uint32_t argc = args != nullptr ? args->length : 0;
+    static const struct {
+        const char* type;
+        uint32_t encoding;
+    } kEncodingTypes[] = {{"text.utf8encoding", ENC_UTF8}, {"text.asciiencoding", ENC_ASCII},
+                          {"text.unicodeencoding", ENC_UNICODE}, {"text.utf32encoding", ENC_UTF32}};
+    for (const auto& k : kEncodingTypes) {
+        if (StrCmp(type, k.type) != 0) continue;
+        // UnicodeEncoding(bigEndian, ...) reads big-endian when its first argument is true.
+        if (k.encoding == ENC_UNICODE && argc >= 1 && args->items[0]->kind == EVAL_BOOL && args->items[0]->number) {
+            return NewInt(e, ENC_BIGENDIAN, EVAL_ENCODING);
+        }
+        if (argc >= 1 && args->items[0]->kind != EVAL_BOOL) return nullptr;
+        if (k.encoding == ENC_UTF32 && argc >= 1 && args->items[0]->number) return nullptr;   // big-endian UTF-32
+        return NewInt(e, k.encoding, EVAL_ENCODING);
+    }
+    if (StrCmp(type, "string") == 0 && argc >= 1) {
+        // String(char[]), String(char[], start, length), String(char, count).
+        EvalValue* first = args->items[0];
+        if (argc == 2 && first->kind == EVAL_CHAR) {
+            EvalValue* text = ToStringValue(e, first);
+            return text != nullptr ? Repeat(e, text, args->items[1]) : nullptr;
+        }
+        if (first->kind != EVAL_ARRAY || (argc != 1 && argc != 3)) return nullptr;
+        int64_t from = 0, count = first->length;
+        if (argc == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) || from < 0 ||
+                          count < 0 || from + count > first->length)) {
+            return nullptr;
+        }
+        EvalValue* out = NewString(e, static_cast<uint64_t>(count));
+        if (out == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+        for (int64_t i = 0; i < count; i++) {
+            EvalValue* c = first->items[from + i];
+            if (c->kind != EVAL_CHAR) return nullptr;
+            out->chars[i] = static_cast<uint16_t>(c->number);
+        }
+        return out;
+    }
     if (StrCmp(type, "io.memorystream") == 0 && argc >= 1) {
         EvalValue* bytes = ToBytes(e, args->items[0]);
         if (bytes == nullptr) return nullptr;
@@ -1424,16 +1704,47 @@ EvalValue* StaticMember(Eval* e, EvalValue* type) {
         for (uint32_t i = 0; i < 6; i++) {
             if (WordIs(name, n, names[i])) return NewInt(e, i + 1, EVAL_ENCODING);
         }
-        return nullptr;
+        EvalValue* args = nullptr;
+        if (!WordIs(name, n, "getencoding") || !ReadArguments(e, &args) || args->length != 1) return nullptr;
+        return EncodingByName(e, args->items[0]);
     }
     if (StrCmp(t, "io.compression.compressionmode") == 0) {
         return WordIs(name, n, "decompress") ? NewInt(e, 0) : nullptr;
+    }
+    if (StrCmp(t, "text.regularexpressions.regexoptions") == 0) {
+        for (const RegexOptionName& option : kRegexOptions) {
+            if (WordIs(name, n, option.lower)) return NewInt(e, option.value);
+        }
+        return nullptr;
     }
     EvalValue* args = nullptr;
     if (!ReadArguments(e, &args)) return nullptr;
     const uint32_t argc = args->length;
     if (WordIs(name, n, "new")) return Construct(e, t, args);
+    if (StrCmp(t, "regex") == 0 || StrCmp(t, "text.regularexpressions.regex") == 0) {
+        return RegexStatic(e, name, n, args);
+    }
     if (StrCmp(t, "convert") == 0) {
+        if (WordIs(name, n, "frombase64chararray") && argc == 3) {
+            // (chars, offset, length): the base64 of those characters.
+            EvalValue* chars = args->items[0];
+            int64_t from = 0, count = 0;
+            if (chars->kind != EVAL_ARRAY || !ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
+                from < 0 || count < 0 || from + count > chars->length) {
+                return nullptr;
+            }
+            EvalValue* text = NewString(e, static_cast<uint64_t>(count));
+            if (text == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+            for (int64_t i = 0; i < count; i++) {
+                if (chars->items[from + i]->kind != EVAL_CHAR) return nullptr;
+                text->chars[i] = static_cast<uint16_t>(chars->items[from + i]->number);
+            }
+            EvalValue* out = NewValue(e, EVAL_BYTES);
+            if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) {
+                return nullptr;
+            }
+            return out;
+        }
         if (WordIs(name, n, "frombase64string") && argc == 1) {
             EvalValue* text = ToStringValue(e, args->items[0]);
             if (text == nullptr) return nullptr;
@@ -1500,6 +1811,22 @@ EvalValue* Member(Eval* e, EvalValue* target) {
             return nullptr;
         }
         if (WordIs(name, n, "name") && target->kind == EVAL_VARINFO) return StringOf(e, target->chars, target->length);
+        if (target->kind == EVAL_MATCH) {
+            if (WordIs(name, n, "value")) return StringOf(e, target->chars, target->length);
+            if (WordIs(name, n, "index")) return NewInt(e, target->number);
+            if (WordIs(name, n, "length")) return NewInt(e, target->length);
+            return nullptr;
+        }
+        if (target->kind == EVAL_ARRAY && WordIs(name, n, "value")) {
+            // The values of a collection of matches, one by one.
+            EvalValue* out = NewArray(e, target->length);
+            if (out == nullptr || !DeepStep(e->request, 1 + target->length / 16)) return nullptr;
+            for (uint32_t i = 0; i < target->length; i++) {
+                EvalValue* m = target->items[i];
+                if (m->kind != EVAL_MATCH || (out->items[i] = StringOf(e, m->chars, m->length)) == nullptr) return nullptr;
+            }
+            return out;
+        }
         if (WordIs(name, n, "value") && target->kind == EVAL_VARINFO) {
             char variable[128];
             if (target->length >= sizeof variable) return nullptr;
@@ -1514,10 +1841,35 @@ EvalValue* Member(Eval* e, EvalValue* target) {
         WordIs(name, n, "tostring") && args->length == 0) {
         return ToStringValue(e, target);
     }
-    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && args->length == 1) {
+    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && (args->length == 1 || args->length == 3)) {
         EvalValue* bytes = ToBytes(e, args->items[0]);
         if (bytes == nullptr) return nullptr;
-        return DecodeText(e, static_cast<uint32_t>(target->number), bytes->bytes, bytes->length);
+        int64_t from = 0, count = bytes->length;
+        if (args->length == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
+                                  from < 0 || count < 0 || from + count > bytes->length)) {
+            return nullptr;
+        }
+        return DecodeText(e, static_cast<uint32_t>(target->number), bytes->bytes + from, static_cast<uint32_t>(count));
+    }
+    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getbytes") && args->length == 1) {
+        EvalValue* text = args->items[0];
+        if (text->kind == EVAL_ARRAY) {   // a char array
+            for (uint32_t i = 0; i < text->length; i++) {
+                if (text->items[i]->kind != EVAL_CHAR) return nullptr;
+            }
+            text = JoinItems(e, text, nullptr);
+        } else if (text->kind != EVAL_STRING) {
+            return nullptr;
+        }
+        if (text == nullptr) return nullptr;
+        return EncodeText(e, static_cast<uint32_t>(target->number), text->chars, text->length);
+    }
+    if (target->kind == EVAL_STREAM && target->number == 0 && WordIs(name, n, "toarray") && args->length == 0) {
+        EvalValue* out = NewValue(e, EVAL_BYTES);
+        if (out == nullptr) return nullptr;
+        out->bytes = target->bytes;
+        out->length = target->length;
+        return out;
     }
     if (target->kind == EVAL_READER && WordIs(name, n, "readtoend") && args->length == 0) {
         uint8_t* bytes = nullptr;
