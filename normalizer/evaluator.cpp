@@ -5,6 +5,7 @@
 
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
+#include "normalizer/deep_secure.h"
 
 namespace {
 
@@ -363,6 +364,9 @@ EvalValue* ParseUnary(Eval* e);
 EvalValue* ParseStatements(Eval* e, char close);
 EvalValue* ParseExpressionNoComma(Eval* e);
 EvalValue* ParseComma(Eval* e);
+EvalValue* MarshalStatic(Eval* e, const char* name, uint32_t n, EvalValue* args);
+EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args);
+EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n, EvalValue* args);
 
 // A single-quoted string at pos ('' is one quote).
 EvalValue* ReadSingleQuoted(Eval* e) {
@@ -1571,6 +1575,10 @@ EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
         if (k.encoding == ENC_UTF32 && argc >= 1 && args->items[0]->number) return nullptr;   // big-endian UTF-32
         return NewInt(e, k.encoding, EVAL_ENCODING);
     }
+    if (StrCmp(type, "management.automation.pscredential") == 0 || StrCmp(type, "pscredential") == 0) {
+        return NewCredential(e, EVAL_CRED_PS, args);
+    }
+    if (StrCmp(type, "net.networkcredential") == 0) return NewCredential(e, EVAL_CRED_NETWORK, args);
     if (StrCmp(type, "string") == 0 && argc >= 1) {
         // String(char[]), String(char[], start, length), String(char, count).
         EvalValue* first = args->items[0];
@@ -1724,6 +1732,7 @@ EvalValue* StaticMember(Eval* e, EvalValue* type) {
     if (StrCmp(t, "regex") == 0 || StrCmp(t, "text.regularexpressions.regex") == 0) {
         return RegexStatic(e, name, n, args);
     }
+    if (StrCmp(t, "runtime.interopservices.marshal") == 0) return MarshalStatic(e, name, n, args);
     if (StrCmp(t, "convert") == 0) {
         if (WordIs(name, n, "frombase64chararray") && argc == 3) {
             // (chars, offset, length): the base64 of those characters.
@@ -1811,6 +1820,7 @@ EvalValue* Member(Eval* e, EvalValue* target) {
             return nullptr;
         }
         if (WordIs(name, n, "name") && target->kind == EVAL_VARINFO) return StringOf(e, target->chars, target->length);
+        if (target->kind == EVAL_CREDENTIAL) return CredentialMember(e, target, name, n, nullptr);
         if (target->kind == EVAL_MATCH) {
             if (WordIs(name, n, "value")) return StringOf(e, target->chars, target->length);
             if (WordIs(name, n, "index")) return NewInt(e, target->number);
@@ -1836,6 +1846,7 @@ EvalValue* Member(Eval* e, EvalValue* target) {
         return nullptr;
     }
     if (target->kind == EVAL_STRING) return StringMethod(e, target, name, n, args);
+    if (target->kind == EVAL_CREDENTIAL) return CredentialMember(e, target, name, n, args);
     if ((target->kind == EVAL_CHAR || target->kind == EVAL_INT || target->kind == EVAL_BOOL ||
          target->kind == EVAL_ENUM || target->kind == EVAL_MATCH) &&
         WordIs(name, n, "tostring") && args->length == 0) {
@@ -2306,6 +2317,15 @@ EvalValue* ReadCommandArgument(Eval* e) {
     const char c = e->s[e->pos];
     if (c == '\'' || c == '"' || c == '$' || c == '(' || c == '@' || c == '[' || c == ',') return ParseComma(e);
     const uint32_t start = e->pos;
+    if (IsDigit(c)) {
+        // A number, or numbers separated by commas, that the argument ends after.
+        EvalValue* v = ParseComma(e);
+        if (v != nullptr && (e->pos >= e->end || IsBlank(e->s[e->pos]) || e->s[e->pos] == ')' || e->s[e->pos] == '|' ||
+                             e->s[e->pos] == ';')) {
+            return v;
+        }
+        e->pos = start;
+    }
     while (e->pos < e->end && !IsBlank(e->s[e->pos]) && e->s[e->pos] != ')' && e->s[e->pos] != '|' &&
            e->s[e->pos] != ';' && e->s[e->pos] != '(') {
         e->pos++;
@@ -2377,6 +2397,187 @@ bool VariableDrive(const EvalValue* path, uint32_t* from) {
     return true;
 }
 
+// ---- SecureString and the ways back to its text -------------------------------------------------
+
+EvalValue* NewSecure(Eval* e, const uint16_t* chars, uint32_t length) {
+    EvalValue* v = StringOf(e, chars, length);
+    if (v != nullptr) v->kind = EVAL_SECURE;
+    return v;
+}
+
+// ConvertTo-SecureString [-String] text (-Key bytes | -AsPlainText -Force), the text given or
+// piped in: the SecureString of the decrypted (or plain) text. Without a key the text is the
+// user's DPAPI data, and -SecureKey is not modelled: both unknown.
+EvalValue* ConvertToSecureString(Eval* e, EvalValue* input) {
+    EvalValue* text = input;
+    EvalValue* key = nullptr;
+    bool plain = false, force = false;
+    for (;;) {
+        SkipBlanks(e);
+        if (e->pos >= e->end || At(e, ')') || At(e, '|') || At(e, ';') || At(e, '}')) break;
+        if (At(e, '-') && e->pos + 1 < e->end && !IsDigit(e->s[e->pos + 1]) && e->s[e->pos + 1] != '(') {
+            uint32_t k = 0;
+            if ((k = OptionAt(e, "string", 2)) != 0) {
+                e->pos += k;
+                if (text != nullptr || (text = ReadCommandArgument(e)) == nullptr) return nullptr;
+            } else if ((k = OptionAt(e, "key", 1)) != 0) {
+                e->pos += k;
+                if ((key = ReadCommandArgument(e)) == nullptr) return nullptr;
+            } else if ((k = OptionAt(e, "asplaintext", 1)) != 0) {
+                e->pos += k;
+                plain = true;
+            } else if ((k = OptionAt(e, "force", 1)) != 0) {
+                e->pos += k;
+                force = true;
+            } else {
+                return nullptr;
+            }
+            continue;
+        }
+        if (text != nullptr) return nullptr;   // the second positional argument is -SecureKey
+        if ((text = ReadCommandArgument(e)) == nullptr) return nullptr;
+    }
+    if (text == nullptr || text->kind != EVAL_STRING || !Operation(e)) return nullptr;
+    if (plain) return force && key == nullptr ? NewSecure(e, text->chars, text->length) : nullptr;
+    EvalValue* bytes = key != nullptr ? ToBytes(e, key) : nullptr;
+    if (bytes == nullptr) return nullptr;
+    uint16_t* chars = nullptr;
+    uint32_t length = 0;
+    if (!SecureStringDecrypt(e->request, text->chars, text->length, bytes->bytes, bytes->length, &chars, &length)) {
+        return nullptr;
+    }
+    EvalValue* v = NewValue(e, EVAL_SECURE);
+    if (v != nullptr) {
+        v->chars = chars;
+        v->length = length;
+    }
+    return v;
+}
+
+// Unmanaged memory holding text: UTF-16LE (a BSTR or not) or 8-bit, NUL-terminated.
+EvalValue* NewPointer(Eval* e, const EvalValue* text, uint32_t form) {
+    const uint64_t unit = form == EVAL_PTR_ANSI ? 1 : 2;
+    if (!DeepWithinValue(e->request, text->length + 1ull, unit) || !DeepStep(e->request, 1 + text->length / 16)) {
+        return nullptr;
+    }
+    EvalValue* v = NewValue(e, EVAL_POINTER);
+    if (v == nullptr || (v->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, (text->length + 1ull) * unit))) == nullptr) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i <= text->length; i++) {
+        const uint16_t c = i < text->length ? text->chars[i] : 0;
+        if (form == EVAL_PTR_ANSI) {
+            v->bytes[i] = c < 0x100 ? static_cast<uint8_t>(c) : '?';
+        } else {
+            v->bytes[2 * i] = static_cast<uint8_t>(c);
+            v->bytes[2 * i + 1] = static_cast<uint8_t>(c >> 8);
+        }
+    }
+    v->length = static_cast<uint32_t>(text->length * unit);
+    v->aux = form;
+    return v;
+}
+
+// Marshal.PtrToString*(pointer[, length]) over memory this evaluation made: UTF-16 units (Uni,
+// Auto) or bytes (Ansi) up to a NUL or the length given; BSTR the BSTR's whole length.
+EvalValue* PointerToString(Eval* e, const EvalValue* p, bool ansi, bool bstr, const EvalValue* count) {
+    if (bstr && (p->aux != EVAL_PTR_BSTR || count != nullptr)) return nullptr;
+    const uint32_t units = ansi ? p->length : p->length / 2;   // within the memory, before its NUL
+    int64_t wanted = -1;
+    if (count != nullptr && (!ToInt32(e, count, &wanted) || wanted < 0 || wanted > units)) return nullptr;
+    const uint8_t* b = p->bytes;
+    uint32_t n = 0;
+    if (bstr || wanted >= 0) {
+        n = bstr ? units : static_cast<uint32_t>(wanted);
+    } else {
+        while (n < units && (ansi ? b[n] != 0 : (b[2 * n] | b[2 * n + 1]) != 0)) n++;
+    }
+    EvalValue* out = NewString(e, n);
+    if (out == nullptr || !DeepStep(e->request, 1 + n / 16)) return nullptr;
+    for (uint32_t i = 0; i < n; i++) {
+        out->chars[i] = ansi ? b[i] : static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+    }
+    return out;
+}
+
+// [Runtime.InteropServices.Marshal]: a SecureString's or a string's text into memory, and back.
+EvalValue* MarshalStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
+    static const struct {
+        const char* name;
+        bool secure;     // takes a SecureString (else a string)
+        uint32_t form;
+    } kToMemory[] = {
+        {"securestringtobstr", true, EVAL_PTR_BSTR},
+        {"securestringtoglobalallocunicode", true, EVAL_PTR_UNICODE},
+        {"securestringtocotaskmemunicode", true, EVAL_PTR_UNICODE},
+        {"securestringtoglobalallocansi", true, EVAL_PTR_ANSI},
+        {"securestringtocotaskmemansi", true, EVAL_PTR_ANSI},
+        {"stringtobstr", false, EVAL_PTR_BSTR},
+        {"stringtohglobaluni", false, EVAL_PTR_UNICODE},
+        {"stringtohglobalauto", false, EVAL_PTR_UNICODE},
+        {"stringtocotaskmemuni", false, EVAL_PTR_UNICODE},
+        {"stringtocotaskmemauto", false, EVAL_PTR_UNICODE},
+        {"stringtohglobalansi", false, EVAL_PTR_ANSI},
+        {"stringtocotaskmemansi", false, EVAL_PTR_ANSI},
+    };
+    const uint32_t argc = args->length;
+    for (const auto& k : kToMemory) {
+        if (!WordIs(name, n, k.name)) continue;
+        if (argc != 1 || args->items[0]->kind != (k.secure ? EVAL_SECURE : EVAL_STRING)) return nullptr;
+        return NewPointer(e, args->items[0], k.form);
+    }
+    const bool ansi = WordIs(name, n, "ptrtostringansi");
+    const bool bstr = WordIs(name, n, "ptrtostringbstr");
+    const bool uni = WordIs(name, n, "ptrtostringuni") || WordIs(name, n, "ptrtostringauto");   // Auto: Unicode on Windows
+    if (!(ansi || bstr || uni) || argc < 1 || argc > 2 || args->items[0]->kind != EVAL_POINTER) return nullptr;
+    return PointerToString(e, args->items[0], ansi, bstr, argc == 2 ? args->items[1] : nullptr);
+}
+
+// PSCredential(user, SecureString) and NetworkCredential(user, password[, domain]).
+EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args) {
+    const uint32_t argc = args != nullptr ? args->length : 0;
+    if (form == EVAL_CRED_PS ? argc != 2 : (argc != 2 && argc != 3)) return nullptr;
+    EvalValue* user = ToStringValue(e, args->items[0]);
+    EvalValue* password = args->items[1];
+    if (user == nullptr) return nullptr;
+    if (password->kind != EVAL_SECURE && (form == EVAL_CRED_PS || password->kind != EVAL_STRING)) return nullptr;
+    EvalValue* domain = argc == 3 ? ToStringValue(e, args->items[2]) : StringOf(e, nullptr, 0);
+    EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
+    if (domain == nullptr || v == nullptr) return nullptr;
+    v->items = static_cast<EvalValue**>(DeepAlloc(e->request, 3 * sizeof(EvalValue*)));
+    if (v->items == nullptr) return nullptr;
+    v->items[0] = user;
+    v->items[1] = password;
+    v->items[2] = domain;
+    v->length = 3;
+    v->number = form;
+    return v;
+}
+
+// A credential's properties and GetNetworkCredential(); args is null for a property.
+EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n, EvalValue* args) {
+    EvalValue* password = c->items[1];
+    if (args != nullptr) {
+        if (c->number != EVAL_CRED_PS || !WordIs(name, n, "getnetworkcredential") || args->length != 0) return nullptr;
+        EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
+        if (v != nullptr) {
+            *v = *c;
+            v->number = EVAL_CRED_NETWORK;
+        }
+        return v;
+    }
+    if (WordIs(name, n, "username")) return c->items[0];
+    if (c->number == EVAL_CRED_PS) return WordIs(name, n, "password") ? password : nullptr;
+    if (WordIs(name, n, "domain")) return c->items[2];
+    if (WordIs(name, n, "password")) {
+        return password->kind == EVAL_SECURE ? StringOf(e, password->chars, password->length) : password;
+    }
+    if (WordIs(name, n, "securepassword")) {
+        return password->kind == EVAL_SECURE ? password : NewSecure(e, password->chars, password->length);
+    }
+    return nullptr;
+}
+
 EvalValue* CommandElement(Eval* e) {
     char name[64];
     const uint32_t start = e->pos;
@@ -2406,6 +2607,7 @@ EvalValue* CommandElement(Eval* e) {
         if (!Operation(e)) return nullptr;
         return Construct(e, t, args);
     }
+    if (StrCmp(name, "convertto-securestring") == 0) return ConvertToSecureString(e, nullptr);
     if (IsCommand(name, kSetVariable) || IsCommand(name, kSetItem)) {
         const bool item = IsCommand(name, kSetItem);
         SkipBlanks(e);
@@ -2477,6 +2679,7 @@ EvalValue* CommandElement(Eval* e) {
 EvalValue* PipeElement(Eval* e, EvalValue* input) {
     char name[64];
     if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    if (StrCmp(name, "convertto-securestring") == 0) return ConvertToSecureString(e, input);
     if (StrCmp(name, "out-string") == 0) {
         Builder b;
         if (!BuilderInit(&b, e, 16)) return nullptr;
