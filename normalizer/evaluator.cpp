@@ -454,12 +454,20 @@ bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
 bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     if (!At(e, '$')) return false;
     e->pos++;
-    if (At(e, '{')) {
-        const uint32_t s = ++e->pos;
+    // Tokens come joined by blanks, so "${name}" may arrive as "$ { name }".
+    uint32_t brace = e->pos;
+    while (brace < e->end && e->s[brace] == ' ') brace++;
+    if (brace < e->end && e->s[brace] == '{' && (brace == e->pos || (brace + 1 < e->end && e->s[brace + 1] == ' '))) {
+        const bool joined = brace != e->pos;
+        e->pos = brace + 1;
+        while (joined && At(e, ' ')) e->pos++;
+        uint32_t s = e->pos;
         while (e->pos < e->end && e->s[e->pos] != '}') e->pos++;
         if (e->pos >= e->end) return false;
+        uint32_t stop = e->pos;
+        while (joined && stop > s && e->s[stop - 1] == ' ') stop--;
         *start = s;
-        *length = e->pos - s;
+        *length = stop - s;
         e->pos++;
         return *length > 0;
     }

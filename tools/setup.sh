@@ -25,7 +25,7 @@ while [ "$#" -gt 0 ]; do
     case "$1" in
         --windows)
             windows=1
-            packages+=(g++-mingw-w64-x86-64-posix wine64 googletest libz-mingw-w64-dev libgcrypt-mingw-w64-dev)
+            packages+=(g++-mingw-w64-x86-64-posix wine64 googletest libz-mingw-w64-dev)
             ;;
         --report-tests)
             packages+=(chromium)
