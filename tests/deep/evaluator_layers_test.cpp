@@ -254,6 +254,36 @@ std::string Utf16(const std::string& s) {
     return out;
 }
 
+// Values the new forms build count against the value bound: past it the expression stays
+// as written and the flag says why.
+TEST_F(EvaluatorLayersTest, NewFormsStayWithinTheValueBound) {
+    struct Bound {
+        const char* script;
+        const char* kept;   // the unevaluated call, in the deep text
+    };
+    const Bound cases[] = {
+        {"$x = [string]::new([char]'a', 5000000) + 'b'\n", "[string]::new"},
+        {"$x = '' + [Text.Encoding]::UTF32.GetBytes('a' * 2500000).Length\n", "[text.encoding]::utf32.getbytes"},
+        {"$x = -join [regex]::Matches('a' * 3000000, '.', 'RightToLeft')\n", "[regex]::matches"},
+        {"$x = [Text.Encoding]::Unicode.GetString([Text.Encoding]::Unicode.GetBytes('a' * 4200000))\n",
+         "[text.encoding]::unicode.getstring"},
+    };
+    for (const Bound& c : cases) {
+        std::string out;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
+        EXPECT_EQ(stats.flags, DEEP_FLAG_VALUE_BOUND) << c.script;
+        EXPECT_NE(out.find(c.kept), std::string::npos) << c.script << " (deep text of " << out.size() << " bytes)";
+    }
+    // Below the bound the same forms are evaluated.
+    std::string out;
+    DeepStats stats{};
+    ASSERT_EQ(Deep("$x = '' + [Text.Encoding]::UTF32.GetBytes('a' * 2000000).Length + [string]::new([char]'a', 4000000).Length\n",
+                   &out, &stats), RES_OK);
+    EXPECT_EQ(out, "$x = 80000004000000 \n");
+    EXPECT_EQ(stats.flags, 0u);
+}
+
 #if AMSIMOD_HAVE_GCRYPT
 // What ConvertFrom-SecureString -Key writes for plaintext under key with this IV: the header,
 // then base64 of the UTF-16LE package "2|IV|ciphertext" (AES-CBC, PKCS#7, UTF-16LE plaintext).
@@ -357,6 +387,38 @@ TEST_F(EvaluatorLayersTest, SecureStringLayers) {
     EXPECT_EQ(stats.payloads, 0u) << out;
     EXPECT_NE(out.find(text), std::string::npos) << out;
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+// Every allocation of the new forms failing in turn: the request ends cleanly (the fixture
+// checks that no block, pool or list is left) and the text is at worst less evaluated.
+TEST_F(EvaluatorLayersTest, FailedAllocationsLeaveNothingBehind) {
+    const std::string script =
+        "& ($PSHome[4]+$PSHome[30]+'x') ('write-host ' + $env:ComSpec[4,15,25] -join '')\n"
+        "iex (\"$(sv OFS '')\" + [string]('write-','host x') + (-join [regex]::Matches('yx','.','RightToLeft')))\n"
+        "$y = [Text.Encoding]::Unicode.GetString([Text.Encoding]::Unicode.GetBytes('ab')) + (gv '*mdr*').Name\n"
+        "$z = [Runtime.InteropServices.Marshal]::PtrToStringAuto([Runtime.InteropServices.Marshal]::SecureStringToBSTR("
+        "(ConvertTo-SecureString 'iex' -AsPlainText -Force))) + ('aXb' -replace 'X','$$')\n";
+    std::string full;
+    ASSERT_EQ(Deep(script, &full), RES_OK);
+    size_t runs = 0;
+    for (uint64_t n = 1; n < 4000; n++) {
+        host::FailNthAllocation(host::FAULT_ALL_ALLOCATIONS, n);
+        std::string out;
+        const res r = Deep(script, &out);
+        const bool happened = host::InjectedFailureHappened();
+        host::FailNthAllocation(0, 0);
+        if (!happened) {
+            EXPECT_EQ(r, RES_OK);
+            EXPECT_EQ(out, full);
+            break;
+        }
+        runs++;
+    }
+    EXPECT_GT(runs, 10u);
 }
 
 }  // namespace
