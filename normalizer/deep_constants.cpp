@@ -7,7 +7,7 @@ namespace {
 // ActionPreference: SilentlyContinue 0, Stop 1, Continue 2, Inquire 3, Ignore 4, Suspend 5.
 // ConfirmImpact: None 0, Low 1, Medium 2, High 3.
 // Sorted by name (byte order of the lower-case names).
-const DeepConstant kAutomatic[] = {
+constexpr DeepConstant kAutomatic[] = {
     {"confirmpreference", "High", 3, DEEP_CONST_ENUM, 0},
     {"debugpreference", "SilentlyContinue", 0, DEEP_CONST_ENUM, 0},
     {"erroractionpreference", "Continue", 2, DEEP_CONST_ENUM, 0},
@@ -35,7 +35,7 @@ const DeepConstant kAutomatic[] = {
 };
 
 // The process environment of Windows PowerShell 5.1 (its PATHEXT has ".CPL" appended).
-const DeepConstant kEnvironment[] = {
+constexpr DeepConstant kEnvironment[] = {
     {"allusersprofile", "C:\\ProgramData", 0, DEEP_CONST_STRING, 0},
     {"commonprogramfiles", "C:\\Program Files\\Common Files", 0, DEEP_CONST_STRING, 0},
     {"commonprogramfiles(x86)", "C:\\Program Files (x86)\\Common Files", 0, DEEP_CONST_STRING, 0},
@@ -70,9 +70,36 @@ int Compare(const char* name, uint32_t length, const char* entry) {
     return entry[length] == 0 ? 0 : -1;
 }
 
+// For each first letter, a bit for each name length of the table's names (below 64): most
+// variable names are refused by one test before any comparison.
+struct NameFilter {
+    uint64_t lengths[26];
+};
+
+constexpr uint32_t NameLength(const char* name) {
+    uint32_t n = 0;
+    while (name[n] != '\0') n++;
+    return n;
+}
+
 template <uint32_t N>
-const DeepConstant* Find(const DeepConstant (&table)[N], const char* name, uint32_t length) {
-    if (length == 0 || length > 64) return nullptr;
+constexpr NameFilter MakeFilter(const DeepConstant (&table)[N]) {
+    NameFilter f{};
+    for (const DeepConstant& c : table) {
+        const uint32_t n = NameLength(c.name);
+        if (c.name[0] >= 'a' && c.name[0] <= 'z' && n < 64) f.lengths[c.name[0] - 'a'] |= uint64_t{1} << n;
+    }
+    return f;
+}
+
+constexpr NameFilter kAutomaticFilter = MakeFilter(kAutomatic);
+constexpr NameFilter kEnvironmentFilter = MakeFilter(kEnvironment);
+
+template <uint32_t N>
+const DeepConstant* Find(const DeepConstant (&table)[N], const NameFilter& filter, const char* name, uint32_t length) {
+    if (length == 0 || length >= 64) return nullptr;
+    const unsigned char first = LowerByte(name[0]);
+    if (first < 'a' || first > 'z' || (filter.lengths[first - 'a'] & (uint64_t{1} << length)) == 0) return nullptr;
     uint32_t low = 0, high = N;
     while (low < high) {
         const uint32_t mid = low + (high - low) / 2;
@@ -97,10 +124,12 @@ bool PrefixIs(const char* text, const char* lowerPrefix) {
 
 }  // namespace
 
-const DeepConstant* FindAutomaticConstant(const char* name, uint32_t length) { return Find(kAutomatic, name, length); }
+const DeepConstant* FindAutomaticConstant(const char* name, uint32_t length) {
+    return Find(kAutomatic, kAutomaticFilter, name, length);
+}
 
 const DeepConstant* FindEnvironmentConstant(const char* name, uint32_t length) {
-    return Find(kEnvironment, name, length);
+    return Find(kEnvironment, kEnvironmentFilter, name, length);
 }
 
 bool DeepConstantReference(const char* text) {
@@ -114,5 +143,8 @@ bool DeepConstantReference(const char* text) {
     const char* name = env ? text + 4 : text;
     uint32_t n = 0;
     while (n <= 64 && IsNameUnit(name[n])) n++;
-    return env ? FindEnvironmentConstant(name, n) != nullptr : FindAutomaticConstant(name, n) != nullptr;
+    if (env) return FindEnvironmentConstant(name, n) != nullptr;
+    // $true and $false start no expression worth evaluating, and stand in many statements.
+    const DeepConstant* c = FindAutomaticConstant(name, n);
+    return c != nullptr && c->kind != DEEP_CONST_BOOL;
 }

@@ -104,7 +104,7 @@ bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
     if (c == '$') {
         uint32_t n = 1;
         while (t[n] != '\0' && ((t[n] >= 'a' && t[n] <= 'z') || (t[n] >= '0' && t[n] <= '9') || t[n] == '_')) n++;
-        return (n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr) || DeepConstantReference(t + 1);
+        return (n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr) || (DeepConstantReference(t + 1) && (next == nullptr || next[0] != '='));
     }
     return false;
 }

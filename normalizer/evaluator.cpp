@@ -409,7 +409,7 @@ EvalValue* ConstantValue(Eval* e, const DeepConstant* c) {
     }
 }
 
-bool BindingSlotExists(DeepRequest* request, const char* name, uint32_t length);
+DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length);
 
 // A variable's value: $_, $null, what this evaluation set, a binding, then the table of
 // well-known automatic and environment variables (*constant says the value came from there).
@@ -418,8 +418,7 @@ EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* cons
     if (length == 1 && name[0] == '_') return e->underscore;
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
     if (EvalValue* local = FindLocal(e, name, length)) return local;
-    if (EvalValue* v = FindBinding(e->request, name, length)) return v;
-    if (BindingSlotExists(e->request, name, length)) return nullptr;
+    if (DeepBinding* slot = BindingSlot(e->request, name, length)) return slot->value;   // null: unknown
     const DeepConstant* c = length > 4 && WordIs(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
                                                                    : FindAutomaticConstant(name, length);
     if (c == nullptr) return nullptr;
@@ -2373,10 +2372,14 @@ const char* const kSetItem[] = {"si", "set-item", nullptr};
 const char* const kGetVariable[] = {"gv", "get-variable", "variable", nullptr};
 const char* const kGetItem[] = {"gi", "get-item", nullptr};
 const char* const kGetChildItem[] = {"dir", "ls", "gci", "get-childitem", nullptr};
+const char* const kConvertToSecureString[] = {"convertto-securestring", nullptr};
 
+// Compared in place: it runs for every pipeline the evaluator reads.
 bool IsCommand(const char* name, const char* const* names) {
     for (; *names != nullptr; names++) {
-        if (StrCmp(name, *names) == 0) return true;
+        uint32_t i = 0;
+        while (name[i] != '\0' && name[i] == (*names)[i]) i++;
+        if (name[i] == (*names)[i]) return true;
     }
     return false;
 }
@@ -2615,7 +2618,7 @@ EvalValue* CommandElement(Eval* e) {
         if (!Operation(e)) return nullptr;
         return Construct(e, t, args);
     }
-    if (StrCmp(name, "convertto-securestring") == 0) return ConvertToSecureString(e, nullptr);
+    if (IsCommand(name, kConvertToSecureString)) return ConvertToSecureString(e, nullptr);
     if (IsCommand(name, kSetVariable) || IsCommand(name, kSetItem)) {
         const bool item = IsCommand(name, kSetItem);
         SkipBlanks(e);
@@ -2687,7 +2690,7 @@ EvalValue* CommandElement(Eval* e) {
 EvalValue* PipeElement(Eval* e, EvalValue* input) {
     char name[64];
     if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
-    if (StrCmp(name, "convertto-securestring") == 0) return ConvertToSecureString(e, input);
+    if (IsCommand(name, kConvertToSecureString)) return ConvertToSecureString(e, input);
     if (StrCmp(name, "out-string") == 0) {
         Builder b;
         if (!BuilderInit(&b, e, 16)) return nullptr;
@@ -2912,8 +2915,9 @@ EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLeng
 
 namespace {
 
-bool BindingSlotExists(DeepRequest* request, const char* name, uint32_t length) {
-    return request->bindings != nullptr && FindSlot(request, name, length, NameHash(name, length)) != nullptr;
+// The binding of a name, also one whose value is unknown; null for a name never bound.
+DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length) {
+    return request->bindings != nullptr ? FindSlot(request, name, length, NameHash(name, length)) : nullptr;
 }
 
 // A name of the table of constants: unbinding it must keep a slot, or the constant would show

@@ -102,7 +102,8 @@ TEST(DeepConstants, EveryNameIsFoundInAnyCase) {
         const DeepConstant* c = FindAutomaticConstant(name, static_cast<uint32_t>(std::string(name).size()));
         ASSERT_NE(c, nullptr) << name;
         EXPECT_EQ(FindEnvironmentConstant(name, static_cast<uint32_t>(std::string(name).size())), nullptr) << name;
-        EXPECT_TRUE(DeepConstantReference(name)) << name;
+        // $true and $false are known values but start no span
+        EXPECT_EQ(DeepConstantReference(name), c->kind != DEEP_CONST_BOOL) << name;
     }
     for (const char* name : environment) {
         ASSERT_NE(FindEnvironmentConstant(name, static_cast<uint32_t>(std::string(name).size())), nullptr) << name;
