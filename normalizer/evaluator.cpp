@@ -206,12 +206,17 @@ bool AddInteger(Builder* b, int64_t n) {
 
 bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth);
 
+// The walk takes a step per 16 variables passed, so that many variables set in one expression
+// cost what they make the evaluator do.
 EvalValue* FindLocal(Eval* e, const char* name, uint32_t length) {
     if (e->locals == nullptr) return nullptr;
-    for (EvalLocal* l = *e->locals; l != nullptr; l = l->next) {
-        if (l->length == length && WordIs(name, length, l->name)) return l->value;
+    uint32_t walked = 0;
+    EvalValue* found = nullptr;
+    for (EvalLocal* l = *e->locals; l != nullptr && found == nullptr; l = l->next, walked++) {
+        if (l->length == length && WordIs(name, length, l->name)) found = l->value;
     }
-    return nullptr;
+    if (walked >= 16) DeepStep(e->request, walked / 16);   // once spent, everything after stays unknown
+    return found;
 }
 
 // The separator of arrays converted to strings: $ofs when set to a string, else a blank.
@@ -431,12 +436,14 @@ EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* cons
 bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
     if (e->allowBinding) return BindVariable(e->request, name, length, value);
     if (e->locals == nullptr || length == 0) return false;
-    for (EvalLocal* l = *e->locals; l != nullptr; l = l->next) {
+    uint32_t walked = 0;
+    for (EvalLocal* l = *e->locals; l != nullptr; l = l->next, walked++) {
         if (l->length == length && WordIs(name, length, l->name)) {
             l->value = value;
             return true;
         }
     }
+    if (!DeepStep(e->request, 1 + walked / 16)) return false;
     auto* l = static_cast<EvalLocal*>(DeepAlloc(e->request, sizeof(EvalLocal) + static_cast<uint64_t>(length) + 1));
     if (l == nullptr) return false;
     l->name = reinterpret_cast<char*>(l + 1);
