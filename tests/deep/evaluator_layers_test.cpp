@@ -276,6 +276,18 @@ TEST_F(EvaluatorLayersTest, NewFormsStayWithinTheValueBound) {
         EXPECT_EQ(stats.flags, DEEP_FLAG_VALUE_BOUND) << c.script;
         EXPECT_NE(out.find(c.kept), std::string::npos) << c.script << " (deep text of " << out.size() << " bytes)";
     }
+    // Many variables set inside one expression: each lookup walks them, and that work is taken
+    // from the step budget (a few hundred are nothing; twenty thousand spend it).
+    for (int count : {300, 20000}) {
+        std::string script = "iex (\"$(";
+        for (int i = 0; i < count; i++) script += "$v" + std::to_string(i) + " = 1;";
+        script += "$v0 = 2)\" + [string]('write-host','hello'))\n";
+        std::string text;
+        DeepStats counts{};
+        ASSERT_EQ(Deep(script, &text, &counts), RES_OK) << count;
+        EXPECT_EQ(counts.payloads, count == 300 ? 1u : 0u) << count;
+        EXPECT_EQ(counts.flags & DEEP_FLAG_STEP_BUDGET, count == 300 ? 0u : DEEP_FLAG_STEP_BUDGET) << count;
+    }
     // Below the bound the same forms are evaluated.
     std::string out;
     DeepStats stats{};
