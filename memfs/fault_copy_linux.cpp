@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 
 namespace {
 
@@ -51,15 +52,18 @@ uint64_t Min(uint64_t a, uint64_t b) { return a < b ? a : b; }
 // the child handler forgets it; the C library drops the handler when the module is unloaded.
 std::atomic<pid_t> g_selfPid{0};
 
-pid_t SelfPid() {
-    pid_t pid = g_selfPid.load(std::memory_order_relaxed);
-    if (pid != 0) return pid;
+[[gnu::noinline]] pid_t AskSelfPid() {
     // Registered once; without the handler the id is not kept and every copy asks again.
     static const bool forgotInChild =
         pthread_atfork(nullptr, nullptr, [] { g_selfPid.store(0, std::memory_order_relaxed); }) == 0;
-    pid = getpid();
+    pid_t pid = getpid();
     if (forgotInChild) g_selfPid.store(pid, std::memory_order_relaxed);
     return pid;
+}
+
+pid_t SelfPid() {
+    pid_t pid = g_selfPid.load(std::memory_order_relaxed);
+    return pid != 0 ? pid : AskSelfPid();
 }
 
 // Where a copy stands in its pieces: the piece and the offset in it of the next byte.
@@ -157,10 +161,30 @@ Outcome CopyByPipe(Cursor& at, uint8_t* foreign, uint64_t total, Direction direc
     return outcome;
 }
 
-// The copy between the pieces and the foreign run, by process_vm_*v and, where the system
-// forbids them, by the pipe from where they stopped.
+// A piece is laid out as an iovec, so that the pieces of a copy are the local iovecs of its first
+// system call as they stand; only a copy stopped short builds iovecs of its own to go on.
+static_assert(sizeof(FaultPiece) == sizeof(iovec));
+static_assert(offsetof(FaultPiece, address) == offsetof(iovec, iov_base));
+static_assert(offsetof(FaultPiece, length) == offsetof(iovec, iov_len));
+static_assert(sizeof(FaultPiece::length) == sizeof(iovec::iov_len));
+
+// The copy from done bytes on, where the first call stopped short or was not made: by
+// process_vm_*v unless the route says otherwise, and where the system forbids them by the pipe.
+// Kept out of line, so that the copies that need one call only do not pay for its frame.
+[[gnu::noinline]] bool GoOn(const FaultPiece* pieces, uint32_t count, uint8_t* foreign, uint64_t total,
+                            Direction direction, uint32_t route, uint64_t done, uint64_t* copied) {
+    Cursor at(pieces, count);
+    at.Advance(done);
+    Outcome outcome = COPY_UNAVAILABLE;
+    if (route == 0) outcome = CopyByProcessVm(at, foreign, total, direction, &done);
+    if (outcome == COPY_UNAVAILABLE) outcome = CopyByPipe(at, foreign, total, direction, &done);
+    if (copied != nullptr) *copied = done;
+    return outcome == COPY_DONE;
+}
+
+// The copy between the pieces and the foreign run: at first one process_vm_*v call over the
+// pieces as given, which copies everything unless memory faults.
 bool Copy(const FaultPiece* pieces, uint32_t count, uint8_t* foreign, Direction direction, uint64_t* copied) {
-    uint64_t done = 0;
     if (copied != nullptr) *copied = 0;
     if (count > FAULT_COPY_MAX_PIECES) return false;
     uint64_t total = 0;
@@ -169,13 +193,23 @@ bool Copy(const FaultPiece* pieces, uint32_t count, uint8_t* foreign, Direction 
         total += pieces[i].length;
     }
     if (total == 0) return true;
-    Cursor at(pieces, count);
-    Outcome outcome = COPY_UNAVAILABLE;
-    if (g_route.load(std::memory_order_relaxed) == 0)
-        outcome = CopyByProcessVm(at, foreign, total, direction, &done);
-    if (outcome == COPY_UNAVAILABLE) outcome = CopyByPipe(at, foreign, total, direction, &done);
-    if (copied != nullptr) *copied = done;
-    return outcome == COPY_DONE;
+    uint64_t done = 0;
+    const uint32_t route = g_route.load(std::memory_order_relaxed);
+    if (route == 0 && total <= PROCESS_VM_STEP) {
+        const iovec* local = reinterpret_cast<const iovec*>(pieces);
+        iovec remote{foreign, static_cast<size_t>(total)};
+        ssize_t n = direction == FROM_FOREIGN ? process_vm_readv(SelfPid(), local, count, &remote, 1, 0)
+                                              : process_vm_writev(SelfPid(), local, count, &remote, 1, 0);
+        if (static_cast<uint64_t>(n) == total) {
+            if (copied != nullptr) *copied = total;
+            return true;
+        }
+        if (n < 0 && errno == EFAULT) return false;
+        // A short count or another error: GoOn goes on from there and tells them apart (at a
+        // fault its next call answers EFAULT or makes no progress).
+        if (n > 0) done = static_cast<uint64_t>(n);
+    }
+    return GoOn(pieces, count, foreign, total, direction, route, done, copied);
 }
 
 }  // namespace
