@@ -26,9 +26,9 @@ static_assert(sizeof(FaultPiece) == 16);
 static_assert(offsetof(FaultPiece, address) == 0);
 static_assert(offsetof(FaultPiece, length) == 8);
 
-// The most pieces one vectored copy takes. A copy of this many pieces or fewer is one system
-// call where the platform's primitive gathers (Linux), and one look-up of the foreign range
-// followed by one copy per piece where it does not (Windows).
+// The most pieces one vectored copy takes. Such a copy is one system call where the platform's
+// primitive gathers (Linux; up to 1 GiB, and unless memory faults), and one look-up of the
+// foreign run followed by one system copy per piece where it does not (Windows).
 constexpr uint32_t FAULT_COPY_MAX_PIECES = 256;
 
 // Vectored copies between the module's own pieces and one run of foreign (unchecked) memory:
