@@ -113,8 +113,8 @@ res PageForWrite(MemFile* file, int64_t position, int64_t chunk, uint8_t** out, 
 // Gives back what a write made for the chunks, of the count starting at position, that the copy
 // did not fill whole (those ending beyond copied bytes): their pages first, then their
 // directories, since a directory made for one chunk may hold the pages of the chunks after it.
-void GiveBackUnfilled(MemFile* file, int64_t position, const FaultPiece* pieces, const uint8_t* made, uint32_t count,
-                  uint64_t copied) {
+void GiveBackUnfilled(MemFile* file, int64_t position, const FaultPiece* pieces, const uint8_t* made,
+                      uint32_t count, uint64_t copied) {
     for (int pass = 0; pass < 2; ++pass) {
         int64_t at = position;
         uint64_t end = 0;
