@@ -1,19 +1,13 @@
 // Reading the text of ConvertFrom-SecureString -Key back: header, base64, the UTF-16 package
-// "version|IV|ciphertext", then AES-CBC and PKCS#7. libgcrypt is used for the cipher only: it is
-// made ready once (gcry_check_version, on the first decryption), and each decryption opens a
-// handle, sets key and IV, decrypts into request memory and closes the handle.
+// "version|IV|ciphertext", then AES-CBC (normalizer/deep_aes.cpp) into request memory and PKCS#7.
 #include "normalizer/deep_secure.h"
 
+#include "normalizer/deep_aes.h"
 #include "normalizer/deep_codec.h"
-
-#if AMSIMOD_HAVE_GCRYPT
-#include <gcrypt.h>
-#endif
 
 namespace {
 
 constexpr uint32_t HEADER_LENGTH = sizeof SECURE_STRING_HEADER - 1;
-constexpr uint32_t AES_BLOCK = 16;
 
 int HexDigit(uint16_t c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -51,12 +45,12 @@ bool ReadPackage(DeepRequest* request, const uint16_t* text, uint32_t length, ui
     uint8_t* ivBytes = nullptr;
     uint32_t ivLength = 0;
     if (!DecodeBase64(request, package + bars[0] + 1, bars[1] - bars[0] - 1, &ivBytes, &ivLength) ||
-        ivLength != AES_BLOCK) {
+        ivLength != AES_BLOCK_BYTES) {
         return false;
     }
     const uint16_t* hex = package + bars[1] + 1;
     const uint32_t hexLength = units - bars[1] - 1;
-    if (hexLength == 0 || hexLength % (2 * AES_BLOCK) != 0) return false;
+    if (hexLength == 0 || hexLength % (2 * AES_BLOCK_BYTES) != 0) return false;
     uint8_t* data = static_cast<uint8_t*>(DeepAlloc(request, hexLength / 2));
     if (data == nullptr) return false;
     for (uint32_t i = 0; i < hexLength; i += 2) {
@@ -70,44 +64,22 @@ bool ReadPackage(DeepRequest* request, const uint16_t* text, uint32_t length, ui
     return true;
 }
 
-#if AMSIMOD_HAVE_GCRYPT
-// The library made ready once for the process (thread-safe); false when it is older than needed.
-bool CipherReady() {
-    static const bool ready = gcry_check_version("1.8.0") != nullptr;
-    return ready;
-}
-
-bool Decrypt(const uint8_t* key, uint32_t keyLength, const uint8_t* iv, const uint8_t* cipher, uint32_t length,
-             uint8_t* plain) {
-    const int algorithm = keyLength == 16 ? GCRY_CIPHER_AES128 : keyLength == 24 ? GCRY_CIPHER_AES192 : GCRY_CIPHER_AES256;
-    if (!CipherReady()) return false;
-    gcry_cipher_hd_t handle = nullptr;
-    if (gcry_cipher_open(&handle, algorithm, GCRY_CIPHER_MODE_CBC, 0) != 0) return false;
-    const bool ok = gcry_cipher_setkey(handle, key, keyLength) == 0 && gcry_cipher_setiv(handle, iv, AES_BLOCK) == 0 &&
-                    gcry_cipher_decrypt(handle, plain, length, cipher, length) == 0;
-    gcry_cipher_close(handle);
-    return ok;
-}
-#else
-bool Decrypt(const uint8_t*, uint32_t, const uint8_t*, const uint8_t*, uint32_t, uint8_t*) { return false; }
-#endif
-
 }  // namespace
 
 bool SecureStringDecrypt(DeepRequest* request, const uint16_t* text, uint32_t length, const uint8_t* key,
                          uint32_t keyLength, uint16_t** out, uint32_t* outLength) {
-    if (!AMSIMOD_HAVE_GCRYPT || request->exhausted) return false;
+    if (request->exhausted) return false;
     if (keyLength != 16 && keyLength != 24 && keyLength != 32) return false;
     uint8_t* iv = nullptr;
     uint8_t* cipher = nullptr;
     uint32_t cipherLength = 0;
     if (!ReadPackage(request, text, length, &iv, &cipher, &cipherLength)) return false;
-    if (!DeepStep(request, 1 + cipherLength / AES_BLOCK)) return false;
+    if (!DeepStep(request, 1 + cipherLength / AES_BLOCK_BYTES)) return false;
     uint8_t* plain = static_cast<uint8_t*>(DeepAlloc(request, cipherLength));
-    if (plain == nullptr || !Decrypt(key, keyLength, iv, cipher, cipherLength, plain)) return false;
+    if (plain == nullptr || !AesCbcDecrypt(key, keyLength, iv, cipher, cipherLength, plain)) return false;
     // PKCS#7: 1 to 16 bytes, each holding their count. A wrong key almost never leaves that.
     const uint32_t pad = plain[cipherLength - 1];
-    if (pad == 0 || pad > AES_BLOCK) return false;
+    if (pad == 0 || pad > AES_BLOCK_BYTES) return false;
     for (uint32_t i = cipherLength - pad; i < cipherLength; i++) {
         if (plain[i] != pad) return false;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#if AMSIMOD_HAVE_GCRYPT
+#if AMSIMOD_TEST_GCRYPT
 #include <gcrypt.h>
 #endif
 
@@ -297,7 +297,7 @@ TEST_F(EvaluatorLayersTest, NewFormsStayWithinTheValueBound) {
     EXPECT_EQ(stats.flags, 0u);
 }
 
-#if AMSIMOD_HAVE_GCRYPT
+#if AMSIMOD_TEST_GCRYPT
 // What ConvertFrom-SecureString -Key writes for plaintext under key with this IV: the header,
 // then base64 of the UTF-16LE package "2|IV|ciphertext" (AES-CBC, PKCS#7, UTF-16LE plaintext).
 std::string Protect(const std::string& plaintext, const std::vector<uint8_t>& key, bool breakPadding = false) {
@@ -331,8 +331,8 @@ std::vector<uint8_t> Range(int from, int to) {
 }
 #endif
 
+#if AMSIMOD_TEST_GCRYPT
 TEST_F(EvaluatorLayersTest, SecureStringLayers) {
-#if AMSIMOD_HAVE_GCRYPT
     const std::string s16 = Protect("write-host hello", Range(1, 16));
     const std::string s24 = Protect("write-host hello", Range(186, 163));
     const std::string s32 = Protect("write-host hello", Range(1, 32));
@@ -389,17 +389,57 @@ TEST_F(EvaluatorLayersTest, SecureStringLayers) {
                    "SecureStringToBSTR((ConvertTo-SecureString '" + s16 + "' -Key (1..16)))) + '!'\n", &out, &stats),
               RES_OK);
     EXPECT_EQ(out, "$x = w! \n");
-#else
-    // Without the cipher a well-formed layer stays as written.
-    const std::string text = std::string(SECURE_STRING_HEADER) +
-                             deeptest::Base64(Utf16("2|AAAAAAAAAAAAAAAAAAAAAA==|00112233445566778899aabbccddeeff"));
-    std::string out;
-    DeepStats stats{};
-    ASSERT_EQ(Deep("iex ([System.Net.NetworkCredential]::new('', (ConvertTo-SecureString '" + text +
-                       "' -Key (1..16))).Password)\n", &out, &stats), RES_OK);
-    EXPECT_EQ(stats.payloads, 0u) << out;
-    EXPECT_NE(out.find(text), std::string::npos) << out;
+}
 #endif
+
+// ConvertFrom-SecureString -Key text of "write-host hello" under each key size (the IV bytes
+// 0x30 + 7i), computed once with libgcrypt: the decryption is checked where libgcrypt is missing
+// too (the Windows tests), and, where it is present, against what it computes now.
+struct KnownLayer {
+    const char* key;   // as written in the script
+    int from, to;      // the key bytes: from..to
+    const char* text;
+};
+const KnownLayer kKnownLayers[] = {
+    {"(1..16)", 1, 16,
+         "76492d1116743f0423413b16050a5345MgB8AE0ARABjACsAUgBVAHgAVABXAG0ARgBvAGIAMwBaADkAaABJAHUAUwBtAFEAPQA9"
+         "AHwAZgBkADIAZAA2AGEANgBmADYAMAA1ADIANQBkADUANwBkADQAOABhADMANAAyAGUAYgAwAGQANwA2ADgAYQA5ADMAZgBlAGYA"
+         "OABmADMAZAA5ADUAZgAxAGYAZQAzADIAMQBlADAAOQA1AGIANwA3ADUAYwA4ADAANwA3AGQAMgA2ADcANQA4ADkAZQA3ADAAYgBm"
+         "ADkAOQBiADIAMAA4AGIANQBkADgAZAA0ADUAYwA2AGYAMwA1ADUANgA1ADcA"},
+    {"(186..163)", 186, 163,
+         "76492d1116743f0423413b16050a5345MgB8AE0ARABjACsAUgBVAHgAVABXAG0ARgBvAGIAMwBaADkAaABJAHUAUwBtAFEAPQA9"
+         "AHwAOQBjADYAMwA4ADkAMQA1ADUAYQA4AGQAMQBiAGUAYQBlADUAYQBiADEAYQBlAGEAZQBjAGUAMwAwADQANgBjADYAMABiAGYA"
+         "YQA4ADAAZAA3ADUAZgBjADMAMwA4AGYAZAAyADAAYwAzADIANwBjADgAMgA0AGUAMwA1ADQAMwBlADMAMQBlAGYAMgA4ADAANQBj"
+         "ADgAZQA2AGYAMgBmADIAZQAwADYAMwBkAGUAYQBlAGUAMAAyADIAZAA4ADIA"},
+    {"(1..32)", 1, 32,
+         "76492d1116743f0423413b16050a5345MgB8AE0ARABjACsAUgBVAHgAVABXAG0ARgBvAGIAMwBaADkAaABJAHUAUwBtAFEAPQA9"
+         "AHwAMAAzAGQAMABjADUANwA5AGUANwA5AGQAMgBlAGQAOQBjAGIAZQAyAGEAZABlADEANABmAGQANQBkADcAMgA0ADkAOAAxADcA"
+         "ZABlAGMAMQBkADgAMwBlADEAOAAzAGYAMgAwADgAZgA2AGMANAAwADAAYQA0AGQAZABmADIAZABjAGUAZgA4ADYAYQBlADgAZQBl"
+         "ADIANABjADEANgBjADgANwBhADYAYQAwADgAOQA3AGIANQAzAGQAOQA0AGYA"},
+};
+
+TEST_F(EvaluatorLayersTest, SecureStringLayersOfKnownText) {
+    for (const KnownLayer& layer : kKnownLayers) {
+#if AMSIMOD_TEST_GCRYPT
+        EXPECT_EQ(Protect("write-host hello", Range(layer.from, layer.to)), layer.text) << layer.key;
+#endif
+        std::string out;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(std::string("iex ([System.Net.NetworkCredential]::new('', (ConvertTo-SecureString '") + layer.text +
+                           "' -Key " + layer.key + ")).Password)\n", &out, &stats),
+                  RES_OK) << layer.key;
+        EXPECT_EQ(out, kHello) << layer.key;
+        EXPECT_EQ(stats.payloads, 1u) << layer.key;
+        EXPECT_EQ(stats.flags, 0u) << layer.key;
+        // One byte of the key changed: the padding check refuses the plaintext, the layer stays.
+        const std::string wrong = std::string("(") + std::to_string(layer.from + (layer.from < layer.to ? 1 : -1)) +
+                                  ".." + std::to_string(layer.to + (layer.from < layer.to ? 1 : -1)) + ")";
+        ASSERT_EQ(Deep(std::string("iex ([System.Net.NetworkCredential]::new('', (ConvertTo-SecureString '") + layer.text +
+                           "' -Key " + wrong + ")).Password)\n", &out, &stats),
+                  RES_OK) << wrong;
+        EXPECT_EQ(stats.payloads, 0u) << wrong << "\n" << out;
+        EXPECT_NE(out.find(layer.text), std::string::npos) << out;
+    }
 }
 
 }  // namespace

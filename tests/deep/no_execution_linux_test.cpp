@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "normalizer/deep_secure.h"
 
 namespace {
 
@@ -62,19 +61,23 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
         members++;
     }
     EXPECT_EQ(members, 5u);
-    // Of libgcrypt only the cipher is used: no random numbers, no secure memory, no other set-up.
-    static const std::set<std::string> kCipherOnly = {"gcry_check_version", "gcry_cipher_open", "gcry_cipher_setkey",
-                                                      "gcry_cipher_setiv", "gcry_cipher_decrypt", "gcry_cipher_close"};
-    size_t used = 0;
+    // The cipher of the SecureString layers is the module's own: no member calls a cryptographic
+    // library, deep_secure.cpp calls the AES code, and the AES code calls nothing (sanitizer
+    // instrumentation aside).
     for (const auto& [member, names] : symbols) {
         for (const std::string& name : names) {
-            if (name.rfind("gcry_", 0) != 0) continue;
-            EXPECT_EQ(member, "deep_secure.cpp.o") << name;
-            EXPECT_EQ(kCipherOnly.count(name), 1u) << member << " calls " << name;
-            used++;
+            EXPECT_NE(name.rfind("gcry_", 0), 0u) << member << " calls " << name;
+            EXPECT_NE(name.rfind("EVP_", 0), 0u) << member << " calls " << name;
         }
     }
-    EXPECT_EQ(used > 0, AMSIMOD_HAVE_GCRYPT != 0) << "libgcrypt use does not follow the build";
+    EXPECT_EQ(symbols.at("deep_secure.cpp.o").count("_Z13AesCbcDecryptPKhjS0_S0_jPh"), 1u);
+    if (auto aes = symbols.find("deep_aes.cpp.o"); aes != symbols.end()) {
+        for (const std::string& name : aes->second) {
+            const bool instrumentation = name.rfind("__asan_", 0) == 0 || name.rfind("__ubsan_", 0) == 0 ||
+                                         name.rfind("__sanitizer_", 0) == 0;
+            EXPECT_TRUE(instrumentation) << "deep_aes.cpp.o calls " << name;
+        }
+    }
 }
 
 }  // namespace
