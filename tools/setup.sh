@@ -15,8 +15,11 @@
 # changes nothing.
 set -euo pipefail
 
-packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev libgcrypt20-dev
+packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev
           nlohmann-json3-dev)
+# libgcrypt, with which the deep tests encrypt SecureString layers and check the module's AES
+# (the module itself links no cryptographic library).
+packages+=(libgcrypt20-dev)
 # yarac, whose compiled rules the command line's tests load (without it they compile with libyara).
 packages+=(yara)
 # Fuzzing (clang with its sanitizer runtimes) and memcheck, used by .ci/run.
