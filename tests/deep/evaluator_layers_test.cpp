@@ -249,12 +249,6 @@ TEST_F(EvaluatorLayersTest, DecodersBesideBase64) {
     });
 }
 
-std::string Utf16(const std::string& s) {
-    std::string out;
-    for (char c : s) out += {c, '\0'};
-    return out;
-}
-
 // Values the new forms build count against the value bound: past it the expression stays
 // as written and the flag says why.
 TEST_F(EvaluatorLayersTest, NewFormsStayWithinTheValueBound) {
@@ -298,6 +292,12 @@ TEST_F(EvaluatorLayersTest, NewFormsStayWithinTheValueBound) {
 }
 
 #if AMSIMOD_TEST_GCRYPT
+std::string Utf16(const std::string& s) {
+    std::string out;
+    for (char c : s) out += {c, '\0'};
+    return out;
+}
+
 // What ConvertFrom-SecureString -Key writes for plaintext under key with this IV: the header,
 // then base64 of the UTF-16LE package "2|IV|ciphertext" (AES-CBC, PKCS#7, UTF-16LE plaintext).
 std::string Protect(const std::string& plaintext, const std::vector<uint8_t>& key, bool breakPadding = false) {
