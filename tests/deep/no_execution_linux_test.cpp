@@ -63,7 +63,7 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
     EXPECT_EQ(members, 5u);
     // The cipher of the SecureString layers is the module's own: no member calls a cryptographic
     // library, deep_secure.cpp calls the AES code, and the AES code calls nothing (sanitizer
-    // instrumentation aside).
+    // instrumentation, and the offset table its position-independent code reaches it through, aside).
     for (const auto& [member, names] : symbols) {
         for (const std::string& name : names) {
             EXPECT_NE(name.rfind("gcry_", 0), 0u) << member << " calls " << name;
@@ -74,7 +74,7 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
     if (auto aes = symbols.find("deep_aes.cpp.o"); aes != symbols.end()) {
         for (const std::string& name : aes->second) {
             const bool instrumentation = name.rfind("__asan_", 0) == 0 || name.rfind("__ubsan_", 0) == 0 ||
-                                         name.rfind("__sanitizer_", 0) == 0;
+                                         name.rfind("__sanitizer_", 0) == 0 || name == "_GLOBAL_OFFSET_TABLE_";
             EXPECT_TRUE(instrumentation) << "deep_aes.cpp.o calls " << name;
         }
     }
