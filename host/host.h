@@ -108,16 +108,17 @@ struct VolumeFile {
 struct VolumeView {
     std::u16string name;
     std::vector<VolumeFile> files;
-    const void* const* volumeOps;
-    const void* const* handleOps;
+    const VolumeOps* volumeOps;
+    const HandleOps* handleOps;
 };
 const VolumeView* ViewVolume(const void* volume);
 
-// Operation tables of a file or stream initialised by FsFileInit / FsStreamInit.
+// The operation table of a file initialised by FsFileInit or of a stream initialised by
+// FsStreamInit: exactly one of the two is set.
 struct FileView {
     std::u16string name;
-    const void* const* ops;
-    bool isStream;           // FsStreamInit (StreamOps layout) rather than FsFileInit
+    const BufferFileOps* fileOps;
+    const StreamOps* streamOps;
 };
 const FileView* ViewFile(const void* file);
 

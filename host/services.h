@@ -49,7 +49,7 @@ res PropClose(void* object);
 uint32_t ConfigQuery(uint32_t group, uint32_t item);
 
 // File-system framework (framework.cpp)
-res FsVolumeInit(void* volume, const void* const* volumeOps, const void* const* handleOps);
+res FsVolumeInit(void* volume, const VolumeOps* volumeOps, const HandleOps* handleOps);
 res FsVolumeSetName(void* volumePart, const uint16_t* name);
 res FsVolumeAddFile(void* volumePart, const uint16_t* name, uint32_t kind, int64_t size, DataDescriptor* data,
                     uint32_t flags);
@@ -59,8 +59,8 @@ res FsHandleDelegate(void* a1, void* a2, void* a3);
 res FsVolumeClear(void* volumePart);
 res FsVolumeFree(void* volume);
 res FsObjectFree(void* object);
-res FsFileInit(void* file, const uint16_t* name, const void* const* ops);
-res FsStreamInit(void* file, const uint16_t* name, const void* const* ops);
+res FsFileInit(void* file, const uint16_t* name, const BufferFileOps* ops);
+res FsStreamInit(void* file, const uint16_t* name, const StreamOps* ops);
 res FsFileRelease(void* file);
 res FsProviderRegister(void* owner, uint32_t, ProviderOpenFn callback, uint32_t, uint32_t, void* context,
                        uint32_t kind, uint32_t code, void* extra);

@@ -132,6 +132,117 @@ static_assert(sizeof(PluginEntry) == 16);
 constexpr size_t MODULE_DESCRIPTOR_WORDS = 9;
 
 // ---------------------------------------------------------------------------------------------
+// Operation tables the module registers with the framework
+// ---------------------------------------------------------------------------------------------
+// Each table is an array of pointer slots whose numbers are fixed; a slot this system leaves
+// unused is null. The structs give the slots names, and the checks below pin every name to its
+// slot number and every table to its slot count. Every slot starts null, so that a table
+// written with designated initialisers names only the operations it has.
+extern "C" {
+using StreamReadFn = res (*)(void* file, void* buffer, int32_t length, uint32_t* outCount);
+using StreamWriteFn = res (*)(void* file, const void* buffer, int32_t length, uint32_t* outCount);
+using StreamCloseFn = res (*)(void* file);
+using StreamSeekFn = res (*)(void* file, int64_t offset, uint32_t origin, int64_t* outPosition);
+using StreamTellFn = res (*)(void* file, int64_t* out);
+using StreamGetSizeFn = res (*)(void* file, int64_t* out);
+using StreamSetSizeFn = res (*)(void* file, int64_t size);
+using BufReadFn = res (*)(void* file, void* buffer, uint32_t length, uint32_t* outCount);
+using BufWriteFn = res (*)(void* file, const void* buffer, uint32_t length, uint32_t* outPosition);
+using BufSeekFn = res (*)(void* file, int32_t offset, uint32_t origin, uint32_t* outPosition);
+using BufTellFn = res (*)(void* file, uint32_t* out);
+using BufGetSizeFn = res (*)(void* file, uint32_t* out);
+using BufSetSizeFn = res (*)(void* file, int32_t size);
+using BufCloseFn = res (*)(void* file);
+using VolCloseFn = res (*)(void* volume);
+using VolOpenFileFn = res (*)(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile);
+using VolCloseFileFn = res (*)(void* volume, void* file);
+using VolQueryFn = res (*)(void* volume, void* argument, void* unused, void** out);
+using VolCallFn = res (*)(void* volume, void* a1, void* a2, void* a3);
+using HandleQueryInfoFn = res (*)(void* handle, uint32_t query, uint32_t* out);
+}
+
+constexpr size_t STREAM_OPS_SLOTS = 13;
+constexpr size_t BUFFER_FILE_OPS_SLOTS = 7;
+constexpr size_t VOLUME_OPS_SLOTS = 22;
+constexpr size_t HANDLE_OPS_SLOTS = 6;
+
+// Streams (FsStreamInit): the paged memory file.
+struct StreamOps {
+    StreamReadFn read = nullptr;            // 0
+    StreamWriteFn write = nullptr;          // 1
+    const void* unused2[4] = {};            // 2-5
+    StreamCloseFn close = nullptr;          // 6
+    StreamSeekFn seek = nullptr;            // 7
+    StreamTellFn tell = nullptr;            // 8
+    StreamGetSizeFn getSize = nullptr;      // 9
+    StreamSetSizeFn setSize = nullptr;      // 10
+    const void* unused11[2] = {};           // 11-12
+};
+
+// Files (FsFileInit): the buffer file. Positions and sizes are 32-bit here.
+struct BufferFileOps {
+    BufReadFn read = nullptr;               // 0
+    BufWriteFn write = nullptr;             // 1 (reports the position after the write)
+    BufSeekFn seek = nullptr;               // 2
+    BufTellFn tell = nullptr;               // 3
+    BufGetSizeFn getSize = nullptr;         // 4
+    BufSetSizeFn setSize = nullptr;         // 5
+    BufCloseFn close = nullptr;             // 6
+};
+
+// Volumes (FsVolumeInit, first table).
+struct VolumeOps {
+    VolCloseFn close = nullptr;             // 0
+    VolOpenFileFn openFile = nullptr;       // 1
+    VolCloseFileFn closeFile = nullptr;     // 2
+    const void* unused3[11] = {};           // 3-13
+    VolQueryFn query = nullptr;             // 14
+    VolCallFn call = nullptr;               // 15
+    const void* unused16[6] = {};           // 16-21
+};
+
+// Host file handles of a volume (FsVolumeInit, second table).
+struct HandleOps {
+    const void* unused0[3] = {};            // 0-2
+    HandleQueryInfoFn queryInfo = nullptr;  // 3
+    const void* unused4[2] = {};            // 4-5
+};
+
+#define AMSIMOD_CHECK_SLOT(table, name, slot) \
+    static_assert(offsetof(table, name) == (slot) * sizeof(void*), #table "::" #name " is slot " #slot)
+static_assert(sizeof(StreamOps) == STREAM_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(StreamOps, read, 0);
+AMSIMOD_CHECK_SLOT(StreamOps, write, 1);
+AMSIMOD_CHECK_SLOT(StreamOps, unused2, 2);
+AMSIMOD_CHECK_SLOT(StreamOps, close, 6);
+AMSIMOD_CHECK_SLOT(StreamOps, seek, 7);
+AMSIMOD_CHECK_SLOT(StreamOps, tell, 8);
+AMSIMOD_CHECK_SLOT(StreamOps, getSize, 9);
+AMSIMOD_CHECK_SLOT(StreamOps, setSize, 10);
+AMSIMOD_CHECK_SLOT(StreamOps, unused11, 11);
+static_assert(sizeof(BufferFileOps) == BUFFER_FILE_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(BufferFileOps, read, 0);
+AMSIMOD_CHECK_SLOT(BufferFileOps, write, 1);
+AMSIMOD_CHECK_SLOT(BufferFileOps, seek, 2);
+AMSIMOD_CHECK_SLOT(BufferFileOps, tell, 3);
+AMSIMOD_CHECK_SLOT(BufferFileOps, getSize, 4);
+AMSIMOD_CHECK_SLOT(BufferFileOps, setSize, 5);
+AMSIMOD_CHECK_SLOT(BufferFileOps, close, 6);
+static_assert(sizeof(VolumeOps) == VOLUME_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(VolumeOps, close, 0);
+AMSIMOD_CHECK_SLOT(VolumeOps, openFile, 1);
+AMSIMOD_CHECK_SLOT(VolumeOps, closeFile, 2);
+AMSIMOD_CHECK_SLOT(VolumeOps, unused3, 3);
+AMSIMOD_CHECK_SLOT(VolumeOps, query, 14);
+AMSIMOD_CHECK_SLOT(VolumeOps, call, 15);
+AMSIMOD_CHECK_SLOT(VolumeOps, unused16, 16);
+static_assert(sizeof(HandleOps) == HANDLE_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(HandleOps, unused0, 0);
+AMSIMOD_CHECK_SLOT(HandleOps, queryInfo, 3);
+AMSIMOD_CHECK_SLOT(HandleOps, unused4, 4);
+#undef AMSIMOD_CHECK_SLOT
+
+// ---------------------------------------------------------------------------------------------
 // Host service prototypes
 // ---------------------------------------------------------------------------------------------
 extern "C" {
@@ -169,7 +280,7 @@ using PropOpenFn = res (*)(void* object, uint32_t tag);
 using PropSetFn = res (*)(void* object, const char* name, const void* value, uint32_t byteLength);
 using PropCloseFn = res (*)(void* object);
 using ConfigQueryFn = uint32_t (*)(uint32_t group, uint32_t item);
-using FsVolumeInitFn = res (*)(void* volume, const void* const* volumeOps, const void* const* handleOps);
+using FsVolumeInitFn = res (*)(void* volume, const VolumeOps* volumeOps, const HandleOps* handleOps);
 using FsVolumeSetNameFn = res (*)(void* volumePart, const uint16_t* name);
 using FsVolumeAddFileFn = res (*)(void* volumePart, const uint16_t* name, uint32_t kind, int64_t size,
                                   DataDescriptor* data, uint32_t flags);
@@ -180,8 +291,8 @@ using FsHandleDelegateFn = res (*)(void* a1, void* a2, void* a3);
 using FsVolumeClearFn = res (*)(void* volumePart);
 using FsVolumeFreeFn = res (*)(void* volume);
 using FsObjectFreeFn = res (*)(void* object);
-using FsFileInitFn = res (*)(void* file, const uint16_t* name, const void* const* ops);
-using FsStreamInitFn = res (*)(void* file, const uint16_t* name, const void* const* ops);
+using FsFileInitFn = res (*)(void* file, const uint16_t* name, const BufferFileOps* ops);
+using FsStreamInitFn = res (*)(void* file, const uint16_t* name, const StreamOps* ops);
 using FsFileReleaseFn = res (*)(void* file);
 using FsProviderRegisterFn = res (*)(void* owner, uint32_t, ProviderOpenFn callback, uint32_t, uint32_t,
                                      void* context, uint32_t kind, uint32_t code, void* extra);
@@ -214,34 +325,7 @@ using PluginControlFn = res (*)(void* context, uint32_t message);
 using TableExportFn = res (*)(const void** out);
 using MMInitializeFn = res (*)(void** out);
 using EntryStubFn = res (*)(void*, void*, void*, void*);
-
-// Operation tables registered with the framework (slot prototypes).
-using StreamReadFn = res (*)(void* file, void* buffer, int32_t length, uint32_t* outCount);
-using StreamWriteFn = res (*)(void* file, const void* buffer, int32_t length, uint32_t* outCount);
-using StreamCloseFn = res (*)(void* file);
-using StreamSeekFn = res (*)(void* file, int64_t offset, uint32_t origin, int64_t* outPosition);
-using StreamTellFn = res (*)(void* file, int64_t* out);
-using StreamGetSizeFn = res (*)(void* file, int64_t* out);
-using StreamSetSizeFn = res (*)(void* file, int64_t size);
-using BufReadFn = res (*)(void* file, void* buffer, uint32_t length, uint32_t* outCount);
-using BufWriteFn = res (*)(void* file, const void* buffer, uint32_t length, uint32_t* outPosition);
-using BufSeekFn = res (*)(void* file, int32_t offset, uint32_t origin, uint32_t* outPosition);
-using BufTellFn = res (*)(void* file, uint32_t* out);
-using BufGetSizeFn = res (*)(void* file, uint32_t* out);
-using BufSetSizeFn = res (*)(void* file, int32_t size);
-using BufCloseFn = res (*)(void* file);
-using VolCloseFn = res (*)(void* volume);
-using VolOpenFileFn = res (*)(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile);
-using VolCloseFileFn = res (*)(void* volume, void* file);
-using VolQueryFn = res (*)(void* volume, void* argument, void* unused, void** out);
-using VolCallFn = res (*)(void* volume, void* a1, void* a2, void* a3);
-using HandleQueryInfoFn = res (*)(void* handle, uint32_t query, uint32_t* out);
 }
-
-constexpr size_t STREAM_OPS_SLOTS = 13;
-constexpr size_t BUFFER_FILE_OPS_SLOTS = 7;
-constexpr size_t VOLUME_OPS_SLOTS = 22;
-constexpr size_t HANDLE_OPS_SLOTS = 6;
 
 // Service IDs of the ExportSpec.
 constexpr uint32_t SVC_MEMFS_OPEN = 40090;

@@ -23,10 +23,10 @@ const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
 
 const uint16_t* Wide(const std::u16string& s) { return reinterpret_cast<const uint16_t*>(s.c_str()); }
 
-res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* name, std::vector<uint8_t>* out);
+res ReadVolumeFile(void* volume, const VolumeOps* ops, const char16_t* name, std::vector<uint8_t>* out);
 
 // Reads a file the volume added. With configuration answer 1 the volume looks names up, and the
-// file is opened by name through VolumeOps slot 1; otherwise every name opens the request's
+// file is opened by name through the volume's openFile; otherwise every name opens the request's
 // content, and the text is taken from the descriptor the framework holds for the file.
 bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, const char16_t* name, std::string* out) {
     const host::VolumeFile* added = nullptr;
@@ -43,19 +43,17 @@ bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, cons
     return true;
 }
 
-res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* name, std::vector<uint8_t>* out) {
-    auto openFile = reinterpret_cast<VolOpenFileFn>(volumeOps[1]);
-    auto closeFile = reinterpret_cast<VolCloseFileFn>(volumeOps[2]);
+res ReadVolumeFile(void* volume, const VolumeOps* ops, const char16_t* name, std::vector<uint8_t>* out) {
     void* file = nullptr;
-    res r = openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
+    res r = ops->openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
     if (r != RES_OK) return r;
     try {
         r = host::FileReadAll(file, out);
     } catch (...) {   // no memory for the copy: the file is closed all the same
-        closeFile(volume, file);
+        ops->closeFile(volume, file);
         throw;
     }
-    res closed = closeFile(volume, file);
+    res closed = ops->closeFile(volume, file);
     return r != RES_OK ? r : closed;
 }
 
@@ -115,18 +113,17 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
     const host::VolumeView* view = host::ViewVolume(volume);
     auto configQuery = reinterpret_cast<ConfigQueryFn>(host::ServiceById(210200));
     const bool byName = configQuery(39, 2) == 1;
-    const void* const* volumeOps = view->volumeOps;
-    const void* const* handleOps = view->handleOps;
+    const VolumeOps* volumeOps = view->volumeOps;
     // When a copy below finds no memory (std::bad_alloc), the volume is closed and the scan
     // object's properties are forgotten on the way out.
     struct OpenVolume {
         void* volume;
-        const void* const* volumeOps;
+        const VolumeOps* ops;
         const void* scanObject;
         bool closed = false;
         ~OpenVolume() {
             if (closed) return;
-            reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
+            ops->close(volume);
             host::ForgetProperties(scanObject);
         }
     } open{volume, volumeOps, &scanObject};
@@ -143,10 +140,9 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
 
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
-    auto query = reinterpret_cast<HandleQueryInfoFn>(handleOps[3]);
-    for (uint32_t i = 0; i < 9; ++i) query(&handle, 1300 + i, &result.stats[i]);
+    for (uint32_t i = 0; i < 9; ++i) view->handleOps->queryInfo(&handle, 1300 + i, &result.stats[i]);
 
-    reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
+    volumeOps->close(volume);
     open.closed = true;
     try {
         result.properties = host::Properties(&scanObject);

@@ -262,7 +262,7 @@ TEST_F(LibraryTest, PagedFilesThroughTheServices) {
     void* file = nullptr;
     ASSERT_EQ(create(Wide(u"paged"), 0, &file), RES_OK);
     ASSERT_NE(host::ViewFile(file), nullptr);
-    EXPECT_TRUE(host::ViewFile(file)->isStream);
+    EXPECT_NE(host::ViewFile(file)->streamOps, nullptr);
     EXPECT_EQ(host::ViewFile(file)->name, u"paged");
     const uint32_t empty = Usage();
     EXPECT_GT(empty, 0u) << "the record is counted";
@@ -302,7 +302,7 @@ TEST_F(LibraryTest, PagedFilesThroughTheServices) {
     // MemFsOpen with 0x100000 makes a paged file too, empty whatever it is given.
     uint8_t memory[4] = {1, 2, 3, 4};
     ASSERT_EQ(open(Wide(u"p"), memory, 4, 4, 4, 0x100100, &file), RES_OK);
-    EXPECT_TRUE(host::ViewFile(file)->isStream);
+    EXPECT_NE(host::ViewFile(file)->streamOps, nullptr);
     ASSERT_EQ(host::FileSize(file, &size), RES_OK);
     EXPECT_EQ(size, 0);
     EXPECT_EQ(host::FileClose(file), RES_OK);
@@ -317,7 +317,7 @@ TEST_F(LibraryTest, BufferFilesThroughTheServices) {
     void* file = nullptr;
     ASSERT_EQ(open(Wide(u"buf"), memory, 5, 16, 9, 0, &file), RES_OK);
     ASSERT_NE(host::ViewFile(file), nullptr);
-    EXPECT_FALSE(host::ViewFile(file)->isStream);
+    EXPECT_NE(host::ViewFile(file)->fileOps, nullptr);
     int64_t size = 0;
     ASSERT_EQ(host::FileSize(file, &size), RES_OK);
     EXPECT_EQ(size, 9) << "the reported size";
@@ -492,8 +492,8 @@ TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
 
     // The content file reads back the request's content; the normalized file holds the text
     // the linked normalizer makes of it.
-    auto openFile = reinterpret_cast<VolOpenFileFn>(view->volumeOps[1]);
-    auto closeFile = reinterpret_cast<VolCloseFileFn>(view->volumeOps[2]);
+    auto openFile = view->volumeOps->openFile;
+    auto closeFile = view->volumeOps->closeFile;
     auto readVolumeFile = [&](const char16_t* fileName) {
         std::vector<uint8_t> out;
         void* file = nullptr;
@@ -520,7 +520,7 @@ TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
     // The nine statistics by query number, and a number outside them.
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
-    auto query = reinterpret_cast<HandleQueryInfoFn>(view->handleOps[3]);
+    auto query = view->handleOps->queryInfo;
     for (uint32_t i = 0; i < 9; ++i) {
         uint32_t value = 0xDEAD;
         EXPECT_EQ(query(&handle, 1300 + i, &value), RES_OK) << i;
@@ -529,7 +529,7 @@ TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
     uint32_t value = 0;
     EXPECT_EQ(query(&handle, 1309, &value), RES_BAD_QUERY);
 
-    EXPECT_EQ(reinterpret_cast<VolCloseFn>(view->volumeOps[0])(volume), RES_OK);
+    EXPECT_EQ(view->volumeOps->close(volume), RES_OK);
     host::PropertyValues properties = host::Properties(scanObject);
     EXPECT_EQ(properties.count("AMSI_CONTENT_NAME"), 1u);
     EXPECT_EQ(properties.count("AMSI_APP_NAME"), 1u);
