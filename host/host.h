@@ -166,6 +166,13 @@ void InitFileHandle(FileHandle* handle, void* volume);
 // ---------------------------------------------------------------------------------------------
 // Loader
 // ---------------------------------------------------------------------------------------------
+// A module's entry points as its library exports them by name; null where it has none.
+struct EntryPoints {
+#define AMSIMOD_ENTRY_POINT_MEMBER(name, parameters) res (*name) parameters = nullptr;
+    AMSIMOD_ENTRY_POINTS(AMSIMOD_ENTRY_POINT_MEMBER)
+#undef AMSIMOD_ENTRY_POINT_MEMBER
+};
+
 class Module {
 public:
     // Loads the library at path, walks and checks its tables, binds every import. On failure
@@ -185,7 +192,9 @@ public:
     template <typename Fn>
     Fn Get(uint64_t id) const { return reinterpret_cast<Fn>(Service(id)); }
     PluginControlFn Control() const;
-    // Address of a named export (GetExportSpec, ...), or null.
+    // The sixteen entry points, as found when the library was loaded.
+    const EntryPoints& Entries() const;
+    // Address of any named export of the library, or null.
     void* Symbol(const char* name) const;
 
 private:

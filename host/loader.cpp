@@ -15,21 +15,9 @@ struct ExportNameRow {
     uint64_t id;
     const char* name;
 };
-const ExportNameRow kExportNames[] = {
-    {SVC_MEMFS_OPEN, "MemFsOpen"},
-    {SVC_MEMFS_CREATE, "MemFsCreate"},
-    {SVC_MEMFS_REGISTER_BUFFER, "MemFsRegisterBuffer"},
-    {SVC_AMSI_VOLUME_OPEN, "AmsiVolumeOpen"},
-    {SVC_AMSI_VOLUME_OPEN_EX, "AmsiVolumeOpenEx"},
-    {SVC_AMSI_VOLUME_GET_REQUEST, "AmsiVolumeGetRequest"},
-    {SVC_AMSI_VOLUME_GET_SCRIPT_RECORD, "AmsiVolumeGetScriptRecord"},
-    {SVC_NORMALIZER_PARSE, "NormalizerParse"},
-    {SVC_NORMALIZER_GENERATE, "NormalizerGenerate"},
-    {SVC_NORMALIZER_FREE, "NormalizerFree"},
-    {SVC_MEMFS_GET_USAGE, "MemFsGetUsage"},
-    {SVC_MEMFILE_CREATE, "MemFileCreate"},
-    {SVC_MEMFILE_COPY_TO, "MemFileCopyTo"},
-};
+#define AMSIMOD_EXPORT_NAME(id, name, type) {id, #name},
+const ExportNameRow kExportNames[] = {AMSIMOD_SERVICES(AMSIMOD_EXPORT_NAME)};
+#undef AMSIMOD_EXPORT_NAME
 
 // Counts the entries before the all-zero terminator; false with *error when the table is broken.
 bool WalkServices(const ServiceEntry* table, const char* what, size_t* count, std::string* error) {
@@ -84,11 +72,21 @@ bool WalkPlugins(const PluginEntry* table, const char* what, size_t* count, std:
     return WalkServices(same, what, count, error);
 }
 
+EntryPoints FindEntryPoints(void* library) {
+    EntryPoints found;
+#define AMSIMOD_FIND_ENTRY_POINT(name, parameters) \
+    found.name = reinterpret_cast<decltype(found.name)>(platform::LibrarySymbol(library, #name));
+    AMSIMOD_ENTRY_POINTS(AMSIMOD_FIND_ENTRY_POINT)
+#undef AMSIMOD_FIND_ENTRY_POINT
+    return found;
+}
+
 }  // namespace
 
 struct Module::State {
     void* library = nullptr;
     std::string path;
+    EntryPoints entries;
     const ServiceEntry* exports = nullptr;
     const ImportEntry* imports = nullptr;
     const PluginEntry* exPlugins = nullptr;
@@ -119,31 +117,30 @@ std::unique_ptr<Module> Module::Load(const std::string& path, std::string* error
         }
     } closer{state.get()};
 
-    auto table = [&](const char* name, const void** out) -> bool {
-        auto fn = reinterpret_cast<TableExportFn>(platform::LibrarySymbol(state->library, name));
-        if (fn == nullptr) {
+    state->entries = FindEntryPoints(state->library);
+    // Calls the entry point that hands out a table, a string or the descriptor.
+    auto take = [&](auto entry, const char* name, auto* out) -> bool {
+        if (entry == nullptr) {
             why = std::string("it does not export ") + name;
             return false;
         }
-        res r = fn(out);
+        res r = entry(out);
         if (r != RES_OK || *out == nullptr) {
             why = std::string(name) + " failed with code " + std::to_string(r);
             return false;
         }
         return true;
     };
+#define AMSIMOD_TAKE(name, out) take(state->entries.name, #name, out)
     const void *exports = nullptr, *imports = nullptr, *exPlugins = nullptr, *imPlugins = nullptr;
-    const void *id = nullptr, *version = nullptr;
-    if (!table("GetExportSpec", &exports) || !table("GetImportSpec", &imports) ||
-        !table("GetExPluginSpec", &exPlugins) || !table("GetImPluginSpec", &imPlugins) ||
-        !table("GetModuleId", &id) || !table("GetModuleVersion", &version))
-        return fail(why);
-
-    auto initialize = reinterpret_cast<MMInitializeFn>(platform::LibrarySymbol(state->library, "MMInitialize"));
-    if (initialize == nullptr) return fail("it does not export MMInitialize");
+    const char *id = nullptr, *version = nullptr;
     void* descriptor = nullptr;
-    res r = initialize(&descriptor);
-    if (r != RES_OK || descriptor == nullptr) return fail("MMInitialize failed with code " + std::to_string(r));
+    const bool taken = AMSIMOD_TAKE(GetExportSpec, &exports) && AMSIMOD_TAKE(GetImportSpec, &imports) &&
+                       AMSIMOD_TAKE(GetExPluginSpec, &exPlugins) && AMSIMOD_TAKE(GetImPluginSpec, &imPlugins) &&
+                       AMSIMOD_TAKE(GetModuleId, &id) && AMSIMOD_TAKE(GetModuleVersion, &version) &&
+                       AMSIMOD_TAKE(MMInitialize, &descriptor);
+#undef AMSIMOD_TAKE
+    if (!taken) return fail(why);
     const void* const* words = static_cast<const void* const*>(descriptor);
     if (words[4] != imports || words[5] != imPlugins)
         return fail("its descriptor does not name its ImportSpec and ImPluginSpec");
@@ -168,8 +165,8 @@ std::unique_ptr<Module> Module::Load(const std::string& path, std::string* error
 
     if (!BindImports(state->imports, &why)) return fail(why);
 
-    state->id = static_cast<const char*>(id);
-    state->version = static_cast<const char*>(version);
+    state->id = id;
+    state->version = version;
     closer.s = nullptr;
     std::unique_ptr<Module> module(new Module);
     module->state_ = std::move(state);
@@ -207,6 +204,8 @@ const void* Module::Service(uint64_t id) const {
 }
 
 PluginControlFn Module::Control() const { return state_->control; }
+
+const EntryPoints& Module::Entries() const { return state_->entries; }
 
 void* Module::Symbol(const char* name) const { return platform::LibrarySymbol(state_->library, name); }
 

@@ -131,6 +131,28 @@ static_assert(sizeof(PluginEntry) == 16);
 
 constexpr size_t MODULE_DESCRIPTOR_WORDS = 9;
 
+// The entry points the module's library exports, by name and in the interface's order:
+// X(name, parameters); each returns a result code. The linkers' lists of the same names,
+// module/exports.map and module/amsimod.def, are held to this one by a test.
+#define AMSIMOD_ENTRY_POINTS(X)                    \
+    X(GetExportSpec, (const void** out))           \
+    X(GetImportSpec, (const void** out))           \
+    X(GetExPluginSpec, (const void** out))         \
+    X(GetImPluginSpec, (const void** out))         \
+    X(GetModuleId, (const char** out))             \
+    X(GetModuleVersion, (const char** out))        \
+    X(MMInitialize, (void** out))                  \
+    X(MMApplyUpdate, (const void** out))           \
+    X(MMFinalize, (const void** out))              \
+    X(MMFiniThread, (const void** out))            \
+    X(MMGetDate, (const void** out))               \
+    X(MMGetVersion, (const void** out))            \
+    X(MMInitThread, (const void** out))            \
+    X(MMUpdateModules, (const void** out))         \
+    X(ControlEntry, (void*, void*, void*, void*))  \
+    X(DispatchEntry, (void*, void*, void*, void*))
+constexpr size_t ENTRY_POINT_COUNT = 16;
+
 // ---------------------------------------------------------------------------------------------
 // Operation tables the module registers with the framework
 // ---------------------------------------------------------------------------------------------
@@ -322,9 +344,6 @@ using NormalizerGenerateFn = res (*)(void* context, uint32_t outStats[9], char**
 using NormalizerFreeFn = res (*)(void* context);
 
 using PluginControlFn = res (*)(void* context, uint32_t message);
-using TableExportFn = res (*)(const void** out);
-using MMInitializeFn = res (*)(void** out);
-using EntryStubFn = res (*)(void*, void*, void*, void*);
 }
 
 // Service IDs of the ExportSpec.
@@ -341,6 +360,22 @@ constexpr uint32_t SVC_NORMALIZER_FREE = 40182;
 constexpr uint32_t SVC_MEMFS_GET_USAGE = 40103;
 constexpr uint32_t SVC_MEMFILE_CREATE = 40104;
 constexpr uint32_t SVC_MEMFILE_COPY_TO = 40107;
+
+// The services of the ExportSpec, in its order: X(ID, name, prototype).
+#define AMSIMOD_SERVICES(X)                                                                      \
+    X(SVC_MEMFS_OPEN, MemFsOpen, MemFsOpenFn)                                                    \
+    X(SVC_MEMFS_CREATE, MemFsCreate, MemFsCreateFn)                                              \
+    X(SVC_MEMFS_REGISTER_BUFFER, MemFsRegisterBuffer, MemFsRegisterBufferFn)                     \
+    X(SVC_AMSI_VOLUME_OPEN, AmsiVolumeOpen, AmsiVolumeOpenFn)                                    \
+    X(SVC_AMSI_VOLUME_OPEN_EX, AmsiVolumeOpenEx, AmsiVolumeOpenExFn)                             \
+    X(SVC_AMSI_VOLUME_GET_REQUEST, AmsiVolumeGetRequest, AmsiVolumeGetRequestFn)                 \
+    X(SVC_AMSI_VOLUME_GET_SCRIPT_RECORD, AmsiVolumeGetScriptRecord, AmsiVolumeGetScriptRecordFn) \
+    X(SVC_NORMALIZER_PARSE, NormalizerParse, NormalizerParseFn)                                  \
+    X(SVC_NORMALIZER_GENERATE, NormalizerGenerate, NormalizerGenerateFn)                         \
+    X(SVC_NORMALIZER_FREE, NormalizerFree, NormalizerFreeFn)                                     \
+    X(SVC_MEMFS_GET_USAGE, MemFsGetUsage, MemFsGetUsageFn)                                       \
+    X(SVC_MEMFILE_CREATE, MemFileCreate, MemFileCreateFn)                                        \
+    X(SVC_MEMFILE_COPY_TO, MemFileCopyTo, MemFileCopyToFn)
 
 constexpr uint32_t PLUGIN_MSG_START = 200;
 constexpr uint32_t PLUGIN_MSG_STOP = 201;
@@ -407,3 +442,9 @@ constexpr uint32_t PLUGIN_MSG_STOP = 201;
 
 constexpr size_t IMPORT_COUNT = 56;
 constexpr size_t EXPORT_COUNT = 13;
+
+#define AMSIMOD_COUNT_ONE(...) +1
+static_assert(0 AMSIMOD_ENTRY_POINTS(AMSIMOD_COUNT_ONE) == ENTRY_POINT_COUNT);
+static_assert(0 AMSIMOD_SERVICES(AMSIMOD_COUNT_ONE) == EXPORT_COUNT);
+static_assert(0 AMSIMOD_IMPORTS(AMSIMOD_COUNT_ONE) == IMPORT_COUNT);
+#undef AMSIMOD_COUNT_ONE
