@@ -11,24 +11,30 @@ using res = uint32_t;
 // ---------------------------------------------------------------------------------------------
 // Result codes
 // ---------------------------------------------------------------------------------------------
-constexpr res RES_OK = 0;
-constexpr res RES_FAIL = 0x22100001;
-constexpr res RES_BAD_OBJECT = 0x22100002;
-constexpr res RES_BAD_ARG = 0x22100003;
-constexpr res RES_NO_MEMORY = 0x22100004;
-constexpr res RES_NO_ROOM = 0x22100007;
-constexpr res RES_READ_FAULT = 0x2210000C;
-constexpr res RES_WRITE_FAULT = 0x2210000D;
-constexpr res RES_UNEXPECTED_END = 0x22100019;
-constexpr res RES_INPUT_TOO_SHORT = 0x2210001C;
-constexpr res RES_ALREADY_INITIALIZED = 0x2210001E;
-constexpr res RES_BAD_STRING = 0x22100020;
-constexpr res RES_SIZE_TOO_BIG = 0x2210003D;
-constexpr res RES_TOO_LONG = 0x22100043;
-constexpr res RES_CONVERT_FAILED = 0x2210004C;
-constexpr res RES_BAD_SEEK = 0x2210004D;
-constexpr res RES_BAD_QUERY = 0x22100061;
-constexpr res RES_NOT_SUPPORTED = 0x22101302;
+// The result codes of the interface, by name: X(name, value).
+#define AMSIMOD_RESULTS(X)                  \
+    X(RES_OK, 0)                            \
+    X(RES_FAIL, 0x22100001)                 \
+    X(RES_BAD_OBJECT, 0x22100002)           \
+    X(RES_BAD_ARG, 0x22100003)              \
+    X(RES_NO_MEMORY, 0x22100004)            \
+    X(RES_NO_ROOM, 0x22100007)              \
+    X(RES_READ_FAULT, 0x2210000C)           \
+    X(RES_WRITE_FAULT, 0x2210000D)          \
+    X(RES_UNEXPECTED_END, 0x22100019)       \
+    X(RES_INPUT_TOO_SHORT, 0x2210001C)      \
+    X(RES_ALREADY_INITIALIZED, 0x2210001E)  \
+    X(RES_BAD_STRING, 0x22100020)           \
+    X(RES_SIZE_TOO_BIG, 0x2210003D)         \
+    X(RES_TOO_LONG, 0x22100043)             \
+    X(RES_CONVERT_FAILED, 0x2210004C)       \
+    X(RES_BAD_SEEK, 0x2210004D)             \
+    X(RES_BAD_QUERY, 0x22100061)            \
+    X(RES_NOT_SUPPORTED, 0x22101302)
+
+#define AMSIMOD_DEFINE_RESULT(name, value) constexpr res name = value;
+AMSIMOD_RESULTS(AMSIMOD_DEFINE_RESULT)
+#undef AMSIMOD_DEFINE_RESULT
 
 // ---------------------------------------------------------------------------------------------
 // Records shared with the host's file-system framework

@@ -167,24 +167,10 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
 
 std::string ResultName(res code) {
     switch (code) {
-        case RES_OK: return "RES_OK";
-        case RES_FAIL: return "RES_FAIL";
-        case RES_BAD_OBJECT: return "RES_BAD_OBJECT";
-        case RES_BAD_ARG: return "RES_BAD_ARG";
-        case RES_NO_MEMORY: return "RES_NO_MEMORY";
-        case RES_NO_ROOM: return "RES_NO_ROOM";
-        case RES_READ_FAULT: return "RES_READ_FAULT";
-        case RES_WRITE_FAULT: return "RES_WRITE_FAULT";
-        case RES_UNEXPECTED_END: return "RES_UNEXPECTED_END";
-        case RES_INPUT_TOO_SHORT: return "RES_INPUT_TOO_SHORT";
-        case RES_ALREADY_INITIALIZED: return "RES_ALREADY_INITIALIZED";
-        case RES_BAD_STRING: return "RES_BAD_STRING";
-        case RES_SIZE_TOO_BIG: return "RES_SIZE_TOO_BIG";
-        case RES_TOO_LONG: return "RES_TOO_LONG";
-        case RES_CONVERT_FAILED: return "RES_CONVERT_FAILED";
-        case RES_BAD_SEEK: return "RES_BAD_SEEK";
-        case RES_BAD_QUERY: return "RES_BAD_QUERY";
-        case RES_NOT_SUPPORTED: return "RES_NOT_SUPPORTED";
+#define AMSISCAN_RESULT_CASE(name, value) \
+    case name: return #name;
+        AMSIMOD_RESULTS(AMSISCAN_RESULT_CASE)
+#undef AMSISCAN_RESULT_CASE
         default: {
             char text[16];
             std::snprintf(text, sizeof text, "0x%08X", code);
