@@ -185,7 +185,9 @@ public:
 
     const char* Id() const;
     const char* Version() const;
+    // The ExportSpec as the loader walked and checked it: ExportCount entries before its terminator.
     const ServiceEntry* Exports() const;
+    size_t ExportCount() const;
     size_t ImportCount() const;
     // The exported service `id`, or null.
     const void* Service(uint64_t id) const;

@@ -91,6 +91,7 @@ struct Module::State {
     const ImportEntry* imports = nullptr;
     const PluginEntry* exPlugins = nullptr;
     const PluginEntry* imPlugins = nullptr;
+    size_t exportCount = 0;
     size_t importCount = 0;
     const char* id = nullptr;
     const char* version = nullptr;
@@ -145,12 +146,12 @@ std::unique_ptr<Module> Module::Load(const std::string& path, std::string* error
     if (words[4] != imports || words[5] != imPlugins)
         return fail("its descriptor does not name its ImportSpec and ImPluginSpec");
 
-    size_t exportCount = 0, pluginCount = 0, imPluginCount = 0;
+    size_t pluginCount = 0, imPluginCount = 0;
     state->exports = static_cast<const ServiceEntry*>(exports);
     state->imports = static_cast<const ImportEntry*>(imports);
     state->exPlugins = static_cast<const PluginEntry*>(exPlugins);
     state->imPlugins = static_cast<const PluginEntry*>(imPlugins);
-    if (!WalkServices(state->exports, "ExportSpec", &exportCount, &why) ||
+    if (!WalkServices(state->exports, "ExportSpec", &state->exportCount, &why) ||
         !WalkImports(state->imports, &state->importCount, &why) ||
         !WalkPlugins(state->exPlugins, "ExPluginSpec", &pluginCount, &why) ||
         !WalkPlugins(state->imPlugins, "ImPluginSpec", &imPluginCount, &why))
@@ -194,12 +195,12 @@ res Module::Stop() {
 const char* Module::Id() const { return state_->id; }
 const char* Module::Version() const { return state_->version; }
 const ServiceEntry* Module::Exports() const { return state_->exports; }
+size_t Module::ExportCount() const { return state_->exportCount; }
 size_t Module::ImportCount() const { return state_->importCount; }
 
 const void* Module::Service(uint64_t id) const {
-    if (id == 0) return nullptr;
-    for (const ServiceEntry* e = state_->exports; e->id != 0 || e->function != nullptr; ++e)
-        if (e->id == id) return e->function;
+    for (size_t i = 0; i < state_->exportCount; ++i)
+        if (state_->exports[i].id == id) return state_->exports[i].function;
     return nullptr;
 }
 

@@ -58,6 +58,7 @@ TEST(Loader, ServicesById) {
         EXPECT_NE(host::ExportName(e->id), nullptr) << e->id;
     }
     EXPECT_EQ(count, 13u);
+    EXPECT_EQ(module->ExportCount(), count);
     EXPECT_EQ(module->Exports(), spec);
     EXPECT_EQ(module->Service(0), nullptr);
     EXPECT_EQ(module->Service(40092), nullptr);
