@@ -10,6 +10,7 @@
 
 #include "bench/pool_policy.h"
 #include "bench/shapes.h"
+#include "normalizer/deep.h"
 
 namespace {
 
@@ -98,6 +99,37 @@ void BM_PeakMemory(benchmark::State& state, std::string name) {
     state.counters["text_bytes"] = static_cast<double>(s.textLength);
 }
 
+// Deep normalization alone: the account's peak from before DeepNormalize to its return, above
+// what was held before, per UTF-16 input byte (the strict normalizer's tree is not held here).
+void BM_PeakMemoryDeep(benchmark::State& state, std::string name) {
+    const std::vector<uint8_t>& input = Script(name);
+    if (input.empty()) {
+        state.SkipWithError("no input (corpus missing?)");
+        return;
+    }
+    uint64_t peak = 0;
+    uint32_t length = 0;
+    for (auto _ : state) {
+        const host::MemoryAccount before = host::Account();
+        host::ResetPeak();
+        char* text = nullptr;
+        DeepStats stats;
+        res r = DeepNormalize(input.data(), static_cast<uint32_t>(input.size()), &text, &length, &stats);
+        peak = host::Account().peakBytes - Held(before);
+        if (r != RES_OK) {
+            state.SkipWithError("deep normalization failed");
+            return;
+        }
+        MemFree(text);
+    }
+    const double in = static_cast<double>(input.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+    state.counters["input_bytes"] = in;
+    state.counters["peak_bytes"] = static_cast<double>(peak);
+    state.counters["peak_per_input_byte"] = static_cast<double>(peak) / in;
+    state.counters["text_bytes"] = static_cast<double>(length);
+}
+
 // The normalized text of a script under the pools currently installed, for the check that a
 // pool policy changes no result.
 std::string NormalizedText(const std::vector<uint8_t>& input) {
@@ -154,6 +186,13 @@ const bool kRegistered = [] {
     for (const char* name : {"corpus:mixed", "corpus:admin", "corpus:module", "corpus:obfuscated",
                              "statements:100000"}) {
         benchmark::RegisterBenchmark((std::string("peak_memory/") + name).c_str(), BM_PeakMemory, std::string(name))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    for (const char* name : {"corpus:mixed", "corpus:admin", "corpus:module", "corpus:obfuscated",
+                             "statements:100000"}) {
+        benchmark::RegisterBenchmark((std::string("peak_memory_deep/") + name).c_str(), BM_PeakMemoryDeep,
+                                     std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }

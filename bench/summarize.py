@@ -238,6 +238,15 @@ def main():
             print("| %s | %.0f | %.0f | %.1f | %.1f |" % (name[len("peak_memory/"):], b["input_bytes"], b["peak_bytes"],
                                                        per, b["peak_per_source_char"]))
     print("\nGoal: at most 12 bytes per input byte: worst %s: %s" % (fmt(worst), verdict(None if worst is None else worst <= 12)))
+    deep = [(n, b) for n, b in sorted(runs.items()) if n.startswith("peak_memory_deep/")]
+    if deep:
+        print("\nDeep normalization alone:\n")
+        print("| script | peak bytes | per input byte |")
+        print("|---|---|---|")
+        for n, b in deep:
+            print("| %s | %.0f | %.1f |" % (n[len("peak_memory_deep/"):], b["peak_bytes"], b["peak_per_input_byte"]))
+        worst_deep = max(b["peak_per_input_byte"] for _, b in deep)
+        print("\nGoal: deep normalization at most 16 bytes per input byte: worst %s: %s" % (fmt(worst_deep), verdict(worst_deep <= 16)))
     pool = [(n, b) for n, b in sorted(runs.items()) if n.startswith("peak_memory_pool/")]
     if pool:
         print("\nCandidate pool policies (experiment, see pool_policy.h):\n")
@@ -245,6 +254,14 @@ def main():
         print("|---|---|---|")
         for n, b in pool:
             print("| %s | %.0f | %.1f |" % (n[len("peak_memory_pool/"):], b["peak_bytes"], b["peak_per_input_byte"]))
+
+    decode = [(n, b) for n, b in sorted(runs.items()) if n.startswith("decode/")]
+    if decode:
+        print("\n## amsiscan's decoding to UTF-16\n")
+        print("| input | MB/s of input bytes |")
+        print("|---|---|")
+        for n, b in decode:
+            print("| %s | %s |" % (n[len("decode/"):], fmt(mbps(b))))
 
     print("\n## Paged files, memfd and memcpy (64 MiB)\n")
     print("| operation | call | paged MB/s | memfd MB/s | memcpy MB/s | paged / memcpy | paged / memfd |")

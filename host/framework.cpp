@@ -275,22 +275,37 @@ res FileClose(void* file) {
     return close(file);
 }
 
-res FileReadAll(void* file, std::vector<uint8_t>* out) {
+namespace {
+// Reads a whole file from position 0 into `out` (a byte vector or string). Where the file tells
+// its size, the container is sized for it once, one byte more, so that the read that finds the
+// end needs no room beyond it; the reads go on to the end either way, so a size that is wrong
+// costs only growth.
+template <typename Bytes>
+res ReadAllInto(void* file, Bytes* out) {
     if (out == nullptr) return RES_BAD_ARG;
     out->clear();
     if (res r = FileSeek(file, 0, 0, nullptr)) return r;
+    int64_t size = 0;
+    if (FileSize(file, &size) == RES_OK && size > 0 && size < (int64_t{1} << 32))
+        out->reserve(static_cast<size_t>(size) + 1);
     constexpr uint32_t kChunk = 65536;
     for (;;) {
-        size_t at = out->size();
-        out->resize(at + kChunk);
+        const size_t at = out->size();
+        const size_t room = out->capacity() - at;
+        const uint32_t want = room > 0 && room < kChunk ? static_cast<uint32_t>(room) : kChunk;
+        out->resize(at + want);
         uint32_t count = 0;
-        res r = FileRead(file, out->data() + at, kChunk, &count);
-        if (count > kChunk) count = 0;
+        res r = FileRead(file, reinterpret_cast<uint8_t*>(out->data()) + at, want, &count);
+        if (count > want) count = 0;
         out->resize(at + (r == RES_OK ? count : 0));
         if (r != RES_OK) return r;
         if (count == 0) return RES_OK;
     }
 }
+}  // namespace
+
+res FileReadAll(void* file, std::vector<uint8_t>* out) { return ReadAllInto(file, out); }
+res FileReadAll(void* file, std::string* out) { return ReadAllInto(file, out); }
 
 // ---- host streams --------------------------------------------------------------------------------
 res OpenDiskStream(const std::string& path, void** outStream) {

@@ -130,6 +130,7 @@ res FileSize(void* file, int64_t* outSize);
 res FileClose(void* file);
 // Reads a whole file from position 0.
 res FileReadAll(void* file, std::vector<uint8_t>* out);
+res FileReadAll(void* file, std::string* out);
 
 // A host stream backed by a file on disk (created or truncated); close with CloseDiskStream.
 res OpenDiskStream(const std::string& path, void** outStream);

@@ -55,6 +55,7 @@ struct RunOptions {
     std::string outDir;
     std::string rules;
     std::string html;                  // scan: also write the HTML report here
+    RuleOptions ruleOptions;           // scan: -d, --compiled-rules, warnings
     std::vector<std::string> paths;
 };
 
@@ -82,6 +83,7 @@ bool ParseSize(const std::string& text, uint64_t* size) {
 
 // Parses the options of normalize (scan = false) or scan (scan = true).
 bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions* o) {
+    std::string error;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string* out) {
@@ -89,6 +91,11 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             *out = args[++i];
             return true;
         };
+        if (scan) {   // -d, --compiled-rules, -w, --fail-on-warnings
+            OptionParse taken = ParseRuleOption(args, &i, &o->ruleOptions, &error);
+            if (taken == OptionParse::Bad) return UsageError(error);
+            if (taken == OptionParse::Taken) continue;
+        }
         if (a == "--app") {
             if (!value(&o->app)) return false;
         } else if (a == "--all") {
@@ -153,7 +160,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
     if (std::count(o->paths.begin(), o->paths.end(), "-") > 1)
         return UsageError("- (standard input) is given more than once; it can be read only once");
     if (o->strict && o->deepOut) return UsageError("--deep and --strict exclude each other");
-    if (scan && o->rules.empty()) return UsageError("scan needs --rules RULES");
+    if (scan && o->rules.empty() && o->ruleOptions.compiledRules.empty())
+        return UsageError("scan needs --rules RULES or --compiled-rules FILE");
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
     if (!o->progress) o->progress = isatty(STDERR_FILENO) != 0;
     return true;
@@ -229,6 +237,7 @@ struct Context {
     std::u16string app;
     bool deepOn;
     const RuleSet* rules;   // null: normalize
+    uint32_t reads;         // the volume's files read back (RequestReads)
 };
 
 // Matches the rules against one view, within what is left of the input's --timeout.
@@ -253,7 +262,8 @@ public:
         }
         std::vector<RuleMatch> found;
         auto start = std::chrono::steady_clock::now();
-        ScanOutcome result = context_.rules->Scan(data, size, seconds, &found, !context_.options.html.empty());
+        ScanOutcome result = context_.rules->Scan(data, size, ScanTarget{outcome_->path, kViewNames[view]}, seconds,
+                                                  &found, !context_.options.html.empty());
         spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (RuleMatch& m : found) outcome_->matches.push_back(FileMatch{std::move(m), view});
         if (result.status == ScanStatus::kComplete) {
@@ -291,11 +301,22 @@ private:
 // lack of memory needs none.
 constexpr size_t kProblemRoom = 16;
 
+// Gives a string's or a vector's memory back (assigning an empty one would keep its buffer).
+template <typename Buffer>
+void Release(Buffer& buffer) noexcept {
+    Buffer().swap(buffer);
+}
+
+// The texts of the request, which an outcome waiting for its turn does not keep.
+void ReleaseTexts(RequestResult& request) noexcept {
+    Release(request.content);
+    Release(request.normalizedText);
+    Release(request.deepText);
+}
+
 void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
     // What was being made is released on the way here; the outcome keeps no large text.
-    o->request.content = {};
-    o->request.normalizedText = {};
-    o->request.deepText = {};
+    ReleaseTexts(o->request);
     if (o->problems.size() == o->problems.capacity()) {   // no room was taken
         o->unrecordedFailure = true;
         return;
@@ -371,14 +392,14 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
         o.encodingBy = choice.by;
         o.invalidSequences = script.invalidSequences;
         o.binary = LooksBinary(script.text, choice.encoding);
-        bytes = std::string();   // matched already; the request needs only the text
+        Release(bytes);   // matched already; the request needs only the text
 
         stage = "running its request";
         o.requested = true;
         std::u16string name = Utf8ToUtf16(input.path == "-" ? "<stdin>" : input.path);
-        o.request = RunRequest(context.module, context.app, name, name, script.text);
+        o.request = RunRequest(context.module, context.app, name, name, script.text, context.reads);
         const uint64_t contentBytes = 2 * static_cast<uint64_t>(script.text.size());
-        script = DecodedScript();
+        Release(script.text);
         if (o.request.openCode != RES_OK) {
             if (o.request.openCode == RES_BAD_ARG && contentBytes >= kVolumeContentLimit)
                 o.problems.push_back({Problem::kTooLarge, std::to_string(contentBytes / 2) +
@@ -393,7 +414,6 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
             return o;
         }
         o.opened = true;
-        if (context.rules == nullptr) o.request.content = {};   // normalize writes only the texts
         // The strict reader's statement bound is also refused with RES_NO_MEMORY: when memory is
         // at hand now, that bound was the reason.
         if (!o.request.normalized && o.request.normalizerCode == RES_NO_MEMORY)
@@ -417,9 +437,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
             }
 #endif
             if (!context.options.html.empty()) return o;   // the report shows the texts
-            o.request.content = {};
-            o.request.normalizedText = {};
-            o.request.deepText = {};
+            ReleaseTexts(o.request);
         }
     } catch (const std::bad_alloc&) {
         RecordFailure(&o, Problem::kOutOfMemory, stage, nullptr);
@@ -487,7 +505,8 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
             std::cerr << "amsiscan: nothing was written (see amsiscan --help)\n";
             return 2;
         }
-        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr};
+        // Only the text written out is read back from the volume.
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, nullptr, o.deepOut ? READ_DEEP : READ_NORMALIZED};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         // Several texts on standard output are told apart by a header line each.
@@ -622,7 +641,8 @@ std::string JsonLine(const Outcome& out) {
         j << (m ? "," : "") << "{\"rule\":" << JsonString(out.matches[m].match.rule) << ",\"tags\":[";
         for (size_t t = 0; t < out.matches[m].match.tags.size(); ++t)
             j << (t ? "," : "") << JsonString(out.matches[m].match.tags[t]);
-        j << "],\"file\":\"" << kViewNames[out.matches[m].view] << "\"}";
+        j << "],\"file\":\"" << kViewNames[out.matches[m].view] << "\",\"namespace\":" << JsonString(out.matches[m].match.ns)
+          << "}";
     }
     j << "],\"scan_error\":" << (out.scanFailed ? "true" : "false") << "}";
     return j.str();
@@ -635,31 +655,28 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         RunOptions o;
         if (!ParseRunOptions(args, true, &o)) return 2;
         const bool deepOn = ConfigureVolumes(o);
-        std::vector<std::string> errors;
-        std::unique_ptr<RuleSet> rules = RuleSet::Compile(o.rules, &errors);
-        if (!rules) {
-            for (const std::string& e : errors) std::cerr << "amsiscan: " << e << "\n";
-            std::cerr << "amsiscan: the rules do not compile; nothing was scanned\n";
-            return 2;
-        }
+        std::unique_ptr<RuleSet> rules = LoadScanRules(o.rules, o.ruleOptions);
+        if (!rules) return 2;
         std::vector<Input> inputs = CollectInputs(o.paths, o.all);
-        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get()};
+        Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         size_t lost = 0;   // results that could not be reported for lack of memory
         // The page of --html gets each input's JSON record and texts, in input order.
-        std::unique_ptr<ScanHtml> html = o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, o.rules);
+        const std::string& rulesPath = o.rules.empty() ? o.ruleOptions.compiledRules : o.rules;
+        std::unique_ptr<ScanHtml> html =
+            o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath, rules->Namespaces() > 1);
         auto emit = [&](Outcome& out) noexcept {
             try {
                 summary.Add(out);
                 std::string json = o.json || html ? JsonLine(out) : std::string();
-                std::cout << (o.json ? json : StatusLine(out, true, o.verbose)) << "\n";
+                std::cout << (o.json ? json : StatusLine(out, true, o.verbose, rules.get())) << "\n";
                 if (html) {
                     std::vector<report::StringHit> hits;
                     for (const FileMatch& m : out.matches)
                         for (const StringMatch& s : m.match.strings)
-                            hits.push_back(report::StringHit{m.match.rule, s.identifier, kViewNames[m.view], s.offset,
-                                                             s.length});
+                            hits.push_back(report::StringHit{rules->ShownName(m.match), s.identifier, kViewNames[m.view],
+                                                             s.offset, s.length});
                     const RequestResult& r = out.request;
                     html->Add(json, out.opened, r.content, r.normalized ? &r.normalizedText : nullptr,
                               r.deep ? &r.deepText : nullptr, hits);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 
 namespace amsiscan {
 namespace {
@@ -91,6 +92,8 @@ std::vector<Input> CollectInputs(const std::vector<std::string>& paths, bool all
 ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
     ReadResult result;
     bytes->clear();
+    // Up to the limit and one byte more, which tells that there is more.
+    const uint64_t wanted = limit != 0 ? limit + 1 : UINT64_MAX;
     std::ifstream file;
     std::istream* in = &std::cin;
     if (input.path != "-") {
@@ -100,15 +103,21 @@ ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
             return result;
         }
         in = &file;
-        // The size the file reports, to take its bytes in one allocation; the read below goes
-        // to the end of the file whatever it says (files of /proc report 0).
+        // The size the file reports is read in one block straight into the bytes, taken in one
+        // allocation; the reads below go on to the end of the file whatever it said (files of
+        // /proc report 0, a file may grow).
         std::error_code ec;
         uint64_t reported = fs::file_size(input.path, ec);
-        if (!ec && reported > 0) bytes->reserve(limit != 0 && reported > limit ? limit : reported);
         if (!ec) result.size = reported;
+        if (!ec && reported > 0) {
+            const uint64_t first = std::min(reported, wanted);
+            if (first > bytes->max_size()) throw std::bad_alloc();
+            bytes->resize(static_cast<size_t>(first));
+            file.read(bytes->data(), static_cast<std::streamsize>(first));
+            bytes->resize(static_cast<size_t>(file.gcount()));
+        }
     }
-    // Up to the limit and one byte more, which tells that there is more.
-    const uint64_t wanted = limit != 0 ? limit + 1 : UINT64_MAX;
+    // Standard input, and what a file holds past the size it reported, in blocks.
     char chunk[1 << 16];
     while (bytes->size() < wanted) {
         uint64_t room = wanted - bytes->size();

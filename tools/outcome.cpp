@@ -171,7 +171,7 @@ std::string StateText(const Outcome& o, bool scan) {
     return text;
 }
 
-std::string StatusLine(const Outcome& o, bool scan, bool verbose) {
+std::string StatusLine(const Outcome& o, bool scan, bool verbose, const RuleSet* rules) {
     std::ostringstream line;
     line << o.path << ": " << StateText(o, scan);
     if (o.binary) line << ", binary";
@@ -195,7 +195,8 @@ std::string StatusLine(const Outcome& o, bool scan, bool verbose) {
             line << "; no match";
         } else {
             line << "; matches:";
-            for (const FileMatch& m : o.matches) line << " " << m.match.rule << "@" << kViewNames[m.view];
+            for (const FileMatch& m : o.matches)
+                line << " " << (rules != nullptr ? rules->ShownName(m.match) : m.match.rule) << "@" << kViewNames[m.view];
         }
     }
     return line.str();

@@ -112,8 +112,9 @@ std::string NormalizedText(const Outcome& o, bool verbose);
 std::string DeepText(const Outcome& o);
 // "scanned", "not fully scanned (timeout: ...; ...)", "unreadable (dangling link: ...)".
 std::string StateText(const Outcome& o, bool scan);
-// The line scan prints for an input (and normalize -v on standard error).
-std::string StatusLine(const Outcome& o, bool scan, bool verbose);
+// The line scan prints for an input (and normalize -v on standard error); scan's `rules` name
+// the matches (RuleSet::ShownName), their bare names without.
+std::string StatusLine(const Outcome& o, bool scan, bool verbose, const RuleSet* rules = nullptr);
 
 struct Summary {
     size_t inputs = 0, binary = 0, normalized = 0, deep = 0, partly = 0, matched = 0;

@@ -3,8 +3,10 @@
 #include <openssl/evp.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "tools/decode.h"
 #include "tools/inputs.h"
@@ -48,6 +50,27 @@ bool ParseRecord(const std::string& line, json* record, bool* repaired) {
     return !record->is_discarded() && record->is_object();
 }
 
+// Whether the matches of saved results come from more than one namespace. Lines that are not
+// records are left to the pass that reports them.
+bool MatchesSpanNamespaces(std::istream& in) {
+    std::set<std::string> seen;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"namespace\"") == std::string::npos) continue;
+        json record;
+        bool repaired = false;
+        if (!ParseRecord(line, &record, &repaired)) continue;
+        auto matches = record.find("matches");
+        if (matches == record.end() || !matches->is_array()) continue;
+        for (const json& m : *matches) {
+            if (!m.is_object()) continue;
+            auto ns = m.find("namespace");
+            if (ns != m.end() && ns->is_string()) seen.insert(ns->get<std::string>());
+            if (seen.size() > 1) return true;
+        }
+    }
+    return false;
+}
+
 report::RawLineProbe MakeProbe(const host::Module& module, const std::u16string& app) {
     return [&module, app](std::string_view statement) {
         std::u16string name = u"statement";
@@ -71,8 +94,10 @@ bool ParseSize(const std::string& text, size_t unit, size_t* out) {
 
 }  // namespace
 
-ScanHtml::ScanHtml(const host::Module& module, std::u16string app, std::string rules)
-    : module_(module), app_(std::move(app)), rules_(std::move(rules)) {}
+ScanHtml::ScanHtml(const host::Module& module, std::u16string app, std::string rules, bool namespaced)
+    : module_(module), app_(std::move(app)), rules_(std::move(rules)) {
+    report_.NameRulesByNamespace(namespaced);
+}
 
 ScanHtml::~ScanHtml() = default;
 
@@ -159,6 +184,13 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
     auto start = std::chrono::steady_clock::now();
     std::u16string app16 = Utf8ToUtf16(app);
     report::HtmlReport report(limits);
+    // Results that can be read twice (not a pipe) are read once first for their namespaces.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(results, ec)) {
+        report.NameRulesByNamespace(MatchesSpanNamespaces(in));
+        in.clear();
+        in.seekg(0);
+    }
     report::RawLineProbe probe = MakeProbe(module, app16);
     size_t lineNumber = 0, badLines = 0, missing = 0, changed = 0;
     for (std::string line; std::getline(in, line);) {

@@ -12,10 +12,12 @@
 
 namespace amsiscan {
 
-// A scan's report, filled from the thread that emits the records, in input order.
+// A scan's report, filled from the thread that emits the records, in input order. With
+// `namespaced` (the rules have several namespaces) matches are named "namespace:rule", and the
+// hits handed to Add must be named so too.
 class ScanHtml {
 public:
-    ScanHtml(const host::Module& module, std::u16string app, std::string rules);
+    ScanHtml(const host::Module& module, std::u16string app, std::string rules, bool namespaced);
     ~ScanHtml();
     // One input: its JSON record as `scan --json` writes it, its texts when the request ran
     // (`content` is the content file's UTF-16LE bytes), and where the rules' strings matched.
@@ -32,7 +34,8 @@ private:
 };
 
 // amsiscan report RESULTS.jsonl --html FILE [--app NAME] [--strict] [--max-view KIB] [--max-total MIB]
-// 0 written with every input's texts as recorded, 1 written but an input is missing or its texts
+// The results do not tell how many namespaces the rules had: matches are named
+// "namespace:rule" when those of the results come from more than one. 0 written with every input's texts as recorded, 1 written but an input is missing or its texts
 // changed, 2 a usage error, an unreadable results file or a record that is not JSON.
 int RunReport(const host::Module& module, const std::vector<std::string>& args);
 

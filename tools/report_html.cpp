@@ -197,6 +197,7 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
         for (const json& m : *recordMatches) {
             if (!m.is_object()) continue;
             std::string rule = StringField(m, "rule");
+            if (std::string ns = StringField(m, "namespace"); namespaced_ && !ns.empty()) rule = ns + ":" + rule;
             std::string view = StringField(m, "file");
             if (view.empty()) view = StringField(m, "view");
             json places = json::array();

@@ -49,7 +49,7 @@ struct InputTexts {
 
 // Where one of a rule's strings matched, in bytes of the view it matched in.
 struct StringHit {
-    std::string rule;
+    std::string rule;      // as the report names it (see HtmlReport::NameRulesByNamespace)
     std::string identifier;
     std::string view;      // "content", "normalized", "deep"
     uint64_t offset;
@@ -87,6 +87,10 @@ class HtmlReport {
 public:
     explicit HtmlReport(Limits limits = Limits()) : limits_(limits) {}
 
+    // With `on`, inputs added from now on name a match whose record gives its "namespace" as
+    // "namespace:rule", as scan's text output does when the rules have several namespaces.
+    void NameRulesByNamespace(bool on) { namespaced_ = on; }
+
     // One input, in order. `record` is its JSON record.
     void Add(const nlohmann::json& record, const InputTexts& texts, const std::vector<StringHit>& hits,
              const Check& check, const RawLineProbe& probe);
@@ -102,6 +106,7 @@ public:
 
 private:
     Limits limits_;
+    bool namespaced_ = false;
     size_t textBytes_ = 0;                // text put on the page so far
     size_t textsOmitted_ = 0;             // inputs whose texts the page's cap left out
     std::vector<nlohmann::json> index_;

@@ -23,38 +23,39 @@ const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
 
 const uint16_t* Wide(const std::u16string& s) { return reinterpret_cast<const uint16_t*>(s.c_str()); }
 
-res ReadVolumeFile(void* volume, const VolumeOps* ops, const char16_t* name, std::vector<uint8_t>* out);
-
-// Reads a file the volume added. With configuration answer 1 the volume looks names up, and the
-// file is opened by name through the volume's openFile; otherwise every name opens the request's
-// content, and the text is taken from the descriptor the framework holds for the file.
-bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, const char16_t* name, std::string* out) {
-    const host::VolumeFile* added = nullptr;
-    for (const host::VolumeFile& f : view->files)
-        if (f.name == name && f.data != nullptr) added = &f;
-    if (added == nullptr) return false;
-    if (!byName) {
-        out->assign(static_cast<const char*>(added->data->data), added->data->length);
-        return true;
-    }
-    std::vector<uint8_t> bytes;
-    if (ReadVolumeFile(volume, view->volumeOps, name, &bytes) != RES_OK) return false;
-    out->assign(bytes.begin(), bytes.end());
-    return true;
-}
-
-res ReadVolumeFile(void* volume, const VolumeOps* ops, const char16_t* name, std::vector<uint8_t>* out) {
+// Opens a file the volume holds by name (the volume's openFile) and reads it whole into `out` (a
+// byte vector or a string), or, with `out` null, only opens and closes it again.
+template <typename Bytes>
+res ReadVolumeFile(void* volume, const VolumeOps* ops, const char16_t* name, Bytes* out) {
     void* file = nullptr;
     res r = ops->openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
     if (r != RES_OK) return r;
     try {
-        r = host::FileReadAll(file, out);
+        if (out != nullptr) r = host::FileReadAll(file, out);
     } catch (...) {   // no memory for the copy: the file is closed all the same
         ops->closeFile(volume, file);
         throw;
     }
     res closed = ops->closeFile(volume, file);
     return r != RES_OK ? r : closed;
+}
+
+// Reads a file the volume added (with `out` null: tells only whether it would be read). With
+// configuration answer 1 the volume looks names up, and the file is opened by name through the
+// volume's openFile; otherwise every name opens the request's content, and the text is taken
+// from the descriptor the framework holds for the file.
+bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, const char16_t* name, std::string* out) {
+    const host::VolumeFile* added = nullptr;
+    for (const host::VolumeFile& f : view->files)
+        if (f.name == name && f.data != nullptr) added = &f;
+    if (added == nullptr) return false;
+    if (!byName) {
+        if (out != nullptr) out->assign(static_cast<const char*>(added->data->data), added->data->length);
+        return true;
+    }
+    if (ReadVolumeFile(volume, view->volumeOps, name, out) == RES_OK) return true;
+    if (out != nullptr) out->clear();
+    return false;
 }
 
 // Asks the normalizer directly why it gave no text for this content.
@@ -93,7 +94,7 @@ bool IsPowerShellApp(const std::u16string& appName) {
 
 RequestResult RunRequest(const host::Module& module, const std::u16string& appName,
                          const std::u16string& contentName, const std::u16string& fileName,
-                         const std::u16string& content) {
+                         const std::u16string& content, uint32_t reads) {
     RequestResult result;
     AmsiRequest request{};
     request.appName = Wide(appName);
@@ -128,15 +129,17 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
         }
     } open{volume, volumeOps, &scanObject};
 
-    ReadVolumeFile(volume, volumeOps, reinterpret_cast<const char16_t*>(fileName.c_str()), &result.content);
+    if ((reads & READ_CONTENT) != 0)
+        ReadVolumeFile(volume, volumeOps, reinterpret_cast<const char16_t*>(fileName.c_str()), &result.content);
 
     AmsiScriptRecord* record = nullptr;
     if (getRecord(volume, &record) == RES_OK && record != nullptr) {
         result.normalized = true;
-        if (!ReadAddedFile(volume, view, byName, kNormalizedFile, &result.normalizedText))
-            result.normalizedText.assign(record->text, record->textLength);
+        std::string* text = (reads & READ_NORMALIZED) != 0 ? &result.normalizedText : nullptr;
+        if (!ReadAddedFile(volume, view, byName, kNormalizedFile, text) && text != nullptr)
+            text->assign(record->text, record->textLength);
     }
-    result.deep = ReadAddedFile(volume, view, byName, kDeepFile, &result.deepText);
+    result.deep = ReadAddedFile(volume, view, byName, kDeepFile, (reads & READ_DEEP) != 0 ? &result.deepText : nullptr);
 
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);

@@ -34,10 +34,19 @@ struct RequestResult {
     host::PropertyValues properties;       // what the volume attached to the scan object
 };
 
+// Which of the volume's files RunRequest reads back. A file not asked for is left empty in the
+// result; whether the normalized and the deep file exist is told either way.
+enum RequestReads : uint32_t {
+    READ_CONTENT = 1u << 0,      // RequestResult::content
+    READ_NORMALIZED = 1u << 1,   // normalizedText
+    READ_DEEP = 1u << 2,         // deepText
+    READ_ALL = READ_CONTENT | READ_NORMALIZED | READ_DEEP,
+};
+
 // Runs one request. `content` is UTF-16LE; names are UTF-16.
 RequestResult RunRequest(const host::Module& module, const std::u16string& appName,
                          const std::u16string& contentName, const std::u16string& fileName,
-                         const std::u16string& content);
+                         const std::u16string& content, uint32_t reads = READ_ALL);
 
 // True when the volume normalizes requests of this application (its name begins with
 // "powershell", in any case).

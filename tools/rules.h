@@ -1,10 +1,18 @@
-// Rule files compiled once and matched against the files of each request.
+// Rules compiled (or loaded compiled) once and matched against the texts of each request.
+//
+// Namespaces: each rule file of a folder is compiled in a namespace of its own, its path below
+// the folder ("sub/a.yar"), so that two files may define the same rule name; a single file's
+// namespace is its file name, and files it includes share it. Compiled rules keep the
+// namespaces they were compiled with. A match carries its rule's bare name and its namespace;
+// text output writes "namespace:rule" when the rules have more than one namespace.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tools/rule_options.h"
 
 namespace amsiscan {
 
@@ -19,6 +27,23 @@ struct RuleMatch {
     std::string rule;
     std::vector<std::string> tags;
     std::vector<StringMatch> strings;   // only when asked for; at most RuleSet::kMaxStringMatches
+    std::string ns;                     // the rule's namespace
+};
+
+// The text being scanned, as the built-in externals tell it to the rules.
+struct ScanTarget {
+    std::string path;   // the input as listed ("-" for standard input)
+    const char* view;   // "file", "content", "normalized" or "deep"
+};
+
+struct RuleDiagnostic {
+    bool error;         // false: a warning
+    std::string text;   // "file:line: message", "file:line: warning: message", or a line on its own
+};
+
+struct RuleDiagnostics {
+    std::vector<RuleDiagnostic> lines;      // in the order they were met
+    std::vector<std::string> failedFiles;   // the rule files that do not compile, as shown in `lines`
 };
 
 // How matching one buffer ended.
@@ -30,22 +55,36 @@ struct ScanOutcome {
 
 class RuleSet {
 public:
-    // Compiles a rule file, or every .yar/.yara file under a folder. On failure returns null
-    // and fills *errors with "file:line: message" lines.
-    static std::unique_ptr<RuleSet> Compile(const std::string& path, std::vector<std::string>* errors);
+    // Compiles the rule file or folder `path` names, or loads compiled rules: those
+    // options.compiledRules names, or `path` when it is a compiled file. Every error and warning
+    // goes to *diagnostics (every file is compiled, whatever the others do); null when the rules
+    // cannot be used (with options.failOnWarnings also when there are warnings).
+    static std::unique_ptr<RuleSet> Load(const std::string& path, const RuleOptions& options,
+                                         RuleDiagnostics* diagnostics);
     ~RuleSet();
-    // Thread-safe: each call uses its own scanner. timeoutSeconds 0: no timeout. Matches found
-    // before a timeout or failure are kept. With `withStrings` each match also tells where its
-    // strings matched.
-    ScanOutcome Scan(const void* data, size_t size, int timeoutSeconds, std::vector<RuleMatch>* matches,
-                     bool withStrings = false) const;
+    // Thread-safe: each call uses its own scanner, with the built-in externals set for `target`.
+    // timeoutSeconds 0: no timeout. Matches found before a timeout or failure are kept. With
+    // `withStrings` each match also tells where its strings matched.
+    ScanOutcome Scan(const void* data, size_t size, const ScanTarget& target, int timeoutSeconds,
+                     std::vector<RuleMatch>* matches, bool withStrings = false) const;
     static constexpr size_t kMaxStringMatches = 256;   // per rule match
-    size_t RuleFiles() const { return files_; }
+    // A match's rule as text output names it: "namespace:rule" when the rules have more than one
+    // namespace, the bare name otherwise.
+    std::string ShownName(const RuleMatch& match) const {
+        return namespaces_ > 1 ? match.ns + ":" + match.rule : match.rule;
+    }
+    size_t Namespaces() const { return namespaces_; }
 
 private:
     RuleSet() = default;
     void* rules_ = nullptr;
-    size_t files_ = 0;
+    size_t namespaces_ = 0;
+    unsigned builtins_ = 0;   // bit i: kBuiltinExternals[i] is one of the rules' externals
 };
+
+// Loads the rules for scan: prints each diagnostic on standard error (warnings unless
+// options.noWarnings), and when the rules cannot be used a last line naming the files that do
+// not compile, then returns null.
+std::unique_ptr<RuleSet> LoadScanRules(const std::string& path, const RuleOptions& options);
 
 }  // namespace amsiscan

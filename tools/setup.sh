@@ -17,6 +17,8 @@ set -euo pipefail
 
 packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev
           nlohmann-json3-dev)
+# yarac, whose compiled rules the command line's tests load (without it they compile with libyara).
+packages+=(yara)
 # Fuzzing (clang with its sanitizer runtimes) and memcheck, used by .ci/run.
 packages+=(clang libclang-rt-dev valgrind)
 

@@ -132,7 +132,8 @@ TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
                               "\"deepFunctionCount\":0", "\"normalized_length\":", "\"normalized_sha256\":\"",
                               "\"matches\":["})
         EXPECT_NE(a.find(field), std::string::npos) << field << " in " << a;
-    EXPECT_NE(a.find("{\"rule\":\"Revealed\",\"tags\":[\"execution\"],\"file\":\"normalized\"}"), std::string::npos) << a;
+    EXPECT_NE(a.find("{\"rule\":\"Revealed\",\"tags\":[\"execution\"],\"file\":\"normalized\",\"namespace\":\"rules.yar\"}"),
+              std::string::npos) << a;
     EXPECT_EQ(a.find("\"file\":\"content\""), std::string::npos) << a;
     EXPECT_TRUE(std::regex_search(a, std::regex("\"normalized_sha256\":\"[0-9a-f]{64}\""))) << a;
     EXPECT_NE(b.find("\"invalid_sequences\":1"), std::string::npos) << b;
@@ -189,7 +190,8 @@ TEST_F(AmsiscanTest, DeepFileIsScannedByDefaultAndStrictTurnsItOff) {
               std::string::npos)
         << deep.out;
     EXPECT_NE(deep.out.find("\"deep\":{\"status\":\"ok\""), std::string::npos) << deep.out;
-    EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\"}"), std::string::npos) << deep.out;
+    EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\",\"namespace\":\"rules.yar\"}"),
+              std::string::npos) << deep.out;
     for (const char* field : {"\"deep_stats\":{\"statements\":", "\"decodedPayloads\":1", "\"deepestPayloadLevel\":1",
                               "\"rereadStatements\":", "\"deep_sha256\":\""})
         EXPECT_NE(deep.out.find(field), std::string::npos) << field << " in " << deep.out;

@@ -78,4 +78,30 @@ TEST_F(ReportCliTest, ReportFromSavedResultsAndItsErrors) {
     EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html") + " --max-view 0"), 2);
 }
 
+// Rules of two files (two namespaces): the page of the scan and the one made from its saved
+// results name each match namespace:rule, as the text output does; one file keeps bare names.
+TEST_F(ReportCliTest, RulesOfSeveralNamespacesAreNamedByNamespace) {
+    fs::create_directories(dir_ / "rules");
+    fs::copy_file(dir_ / "r.yar", dir_ / "rules" / "a.yar");
+    std::ofstream(dir_ / "rules" / "b.yar", std::ios::binary)
+        << "rule Revealed { strings: $b = \"ke-ex\" nocase condition: $b and view == \"normalized\" }\n";
+    ASSERT_EQ(Run("scan --rules " + Q(dir_ / "rules") + " --json --html " + Q(dir_ / "p.html") + " " + Q(dir_ / "in")), 1)
+        << err_;
+    fs::copy_file(dir_ / "out", dir_ / "results.jsonl");
+    ASSERT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "r.html")), 0) << err_;
+    for (const char* page : {"p.html", "r.html"}) {
+        std::string html = testproc::Slurp((dir_ / page).string());
+        EXPECT_NE(html.find("[\"a.yar:Revealed\",\"normalized\"]"), std::string::npos) << page;
+        EXPECT_NE(html.find("[\"b.yar:Revealed\",\"normalized\"]"), std::string::npos) << page;
+        EXPECT_EQ(html.find("[\"Revealed\","), std::string::npos) << page;
+    }
+    // The scan's page places each rule's own string.
+    std::string scanPage = testproc::Slurp((dir_ / "p.html").string());
+    EXPECT_NE(scanPage.find("\"identifier\":\"$a\""), std::string::npos);
+    EXPECT_NE(scanPage.find("\"identifier\":\"$b\""), std::string::npos);
+
+    ASSERT_EQ(Run("scan --rules " + Q(dir_ / "rules" / "a.yar") + " --html " + Q(dir_ / "p.html") + " " + Q(dir_ / "in")), 1);
+    EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("[\"Revealed\",\"normalized\"]"), std::string::npos);
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ struct FakeFile {
     uint32_t length;
     uint32_t position;
     int closes;
+    int64_t toldSize = -1;   // what GetSize tells, when not negative; else the length
 };
 
 res FakeRead(void* f, void* buffer, uint32_t length, uint32_t* outCount) {
@@ -53,7 +54,8 @@ res FakeSeek(void* f, int32_t offset, uint32_t origin, uint32_t* outPosition) {
     return RES_OK;
 }
 res FakeGetSize(void* f, uint32_t* out) {
-    *out = static_cast<FakeFile*>(f)->length;
+    auto* file = static_cast<FakeFile*>(f);
+    *out = file->toldSize >= 0 ? static_cast<uint32_t>(file->toldSize) : file->length;
     return RES_OK;
 }
 res FakeClose(void* f) {
@@ -108,6 +110,26 @@ TEST_F(Framework, FileHeaderIsWrittenAndReleased) {
     EXPECT_EQ(svc::FsFileRelease(&file), RES_BAD_OBJECT) << "a second release";
     EXPECT_EQ(svc::FsFileInit(nullptr, kName, &kFakeOps), RES_BAD_ARG);
     EXPECT_EQ(svc::FsFileInit(&file, kName, nullptr), RES_BAD_ARG);
+}
+
+// The size a file tells only sizes the buffer: a read goes on to the end whatever it says.
+TEST_F(Framework, ReadAllReadsToTheEndWhateverSizeTheFileTells) {
+    const std::string content = "0123456789abcdefghijklmnopqrstuv";
+    for (int64_t told : {int64_t{-1}, int64_t{0}, int64_t{1}, int64_t{3}, int64_t{31}, int64_t{33}, int64_t{70000}}) {
+        FakeFile file{};
+        std::memcpy(file.data, content.data(), content.size());
+        file.length = static_cast<uint32_t>(content.size());
+        file.position = 5;   // read from the start, wherever the file stands
+        file.toldSize = told;
+        ASSERT_EQ(svc::FsFileInit(&file, kName, &kFakeOps), RES_OK);
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(host::FileReadAll(&file, &bytes), RES_OK);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content) << "told " << told;
+        std::string text = "left over";
+        ASSERT_EQ(host::FileReadAll(&file, &text), RES_OK);
+        EXPECT_EQ(text, content) << "told " << told;
+        ASSERT_EQ(host::FileClose(&file), RES_OK);
+    }
 }
 
 TEST_F(Framework, CallsGoThroughTheBufferFileTable) {

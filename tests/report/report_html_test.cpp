@@ -133,6 +133,39 @@ TEST(ReportHtmlTest, MatchesArePlacedInTheViewTheyMatchedIn) {
     ASSERT_EQ(d["indicators"].size(), 0u) << "net.webclient is a .NET name, not a domain";
 }
 
+// Two files' rules of one name match in one view: asked to, the report names each by its
+// namespace and places each one's own strings; a record without namespaces keeps the bare name.
+TEST(ReportHtmlTest, RulesOfSeveralNamespacesAreNamedByNamespace) {
+    const std::string deep = "alpha beta\n";
+    json matches = json::array({{{"rule", "Same"}, {"tags", json::array()}, {"file", "deep"}, {"namespace", "a.yar"}},
+                                {{"rule", "Same"}, {"tags", json::array()}, {"file", "deep"}, {"namespace", "sub/b.yar"}},
+                                {{"rule", "Plain"}, {"tags", json::array()}, {"file", "deep"}}});
+    std::vector<StringHit> hits = {{"a.yar:Same", "$a", "deep", 0, 5}, {"sub/b.yar:Same", "$b", "deep", 6, 4}};
+    HtmlReport report;
+    report.NameRulesByNamespace(true);
+    report.Add(Record("p.ps1", "normalized", matches), Texts("x", "x", deep), hits, Check{}, nullptr);
+    std::string page = report.Page(RunInfo{});
+    json d = DataBlock(page, "input-0");
+    ASSERT_EQ(d["matches"].size(), 3u);
+    EXPECT_EQ(d["matches"][0]["rule"], "a.yar:Same");
+    EXPECT_EQ(d["matches"][0]["strings"], json::parse(R"([{"identifier":"$a","view":"deep","offset":0,"length":5}])"));
+    EXPECT_EQ(d["matches"][1]["rule"], "sub/b.yar:Same");
+    EXPECT_EQ(d["matches"][1]["strings"], json::parse(R"([{"identifier":"$b","view":"deep","offset":6,"length":4}])"));
+    EXPECT_EQ(d["matches"][2]["rule"], "Plain");
+    EXPECT_EQ(DataBlock(page, "report-index")["inputs"][0]["matches"],
+              json::parse(R"([["a.yar:Same","deep"],["sub/b.yar:Same","deep"],["Plain","deep"]])"));
+
+    // Not asked (the rules have one namespace): the bare names, hits named so.
+    HtmlReport bare;
+    bare.Add(Record("p.ps1", "normalized", matches), Texts("x", "x", deep), {{"Same", "$a", "deep", 0, 5}}, Check{},
+             nullptr);
+    json b = DataBlock(bare.Page(RunInfo{}), "input-0");
+    ASSERT_EQ(b["matches"].size(), 3u);
+    EXPECT_EQ(b["matches"][0]["rule"], "Same");
+    EXPECT_EQ(b["matches"][1]["rule"], "Same");
+    EXPECT_EQ(b["matches"][0]["strings"].size(), 1u);
+}
+
 TEST(ReportHtmlTest, TextsAreBoundedPerViewAndOverTheWholePage) {
     Limits limits;
     limits.perView = 8 * 1024;
