@@ -75,6 +75,58 @@ void FreePagesBeyond(MemFile* file, int64_t n) {
     }
 }
 
+// What a write made for one of its chunks.
+constexpr uint8_t MADE_PAGE = 1;
+constexpr uint8_t MADE_DIRECTORY = 2;
+
+// The place a write of chunk bytes at position copies to, in a page made (with its directory)
+// when missing and counted; *made says what was made. A new page is zeroed where the chunk does
+// not cover it, up to the size. On RES_NO_MEMORY a directory made for the chunk stays.
+res PageForWrite(MemFile* file, int64_t position, int64_t chunk, uint8_t** out, uint8_t* made) {
+    *made = 0;
+    uint32_t offset = PageOffset(position);
+    uint8_t**& directory = file->directories[DirectoryIndex(position)];
+    if (directory == nullptr) {
+        directory = static_cast<uint8_t**>(MemAlloc(MEM_FILE_DIRECTORY_BYTES));
+        if (directory == nullptr) return RES_NO_MEMORY;
+        MemFsCount(MEM_FILE_DIRECTORY_BYTES);
+        MemSet(directory, 0, MEM_FILE_DIRECTORY_BYTES);
+        *made |= MADE_DIRECTORY;
+    }
+    uint8_t*& page = directory[PageIndex(position)];
+    if (page == nullptr) {
+        page = static_cast<uint8_t*>(MemAlloc(MEM_FILE_PAGE_SIZE));
+        if (page == nullptr) return RES_NO_MEMORY;
+        MemFsCount(MEM_FILE_PAGE_SIZE);
+        *made |= MADE_PAGE;
+        if (offset != 0) MemSet(page, 0, offset);
+        if (position + chunk < file->size) {
+            int64_t toPageEnd = MEM_FILE_PAGE_SIZE - chunk - offset;
+            int64_t toSize = file->size - position;
+            MemSet(page + offset + chunk, 0, static_cast<uint64_t>(toPageEnd < toSize ? toPageEnd : toSize));
+        }
+    }
+    *out = page + offset;
+    return RES_OK;
+}
+
+// Gives back what a write made for the chunks, of the count starting at position, that the copy
+// did not fill whole (those ending beyond copied bytes): their pages first, then their
+// directories, since a directory made for one chunk may hold the pages of the chunks after it.
+void GiveBackUnfilled(MemFile* file, int64_t position, const FaultPiece* pieces, const uint8_t* made,
+                      uint32_t count, uint64_t copied) {
+    for (int pass = 0; pass < 2; ++pass) {
+        int64_t at = position;
+        uint64_t end = 0;
+        for (uint32_t i = 0; i < count; at += static_cast<int64_t>(pieces[i].length), ++i) {
+            end += pieces[i].length;
+            if (end <= copied && pieces[i].length != 0) continue;
+            if (pass == 0 && (made[i] & MADE_PAGE) != 0) FreePage(file->directories[DirectoryIndex(at)], PageIndex(at));
+            if (pass == 1 && (made[i] & MADE_DIRECTORY) != 0) FreeDirectory(file, DirectoryIndex(at));
+        }
+    }
+}
+
 }  // namespace
 
 bool IsMemFile(const void* file) {
@@ -107,20 +159,28 @@ res MemFileRead(void* f, void* buffer, int32_t length, uint32_t* outCount) {
     }
     int64_t total = length;
     if (position + total > file->size) total = file->size - position;
-    // The caller's buffer is written only through the fault-reporting copy, one copy per chunk:
-    // memory it cannot write ends the read with RES_READ_FAULT, the position unchanged.
+    // The caller's buffer is written only through the fault-reporting copy, one vectored copy
+    // (one system call where the platform gathers) per FAULT_COPY_MAX_PIECES chunks: memory it
+    // cannot write ends the read with RES_READ_FAULT, the position unchanged.
     uint8_t* out = static_cast<uint8_t*>(buffer);
     for (int64_t remaining = total; remaining > 0;) {
-        int64_t chunk = ChunkAt(position, remaining);
-        const uint8_t* page = MemFilePage(file, position);
-        const uint8_t* from = page != nullptr ? page + PageOffset(position) : g_zeroPage;
-        if (!FaultCopyWrite(out, from, static_cast<uint64_t>(chunk))) {
+        FaultPiece pieces[FAULT_COPY_MAX_PIECES];
+        uint32_t n = 0;
+        int64_t batch = 0;
+        while (n < FAULT_COPY_MAX_PIECES && batch < remaining) {
+            int64_t chunk = ChunkAt(position + batch, remaining - batch);
+            uint8_t* page = MemFilePage(file, position + batch);
+            pieces[n++] = FaultPiece{page != nullptr ? page + PageOffset(position + batch) : g_zeroPage,
+                                     static_cast<uint64_t>(chunk)};
+            batch += chunk;
+        }
+        if (!FaultCopyWritev(out, pieces, n, nullptr)) {
             if (outCount != nullptr) *outCount = 0;
             return RES_READ_FAULT;
         }
-        position += chunk;
-        out += chunk;
-        remaining -= chunk;
+        position += batch;
+        out += batch;
+        remaining -= batch;
     }
     file->position = position;
     if (outCount != nullptr) *outCount = static_cast<uint32_t>(total);
@@ -140,40 +200,36 @@ res MemFileWrite(void* f, const void* buffer, int32_t length, uint32_t* outCount
     int64_t position = file->position;
     const uint8_t* in = static_cast<const uint8_t*>(buffer);
     for (int64_t remaining = length; remaining > 0;) {
-        int64_t chunk = ChunkAt(position, remaining);
-        uint32_t offset = PageOffset(position);
-        uint8_t**& directory = file->directories[DirectoryIndex(position)];
-        const bool freshDirectory = directory == nullptr;
-        if (freshDirectory) {
-            directory = static_cast<uint8_t**>(MemAlloc(MEM_FILE_DIRECTORY_BYTES));
-            if (directory == nullptr) return RES_NO_MEMORY;
-            MemFsCount(MEM_FILE_DIRECTORY_BYTES);
-            MemSet(directory, 0, MEM_FILE_DIRECTORY_BYTES);
-        }
-        uint8_t*& page = directory[PageIndex(position)];
-        const bool fresh = page == nullptr;
-        if (fresh) {
-            page = static_cast<uint8_t*>(MemAlloc(MEM_FILE_PAGE_SIZE));
-            if (page == nullptr) return RES_NO_MEMORY;
-            MemFsCount(MEM_FILE_PAGE_SIZE);
-            if (offset != 0) MemSet(page, 0, offset);
-            if (position + chunk < file->size) {
-                int64_t toPageEnd = MEM_FILE_PAGE_SIZE - chunk - offset;
-                int64_t toSize = file->size - position;
-                MemSet(page + offset + chunk, 0, static_cast<uint64_t>(toPageEnd < toSize ? toPageEnd : toSize));
+        // The pages of up to FAULT_COPY_MAX_PIECES chunks first, then one vectored copy into them.
+        FaultPiece pieces[FAULT_COPY_MAX_PIECES];
+        uint8_t made[FAULT_COPY_MAX_PIECES];
+        uint32_t n = 0;
+        int64_t batch = 0;
+        res stop = RES_OK;
+        while (n < FAULT_COPY_MAX_PIECES && batch < remaining) {
+            int64_t chunk = ChunkAt(position + batch, remaining - batch);
+            uint8_t* to = nullptr;
+            stop = PageForWrite(file, position + batch, chunk, &to, &made[n]);
+            if (stop != RES_OK) {
+                pieces[n] = FaultPiece{nullptr, 0};
+                break;
             }
+            pieces[n++] = FaultPiece{to, static_cast<uint64_t>(chunk)};
+            batch += chunk;
         }
-        // The caller's buffer is read only through the fault-reporting copy, one copy per chunk.
-        // Memory it cannot read stops the write like a lack of memory: the chunks before stay,
-        // position and size do not move; the page and directory made for this chunk are given back.
-        if (!FaultCopyRead(page + offset, in, static_cast<uint64_t>(chunk))) {
-            if (fresh) FreePage(directory, PageIndex(position));
-            if (freshDirectory) FreeDirectory(file, DirectoryIndex(position));
+        // The caller's buffer is read only through the fault-reporting copy. Memory it cannot
+        // read stops the write like a lack of memory: the chunks before stay, position and size
+        // do not move; the pages and directories made for the chunk it stopped in and for those
+        // after it are given back. A lack of memory stops the write after the chunks before it.
+        uint64_t copied = 0;
+        if (!FaultCopyReadv(pieces, n, in, &copied)) {
+            GiveBackUnfilled(file, position, pieces, made, stop == RES_OK ? n : n + 1, copied);
             return RES_WRITE_FAULT;
         }
-        position += chunk;
-        in += chunk;
-        remaining -= chunk;
+        if (stop != RES_OK) return stop;
+        position += batch;
+        in += batch;
+        remaining -= batch;
     }
     if (file->size < position) file->size = position;
     file->position = position;

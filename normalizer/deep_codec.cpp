@@ -54,6 +54,70 @@ bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, u
     return true;
 }
 
+namespace {
+
+enum UnitKind : uint32_t { UNIT_ANY = 0, UNIT_LITERAL, UNIT_DIGIT, UNIT_WORD, UNIT_SPACE, UNIT_NEGATED = 8 };
+
+uint16_t LowerUnitCode(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
+
+bool IsPatternMeta(uint16_t c) {
+    return c == '\\' || c == '^' || c == '$' || c == '.' || c == '|' || c == '?' || c == '*' || c == '+' ||
+           c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}';
+}
+
+}  // namespace
+
+bool UnitPatternRead(const uint16_t* p, uint32_t length, bool caseless, UnitPattern* out) {
+    out->caseless = caseless;
+    out->unit = 0;
+    if (length == 1) {
+        if (p[0] == '.') {
+            out->kind = UNIT_ANY;
+            return true;
+        }
+        if (IsPatternMeta(p[0])) return false;
+        out->kind = UNIT_LITERAL;
+        out->unit = caseless ? LowerUnitCode(p[0]) : p[0];
+        return true;
+    }
+    if (length != 2 || p[0] != '\\') return false;
+    const uint16_t c = p[1];
+    const uint16_t lower = LowerUnitCode(c);
+    if (lower == 'd' || lower == 'w' || lower == 's') {
+        out->kind = (lower == 'd' ? UNIT_DIGIT : lower == 'w' ? UNIT_WORD : UNIT_SPACE) | (c != lower ? static_cast<uint32_t>(UNIT_NEGATED) : 0u);
+        return true;
+    }
+    uint16_t literal = 0;
+    if (c == 't') literal = '\t';
+    else if (c == 'n') literal = '\n';
+    else if (c == 'r') literal = '\r';
+    else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) literal = c;
+    else return false;   // another escape (\b, \p, \1, ...)
+    out->kind = UNIT_LITERAL;
+    out->unit = caseless ? LowerUnitCode(literal) : literal;
+    return true;
+}
+
+bool UnitPatternMatches(const UnitPattern* p, uint16_t c, bool* known) {
+    *known = true;
+    switch (p->kind & ~UNIT_NEGATED) {
+    case UNIT_ANY: return c != '\n';
+    case UNIT_LITERAL: return (p->caseless ? LowerUnitCode(c) : c) == p->unit;
+    default: break;
+    }
+    if (c >= 0x80) {
+        *known = false;   // .NET's classes are Unicode ones
+        return false;
+    }
+    bool in = false;
+    switch (p->kind & ~UNIT_NEGATED) {
+    case UNIT_DIGIT: in = c >= '0' && c <= '9'; break;
+    case UNIT_WORD: in = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; break;
+    default: in = c == ' ' || (c >= '\t' && c <= '\r'); break;
+    }
+    return (p->kind & UNIT_NEGATED) ? !in : in;
+}
+
 #if AMSIMOD_HAVE_ZLIB
 namespace {
 // The request rides in zlib's opaque pointer, so that a failed allocation is noted on it.
@@ -299,35 +363,183 @@ void RegexRelease(DeepRegex* rx) {
     MemFree(rx);
 }
 
+namespace {
+
+// One part of a .NET replacement: literal text, or what a reference stands for.
+enum ReplacePartKind : uint32_t {
+    PART_TEXT = 0,   // replacement[start .. start + length)
+    PART_GROUP,      // group number start (0: the match)
+    PART_BEFORE,     // $` : the subject before the match
+    PART_AFTER,      // $' : the subject after the match
+    PART_LAST,       // $+ : the group with the highest number
+    PART_SUBJECT,    // $_ : the whole subject
+};
+
+struct ReplacePart {
+    uint32_t kind;
+    uint32_t start;
+    uint32_t length;
+};
+
+bool IsWordUnit(uint16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Reads the replacement as .NET does: $$ a dollar; $& the match; $n (all the digits) and ${n}
+// a group of that number; ${name} a named group; $` $' $+ $_; a "$" that starts none of these,
+// or names a group the pattern does not have, is literal. parts has room for length + 1.
+bool ParseReplacement(DeepRegex* rx, const uint16_t* r, uint32_t length, ReplacePart* parts, uint32_t* count) {
+    uint32_t groups = 0;
+    pcre2_pattern_info(rx->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    uint32_t n = 0;
+    auto literal = [&](uint32_t at, uint32_t len) {
+        if (n > 0 && parts[n - 1].kind == PART_TEXT && parts[n - 1].start + parts[n - 1].length == at) {
+            parts[n - 1].length += len;
+        } else {
+            parts[n++] = {PART_TEXT, at, len};
+        }
+    };
+    for (uint32_t i = 0; i < length;) {
+        if (r[i] != '$' || i + 1 >= length) {
+            literal(i, 1);
+            i++;
+            continue;
+        }
+        const uint16_t c = r[i + 1];
+        uint32_t kind = PART_TEXT;
+        if (c == '$') {
+            literal(i + 1, 1);
+            i += 2;
+            continue;
+        }
+        if (c == '&') kind = PART_GROUP;
+        else if (c == '`') kind = PART_BEFORE;
+        else if (c == '\'') kind = PART_AFTER;
+        else if (c == '+') kind = PART_LAST;
+        else if (c == '_') kind = PART_SUBJECT;
+        if (kind != PART_TEXT) {
+            parts[n++] = {kind, 0, 0};
+            i += 2;
+            continue;
+        }
+        const bool braced = c == '{';
+        uint32_t k = i + 1 + (braced ? 1 : 0);
+        int32_t group = -1;
+        if (k < length && r[k] >= '0' && r[k] <= '9') {
+            uint64_t number = 0;
+            while (k < length && r[k] >= '0' && r[k] <= '9') {
+                number = number * 10 + (r[k++] - '0');
+                if (number > 0x7FFFFFFF) return false;   // .NET refuses the replacement
+            }
+            if ((!braced || (k < length && r[k++] == '}')) && number <= groups) group = static_cast<int32_t>(number);
+        } else if (braced && k < length && IsWordUnit(r[k])) {
+            const uint32_t nameStart = k;
+            while (k < length && IsWordUnit(r[k])) k++;
+            if (k < length && r[k] == '}' && k - nameStart < 64) {
+                PCRE2_UCHAR name[64];
+                for (uint32_t m = nameStart; m < k; m++) name[m - nameStart] = r[m];
+                name[k - nameStart] = 0;
+                const int number = pcre2_substring_number_from_name(rx->code, name);
+                if (number >= 0) group = number;
+            }
+            k++;
+        }
+        if (group < 0) {
+            literal(i, 1);   // the "$" stands for itself; what follows is read again
+            i++;
+            continue;
+        }
+        parts[n++] = {PART_GROUP, static_cast<uint32_t>(group), 0};
+        i = k;
+    }
+    *count = n;
+    return true;
+}
+
+// A string growing in request memory, within the value bound.
+struct UnitBuffer {
+    DeepRequest* request;
+    uint16_t* units;
+    uint64_t length;
+    uint64_t capacity;
+    bool Add(const uint16_t* from, uint64_t n) {
+        if (n == 0) return true;
+        uint64_t needed = 0;
+        if (!CheckedAdd(length, n, &needed) || !DeepWithinValue(request, needed, 2)) return false;
+        if (needed > capacity) {
+            uint64_t grown = capacity * 2;
+            while (grown < needed) grown *= 2;
+            if (grown > DEEP_MAX_VALUE / 2) grown = DEEP_MAX_VALUE / 2;
+            auto* bigger = static_cast<uint16_t*>(DeepAlloc(request, grown * 2 + 2));
+            if (bigger == nullptr) return false;
+            MemCopy(bigger, units, length * 2);
+            units = bigger;
+            capacity = grown;
+        }
+        MemCopy(units + length, from, n * 2);
+        length += n;
+        return DeepStep(request, 1 + n / 64);
+    }
+};
+
+}  // namespace
+
 bool RegexReplace(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, const uint16_t* replacement,
                   uint32_t replacementLength, uint16_t** out, uint32_t* outLength) {
     DeepRequest* request = rx->request;
-    if (!DeepStep(request, static_cast<uint64_t>(subjectLength) + 1)) return false;
-    uint64_t room = static_cast<uint64_t>(subjectLength) * 2 + replacementLength + 64;
-    for (int attempt = 0; attempt < 8; attempt++) {
-        if (room > DEEP_MAX_VALUE / 2) room = DEEP_MAX_VALUE / 2;
-        uint16_t* buffer = static_cast<uint16_t*>(DeepAlloc(request, room * 2));
-        if (buffer == nullptr) return false;
-        PCRE2_SIZE size = room;
-        PrepareMatch(rx, subjectLength, 0);
-        const int rc = pcre2_substitute(
-            rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, 0,
-            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, rx->data, rx->match,
-            reinterpret_cast<PCRE2_SPTR>(replacement), replacementLength, reinterpret_cast<PCRE2_UCHAR*>(buffer), &size);
+    if (!DeepStep(request, static_cast<uint64_t>(subjectLength) + replacementLength + 1)) return false;
+    auto* parts = static_cast<ReplacePart*>(DeepAlloc(request, (replacementLength + 1ull) * sizeof(ReplacePart)));
+    uint32_t partCount = 0;
+    if (parts == nullptr || !ParseReplacement(rx, replacement, replacementLength, parts, &partCount)) return false;
+    UnitBuffer buffer{request, nullptr, 0, 0};
+    buffer.capacity = static_cast<uint64_t>(subjectLength) + replacementLength + 16;
+    if (buffer.capacity > DEEP_MAX_VALUE / 2) buffer.capacity = DEEP_MAX_VALUE / 2;
+    buffer.units = static_cast<uint16_t*>(DeepAlloc(request, buffer.capacity * 2 + 2));
+    if (buffer.units == nullptr) return false;
+    uint32_t groups = 0;
+    pcre2_pattern_info(rx->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    PCRE2_SIZE copied = 0;
+    PCRE2_SIZE searchFrom = 0;
+    // Matches as .NET finds them: after an empty match the next search starts one unit later.
+    while (searchFrom <= subjectLength) {
+        if (!DeepStep(request, 1)) return false;
+        PrepareMatch(rx, subjectLength, searchFrom);
+        const int rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
+                                   rx->data, rx->match);
+        if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
         if (!FinishMatch(rx, rc)) return false;
-        if (rc >= 0) {
-            *out = buffer;
-            *outLength = static_cast<uint32_t>(size);
-            return true;
+        if (rc == PCRE2_ERROR_NOMATCH) break;
+        if (rc < 0) return false;
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
+        const PCRE2_SIZE matchStart = ov[0], matchEnd = ov[1];
+        if (matchStart < copied || matchEnd < matchStart) return false;   // \K and the like: not modelled
+        if (!buffer.Add(subject + copied, matchStart - copied)) return false;
+        for (uint32_t p = 0; p < partCount; p++) {
+            const ReplacePart& part = parts[p];
+            bool ok = true;
+            switch (part.kind) {
+            case PART_TEXT: ok = buffer.Add(replacement + part.start, part.length); break;
+            case PART_BEFORE: ok = buffer.Add(subject, matchStart); break;
+            case PART_AFTER: ok = buffer.Add(subject + matchEnd, subjectLength - matchEnd); break;
+            case PART_SUBJECT: ok = buffer.Add(subject, subjectLength); break;
+            default: {
+                const uint32_t g = part.kind == PART_LAST ? groups : part.start;
+                if (static_cast<int>(g) < rc && ov[2 * g] != PCRE2_UNSET && ov[2 * g + 1] >= ov[2 * g]) {
+                    ok = buffer.Add(subject + ov[2 * g], ov[2 * g + 1] - ov[2 * g]);
+                }
+                break;
+            }
+            }
+            if (!ok) return false;
         }
-        if (rc != PCRE2_ERROR_NOMEMORY) return false;
-        if (size + 1 > DEEP_MAX_VALUE / 2 || room >= DEEP_MAX_VALUE / 2) {
-            if (!request->exhausted) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
-            return false;
-        }
-        room = size + 1;
+        copied = matchEnd;
+        searchFrom = matchEnd == matchStart ? matchEnd + 1 : matchEnd;
     }
-    return false;
+    if (!buffer.Add(subject + copied, subjectLength - copied)) return false;
+    buffer.units[buffer.length] = 0;
+    *out = buffer.units;
+    *outLength = static_cast<uint32_t>(buffer.length);
+    return true;
 }
 
 bool RegexSplit(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, uint32_t maxPieces,
@@ -402,6 +614,64 @@ bool RegexSplit(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, 
     out->count = count;
     return true;
 }
+uint32_t RegexGroupCount(DeepRegex* rx) {
+    uint32_t groups = 0;
+    pcre2_pattern_info(rx->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    return groups;
+}
+
+bool RegexMatchAll(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, RegexPieces* out,
+                   uint32_t** starts) {
+    DeepRequest* request = rx->request;
+    uint32_t capacity = 16;
+    auto** pieces = static_cast<uint16_t**>(DeepAlloc(request, capacity * sizeof(uint16_t*)));
+    auto* lengths = static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t)));
+    auto* at = static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t)));
+    if (pieces == nullptr || lengths == nullptr || at == nullptr) return false;
+    uint32_t count = 0;
+    PCRE2_SIZE searchFrom = 0;
+    while (searchFrom <= subjectLength) {
+        if (!DeepStep(request, 1)) return false;
+        PrepareMatch(rx, subjectLength, searchFrom);
+        const int rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
+                                   rx->data, rx->match);
+        if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
+        if (!FinishMatch(rx, rc)) return false;
+        if (rc == PCRE2_ERROR_NOMATCH) break;
+        if (rc < 0) return false;
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
+        if (ov[1] < ov[0] || ov[1] > subjectLength) return false;
+        if (count == capacity) {
+            const uint64_t grown = capacity * 2ull;
+            if (!DeepWithinValue(request, grown, sizeof(void*))) return false;
+            auto** p = static_cast<uint16_t**>(DeepAlloc(request, grown * sizeof(uint16_t*)));
+            auto* l = static_cast<uint32_t*>(DeepAlloc(request, grown * sizeof(uint32_t)));
+            auto* a = static_cast<uint32_t*>(DeepAlloc(request, grown * sizeof(uint32_t)));
+            if (p == nullptr || l == nullptr || a == nullptr) return false;
+            MemCopy(p, pieces, count * sizeof(uint16_t*));
+            MemCopy(l, lengths, count * sizeof(uint32_t));
+            MemCopy(a, at, count * sizeof(uint32_t));
+            pieces = p;
+            lengths = l;
+            at = a;
+            capacity = static_cast<uint32_t>(grown);
+        }
+        const uint32_t n = static_cast<uint32_t>(ov[1] - ov[0]);
+        uint16_t* piece = static_cast<uint16_t*>(DeepAlloc(request, static_cast<uint64_t>(n) * 2 + 2));
+        if (piece == nullptr) return false;
+        if (n > 0) MemCopy(piece, subject + ov[0], static_cast<uint64_t>(n) * 2);
+        pieces[count] = piece;
+        lengths[count] = n;
+        at[count] = static_cast<uint32_t>(ov[0]);
+        count++;
+        searchFrom = n == 0 ? ov[1] + 1 : ov[1];
+    }
+    out->pieces = pieces;
+    out->lengths = lengths;
+    out->count = count;
+    *starts = at;
+    return true;
+}
 #else
 DeepRegex* RegexCompile(DeepRequest*, const uint16_t*, uint32_t, bool) { return nullptr; }
 void RegexRelease(DeepRegex*) {}
@@ -409,4 +679,6 @@ bool RegexReplace(DeepRegex*, const uint16_t*, uint32_t, const uint16_t*, uint32
     return false;
 }
 bool RegexSplit(DeepRegex*, const uint16_t*, uint32_t, uint32_t, RegexPieces*) { return false; }
+bool RegexMatchAll(DeepRegex*, const uint16_t*, uint32_t, RegexPieces*, uint32_t**) { return false; }
+uint32_t RegexGroupCount(DeepRegex*) { return 0; }
 #endif

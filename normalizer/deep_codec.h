@@ -35,10 +35,31 @@ struct DeepRegex;
 // or without PCRE2; released with RegexRelease.
 DeepRegex* RegexCompile(DeepRequest* request, const uint16_t* pattern, uint32_t patternLength, bool caseless);
 void RegexRelease(DeepRegex* regex);
-// subject -replace pattern, replacement (every match; $1, ${name} and $$ in the replacement).
+// subject -replace pattern, replacement: every match, found as .NET finds them, replaced by the
+// replacement read with .NET's syntax ($$, $&, $n, ${n}, ${name}, $`, $', $+, $_; any other "$"
+// is literal). False where .NET refuses the replacement.
 bool RegexReplace(DeepRegex* regex, const uint16_t* subject, uint32_t subjectLength, const uint16_t* replacement,
                   uint32_t replacementLength, uint16_t** out, uint32_t* outLength);
 // subject -split pattern: the pieces between matches; with maxPieces > 0 at most that many, the
 // last one holding the rest of the subject.
 bool RegexSplit(DeepRegex* regex, const uint16_t* subject, uint32_t subjectLength, uint32_t maxPieces,
                 RegexPieces* out);
+// Every match of the pattern in subject, found as .NET finds them (after an empty match the
+// search goes on one unit later): the matched texts in out, where each begins in *starts.
+bool RegexMatchAll(DeepRegex* regex, const uint16_t* subject, uint32_t subjectLength, RegexPieces* out,
+                   uint32_t** starts);
+// The number of capture groups of the pattern.
+uint32_t RegexGroupCount(DeepRegex* regex);
+
+// A pattern that always matches exactly one unit: ".", a literal character, an escaped one,
+// \t \n \r, or \d \D \w \W \s \S (over ASCII subjects). Needs no regular-expression library,
+// so that .NET's RightToLeft matching (the same matches, last first) is known for it.
+struct UnitPattern {
+    uint32_t kind;    // internal: what the one unit must be
+    uint16_t unit;    // the literal, lower-cased when caseless
+    bool caseless;
+};
+// False when the pattern is not one of these.
+bool UnitPatternRead(const uint16_t* pattern, uint32_t patternLength, bool caseless, UnitPattern* out);
+// Whether c matches; *known is false where the answer needs Unicode classes this does not have.
+bool UnitPatternMatches(const UnitPattern* pattern, uint16_t c, bool* known);

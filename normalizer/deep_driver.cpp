@@ -4,6 +4,7 @@
 #include "normalizer/construct.h"
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
+#include "normalizer/deep_constants.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/deep_narrow.h"
 #include "normalizer/evaluator.h"
@@ -105,7 +106,7 @@ bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
     if (c == '$') {
         uint32_t n = 1;
         while (t[n] != '\0' && ((t[n] >= 'a' && t[n] <= 'z') || (t[n] >= '0' && t[n] <= '9') || t[n] == '_')) n++;
-        return n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr;
+        return (n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr) || (DeepConstantReference(t + 1) && (next == nullptr || next[0] != '='));
     }
     return false;
 }
@@ -393,7 +394,7 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node) {
     uint32_t n = 1;
     while (name[n] != '\0') {
         const char c = name[n];
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || (c == ':' && n == 4 && name[1] == 'e' && name[2] == 'n' && name[3] == 'v'))) return;
         n++;
     }
     if (n == 1) return;

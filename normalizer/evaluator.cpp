@@ -4,6 +4,8 @@
 #include "normalizer/evaluator.h"
 
 #include "normalizer/deep_codec.h"
+#include "normalizer/deep_constants.h"
+#include "normalizer/deep_secure.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ bool WordIs(const char* s, uint32_t n, const char* literal) {
     return literal[i] == '\0';
 }
 
+// A variable set inside the expression being evaluated ($OFS by Set-Item, an assignment in
+// $( )): seen by what follows it in the same evaluation, forgotten after it.
+struct EvalLocal {
+    EvalLocal* next;
+    char* name;   // lower-cased, NUL-terminated
+    uint32_t length;
+    EvalValue* value;
+};
+
 struct Eval {
     DeepRequest* request;
     const char* s;
@@ -52,6 +63,7 @@ struct Eval {
     uint32_t nesting;
     bool allowBinding;
     EvalValue* underscore;   // $_ inside a ForEach-Object block
+    EvalLocal** locals;      // shared by every part of one evaluation; null: none can be set
 };
 
 // ---- values ------------------------------------------------------------------------------------
@@ -194,9 +206,23 @@ bool AddInteger(Builder* b, int64_t n) {
 
 bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth);
 
-// The separator of arrays converted to strings: $ofs when bound to a string, else a blank.
+// The walk takes a step per 16 variables passed, so that many variables set in one expression
+// cost what they make the evaluator do.
+EvalValue* FindLocal(Eval* e, const char* name, uint32_t length) {
+    if (e->locals == nullptr) return nullptr;
+    uint32_t walked = 0;
+    EvalValue* found = nullptr;
+    for (EvalLocal* l = *e->locals; l != nullptr && found == nullptr; l = l->next, walked++) {
+        if (l->length == length && WordIs(name, length, l->name)) found = l->value;
+    }
+    if (walked >= 16) DeepStep(e->request, walked / 16);   // once spent, everything after stays unknown
+    return found;
+}
+
+// The separator of arrays converted to strings: $ofs when set to a string, else a blank.
 bool AddSeparator(Builder* b) {
-    EvalValue* ofs = FindBinding(b->e->request, "ofs", 3);
+    EvalValue* ofs = FindLocal(b->e, "ofs", 3);
+    if (ofs == nullptr) ofs = FindBinding(b->e->request, "ofs", 3);
     if (ofs != nullptr && ofs->kind == EVAL_STRING) return BuilderAdd(b, ofs->chars, ofs->length);
     return BuilderAddUnit(b, ' ');
 }
@@ -220,7 +246,14 @@ bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth) {
             if (!AddValueText(b, v->items[i], depth + 1)) return false;
         }
         return true;
-    case EVAL_SCRIPTBLOCK: return BuilderAdd(b, v->chars, v->length);
+    case EVAL_SCRIPTBLOCK:
+    case EVAL_ENUM:
+    case EVAL_MATCH: return BuilderAdd(b, v->chars, v->length);
+    case EVAL_BOOL: {
+        static const uint16_t kTrue[] = {'T', 'r', 'u', 'e'};
+        static const uint16_t kFalse[] = {'F', 'a', 'l', 's', 'e'};
+        return v->number != 0 ? BuilderAdd(b, kTrue, 4) : BuilderAdd(b, kFalse, 5);
+    }
     default: return false;
     }
 }
@@ -280,6 +313,8 @@ bool ToNumber(Eval* e, const EvalValue* v, int64_t* out, uint32_t* type) {
         *type = v->aux;
         return true;
     case EVAL_CHAR:
+    case EVAL_BOOL:
+    case EVAL_ENUM:
         *out = v->number;
         *type = EVAL_INT32;
         return true;
@@ -334,6 +369,9 @@ EvalValue* ParseUnary(Eval* e);
 EvalValue* ParseStatements(Eval* e, char close);
 EvalValue* ParseExpressionNoComma(Eval* e);
 EvalValue* ParseComma(Eval* e);
+EvalValue* MarshalStatic(Eval* e, const char* name, uint32_t n, EvalValue* args);
+EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args);
+EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n, EvalValue* args);
 
 // A single-quoted string at pos ('' is one quote).
 EvalValue* ReadSingleQuoted(Eval* e) {
@@ -355,23 +393,87 @@ EvalValue* ReadSingleQuoted(Eval* e) {
     }
 }
 
-EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length) {
+EvalValue* ConstantValue(Eval* e, const DeepConstant* c) {
+    const uint32_t n = StrLen(c->text);
+    EvalValue* v = nullptr;
+    switch (c->kind) {
+    case DEEP_CONST_STRING: return StringOfAscii(e, c->text, n);
+    case DEEP_CONST_INT: return NewNumber(e, c->number, EVAL_INT32);
+    case DEEP_CONST_BOOL:
+        v = NewValue(e, EVAL_BOOL);
+        if (v != nullptr) v->number = c->number;
+        return v;
+    case DEEP_CONST_ENUM:
+        v = StringOfAscii(e, c->text, n);
+        if (v != nullptr) {
+            v->kind = EVAL_ENUM;
+            v->number = c->number;
+        }
+        return v;
+    default: return nullptr;
+    }
+}
+
+DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length);
+
+// A variable's value: $_, $null, what this evaluation set, a binding, then the table of
+// well-known automatic and environment variables (*constant says the value came from there).
+// A variable that was assigned something unknown stays unknown.
+EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* constant = nullptr) {
     if (length == 1 && name[0] == '_') return e->underscore;
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
-    EvalValue* v = FindBinding(e->request, name, length);
-    return v;
+    if (EvalValue* local = FindLocal(e, name, length)) return local;
+    if (DeepBinding* slot = BindingSlot(e->request, name, length)) return slot->value;   // null: unknown
+    const DeepConstant* c = length > 4 && WordIs(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
+                                                                   : FindAutomaticConstant(name, length);
+    if (c == nullptr) return nullptr;
+    if (constant != nullptr) *constant = true;
+    return ConstantValue(e, c);
+}
+
+// Sets a variable from inside an expression: a binding where the evaluation may bind (a depth-0
+// assignment), else a local one of this evaluation.
+bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
+    if (e->allowBinding) return BindVariable(e->request, name, length, value);
+    if (e->locals == nullptr || length == 0) return false;
+    uint32_t walked = 0;
+    for (EvalLocal* l = *e->locals; l != nullptr; l = l->next, walked++) {
+        if (l->length == length && WordIs(name, length, l->name)) {
+            l->value = value;
+            return true;
+        }
+    }
+    if (!DeepStep(e->request, 1 + walked / 16)) return false;
+    auto* l = static_cast<EvalLocal*>(DeepAlloc(e->request, sizeof(EvalLocal) + static_cast<uint64_t>(length) + 1));
+    if (l == nullptr) return false;
+    l->name = reinterpret_cast<char*>(l + 1);
+    for (uint32_t i = 0; i < length; i++) l->name[i] = Lower(name[i]);
+    l->name[length] = '\0';
+    l->length = length;
+    l->value = value;
+    l->next = *e->locals;
+    *e->locals = l;
+    return true;
 }
 
 // $name, ${name} or $scope:name at pos; the name's bounds.
 bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     if (!At(e, '$')) return false;
     e->pos++;
-    if (At(e, '{')) {
-        const uint32_t s = ++e->pos;
+    // Tokens come joined by blanks, so "${name}" may arrive as "$ { name }".
+    uint32_t brace = e->pos;
+    while (brace < e->end && e->s[brace] == ' ') brace++;
+    if (brace < e->end && e->s[brace] == '{' && (brace == e->pos || (brace + 1 < e->end && e->s[brace + 1] == ' '))) {
+        const bool joined = brace != e->pos;
+        e->pos = brace + 1;
+        while (joined && At(e, ' ')) e->pos++;
+        uint32_t s = e->pos;
         while (e->pos < e->end && e->s[e->pos] != '}') e->pos++;
         if (e->pos >= e->end) return false;
+        uint32_t stop = e->pos;
+        while (joined && stop > s && e->s[stop - 1] == ' ') stop--;
         *start = s;
-        *length = e->pos - s;
+        *length = stop - s;
         e->pos++;
         return *length > 0;
     }
@@ -392,8 +494,10 @@ bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     *start = s;
     *length = e->pos - s;
     if (*length == 0) return false;
-    for (uint32_t i = 0; i < *length; i++) {
-        if (e->s[s + i] == ':') return false;   // drive-qualified names ($env:x) are not known
+    // Of the drive-qualified names only $env:name is known (by its name with "env:").
+    const bool env = *length > 4 && WordIs(e->s + s, 4, "env:");
+    for (uint32_t i = env ? 4 : 0; i < *length; i++) {
+        if (e->s[s + i] == ':') return false;
     }
     return true;
 }
@@ -430,9 +534,12 @@ EvalValue* ReadDoubleQuoted(Eval* e, uint32_t hereStop = 0) {
             if (IsNameChar(n) || n == '{') {
                 uint32_t start = 0, length = 0;
                 if (!ReadVariableName(e, &start, &length)) return nullptr;
-                EvalValue* v = LookupVariable(e, e->s + start, length);
+                // A well-known constant in a string is no operation: "$env:windir\x" alone
+                // stays as written, like a bare reference.
+                bool constant = false;
+                EvalValue* v = LookupVariable(e, e->s + start, length, &constant);
                 if (v == nullptr || !AddValueText(&b, v, 0)) return nullptr;
-                if (!Operation(e)) return nullptr;
+                if (constant ? !DeepStep(e->request, 1) : !Operation(e)) return nullptr;
                 continue;
             }
         }
@@ -599,6 +706,16 @@ EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v) {
     const char* t = type->text;
     if (StrCmp(t, "char") == 0) return ToChar(e, v);
     if (StrCmp(t, "string") == 0) return ToStringValue(e, v);
+    if (StrCmp(t, "bool") == 0 || StrCmp(t, "boolean") == 0) {
+        // What a condition makes of the value: a number not zero, a string not empty.
+        int64_t truth = 0;
+        if (v->kind == EVAL_BOOL || v->kind == EVAL_INT || v->kind == EVAL_CHAR) truth = v->number != 0;
+        else if (v->kind == EVAL_STRING) truth = v->length > 0;
+        else if (v->kind != EVAL_NULL) return nullptr;
+        EvalValue* out = NewValue(e, EVAL_BOOL);
+        if (out != nullptr) out->number = truth;
+        return out;
+    }
     for (const IntegerType& integer : kIntegerTypes) {
         if (StrCmp(t, integer.name) != 0) continue;
         int64_t n = 0;
@@ -739,6 +856,7 @@ EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
     int64_t x = 0, y = 0;
     uint32_t tx = 0, ty = 0;
     if (a->kind == EVAL_ARRAY || b->kind == EVAL_ARRAY) return nullptr;
+    if (a->kind == EVAL_ENUM || b->kind == EVAL_ENUM) return nullptr;   // the enum's own type decides
     if (!ToNumber(e, a, &x, &tx) || !ToNumber(e, b, &y, &ty)) return nullptr;
     return IntegerArithmetic(e, op, x, tx, y, ty);
 }
@@ -938,6 +1056,8 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     EvalValue* replacement = nullptr;
     if (right->kind == EVAL_ARRAY) {
         if (right->length > 2 || right->length == 0) return nullptr;
+        // A script block is a replacement only from PowerShell 6 on (5.1 takes its text): unknown.
+        if (right->length == 2 && right->items[1]->kind == EVAL_SCRIPTBLOCK) return nullptr;
         if (right->length == 2 && (replacement = ToStringValue(e, right->items[1])) == nullptr) return nullptr;
     }
     uint16_t none = 0;
@@ -962,6 +1082,168 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
         if ((out->items[i] = replaceOne(left->items[i])) == nullptr) return nullptr;
     }
     return out;
+}
+
+// RegexOptions by name. Of them IgnoreCase and RightToLeft change what is matched here, Compiled
+// and CultureInvariant change nothing; the others are not modelled.
+struct RegexOptionName {
+    const char* lower;
+    int64_t value;
+};
+const RegexOptionName kRegexOptions[] = {
+    {"none", 0},       {"ignorecase", 1},  {"multiline", 2},  {"explicitcapture", 4},          {"compiled", 8},
+    {"singleline", 16}, {"ignorepatternwhitespace", 32}, {"righttoleft", 64}, {"ecmascript", 256}, {"cultureinvariant", 512},
+};
+constexpr int64_t REGEX_IGNORE_CASE = 1;
+constexpr int64_t REGEX_RIGHT_TO_LEFT = 64;
+constexpr int64_t REGEX_MODELLED = 1 | 8 | 64 | 512;
+
+// Options as a number or as names joined by commas ('RightToLeft, IgnoreCase').
+bool RegexOptionsOf(const EvalValue* v, int64_t* out) {
+    *out = 0;
+    if (v->kind == EVAL_INT) {
+        *out = v->number;
+    } else if (v->kind == EVAL_STRING) {
+        for (uint32_t i = 0; i <= v->length;) {
+            while (i < v->length && v->chars[i] == ' ') i++;
+            char word[32];
+            uint32_t n = 0;
+            while (i < v->length && v->chars[i] != ',' && v->chars[i] != ' ') {
+                if (n + 1 >= sizeof word || v->chars[i] > 0x7F) return false;
+                word[n++] = Lower(static_cast<char>(v->chars[i++]));
+            }
+            while (i < v->length && v->chars[i] == ' ') i++;
+            if (i < v->length && v->chars[i] != ',') return false;
+            bool known = false;
+            for (const RegexOptionName& option : kRegexOptions) {
+                if (WordIs(word, n, option.lower)) {
+                    *out |= option.value;
+                    known = true;
+                }
+            }
+            if (!known) return false;
+            i++;
+        }
+    } else {
+        return false;
+    }
+    return *out >= 0 && (*out & ~REGEX_MODELLED) == 0;
+}
+
+EvalValue* NewMatch(Eval* e, const uint16_t* chars, uint32_t length, uint32_t index) {
+    EvalValue* m = StringOf(e, chars, length);
+    if (m != nullptr) {
+        m->kind = EVAL_MATCH;
+        m->number = index;
+    }
+    return m;
+}
+
+// The matches of pattern in subject as Regex.Matches lists them (last first with RightToLeft).
+EvalValue* RegexMatches(Eval* e, EvalValue* subject, EvalValue* pattern, int64_t options) {
+    const bool caseless = (options & REGEX_IGNORE_CASE) != 0;
+    const bool rightToLeft = (options & REGEX_RIGHT_TO_LEFT) != 0;
+    UnitPattern unit;
+    if (UnitPatternRead(pattern->chars, pattern->length, caseless, &unit)) {
+        // One unit at a time: both directions are known without a matcher.
+        if (!DeepStep(e->request, 1 + subject->length / 16)) return nullptr;
+        uint32_t count = 0;
+        for (uint32_t i = 0; i < subject->length; i++) {
+            bool known = true;
+            if (UnitPatternMatches(&unit, subject->chars[i], &known)) count++;
+            if (!known) return nullptr;
+        }
+        EvalValue* out = NewArray(e, count);
+        if (out == nullptr) return nullptr;
+        uint32_t k = 0;
+        for (uint32_t i = 0; i < subject->length; i++) {
+            const uint32_t at = rightToLeft ? subject->length - 1 - i : i;
+            bool known = true;
+            if (!UnitPatternMatches(&unit, subject->chars[at], &known)) continue;
+            if ((out->items[k++] = NewMatch(e, subject->chars + at, 1, at)) == nullptr) return nullptr;
+        }
+        return out;
+    }
+    if (rightToLeft) return nullptr;   // matching from the right is known for one-unit patterns only
+    OperatorRegex regex(e->request, pattern, caseless);
+    RegexPieces pieces{};
+    uint32_t* starts = nullptr;
+    if (regex.Get() == nullptr || !RegexMatchAll(regex.Get(), subject->chars, subject->length, &pieces, &starts)) {
+        return nullptr;
+    }
+    EvalValue* out = NewArray(e, pieces.count);
+    if (out == nullptr) return nullptr;
+    for (uint32_t i = 0; i < pieces.count; i++) {
+        EvalValue* m = NewValue(e, EVAL_MATCH);
+        if (m == nullptr) return nullptr;
+        m->chars = pieces.pieces[i];
+        m->length = pieces.lengths[i];
+        m->number = starts[i];
+        out->items[i] = m;
+    }
+    return out;
+}
+
+// [regex]::Matches, Match, Replace, Split and Escape.
+EvalValue* RegexStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
+    const uint32_t argc = args->length;
+    if (WordIs(name, n, "escape") && argc == 1) {
+        EvalValue* text = ToStringValue(e, args->items[0]);
+        Builder b;
+        if (text == nullptr || !BuilderInit(&b, e, text->length + 16ull)) return nullptr;
+        for (uint32_t i = 0; i < text->length; i++) {
+            uint16_t c = text->chars[i];
+            const bool special = c == '\\' || c == '*' || c == '+' || c == '?' || c == '|' || c == '{' || c == '[' ||
+                                 c == '(' || c == ')' || c == '^' || c == '$' || c == '.' || c == '#' || c == ' ';
+            const uint16_t white = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\f' ? 'f' : 0;
+            if ((special || white != 0) && !BuilderAddUnit(&b, '\\')) return nullptr;
+            if (!BuilderAddUnit(&b, white != 0 ? white : c)) return nullptr;
+        }
+        return BuilderFinish(&b);
+    }
+    const bool matches = WordIs(name, n, "matches") || WordIs(name, n, "match");
+    const bool replace = WordIs(name, n, "replace");
+    const bool split = WordIs(name, n, "split");
+    const uint32_t fixed = replace ? 3 : 2;   // arguments before the options
+    if (!(matches || replace || split) || argc < fixed || argc > fixed + 1) return nullptr;
+    int64_t options = 0;
+    if (argc == fixed + 1 && !RegexOptionsOf(args->items[fixed], &options)) return nullptr;
+    EvalValue* subject = ToStringValue(e, args->items[0]);
+    EvalValue* pattern = ToStringValue(e, args->items[1]);
+    if (subject == nullptr || pattern == nullptr) return nullptr;
+    if (matches) {
+        EvalValue* all = RegexMatches(e, subject, pattern, options);
+        if (all == nullptr || WordIs(name, n, "matches")) return all;
+        if (all->length > 0) return all->items[0];
+        return NewMatch(e, nullptr, 0, 0);   // no match: an unsuccessful one, its value empty
+    }
+    if ((options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
+    OperatorRegex regex(e->request, pattern, (options & REGEX_IGNORE_CASE) != 0);
+    if (regex.Get() == nullptr) return nullptr;
+    if (replace) {
+        if (args->items[2]->kind == EVAL_SCRIPTBLOCK) return nullptr;   // a MatchEvaluator
+        EvalValue* with = ToStringValue(e, args->items[2]);
+        uint16_t* chars = nullptr;
+        uint32_t length = 0;
+        if (with == nullptr ||
+            !RegexReplace(regex.Get(), subject->chars, subject->length, with->chars, with->length, &chars, &length)) {
+            return nullptr;
+        }
+        EvalValue* v = NewValue(e, EVAL_STRING);
+        if (v != nullptr) {
+            v->chars = chars;
+            v->length = length;
+        }
+        return v;
+    }
+    // Regex.Split also returns what groups captured, which this does not model.
+    RegexPieces pieces{};
+    if (RegexGroupCount(regex.Get()) != 0 || !RegexSplit(regex.Get(), subject->chars, subject->length, 0, &pieces)) {
+        return nullptr;
+    }
+    EvalValue* out = NewArray(e, pieces.count);
+    uint32_t at = 0;
+    return out != nullptr ? PiecesToArray(e, pieces, out, &at) : nullptr;
 }
 
 // ---- members -----------------------------------------------------------------------------------
@@ -1019,6 +1301,87 @@ EvalValue* DecodeText(Eval* e, uint32_t encoding, const uint8_t* bytes, uint32_t
         }
     }
     return BuilderFinish(&b);
+}
+
+// Encoding.GetBytes: the text in the encoding's bytes (a character the encoding cannot hold is
+// "?" in ASCII and Default, U+FFFD for a lone surrogate in UTF-8 and UTF-32).
+EvalValue* EncodeText(Eval* e, uint32_t encoding, const uint16_t* chars, uint32_t length) {
+    const uint64_t unit = encoding == ENC_UTF32 ? 4 : encoding == ENC_UTF8 ? 3 : encoding == ENC_UNICODE || encoding == ENC_BIGENDIAN ? 2 : 1;
+    if (!DeepWithinValue(e->request, length, unit) || !DeepStep(e->request, 1 + length / 16)) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_BYTES);
+    if (out == nullptr) return nullptr;
+    out->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, length * unit + 1));
+    if (out->bytes == nullptr) return nullptr;
+    uint8_t* b = out->bytes;
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < length; i++) {
+        uint32_t c = chars[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool pair = high && i + 1 < length && chars[i + 1] >= 0xDC00 && chars[i + 1] <= 0xDFFF;
+        const bool lone = (c >= 0xD800 && c <= 0xDFFF) && !pair;
+        switch (encoding) {
+        case ENC_UNICODE:
+            b[n++] = static_cast<uint8_t>(c);
+            b[n++] = static_cast<uint8_t>(c >> 8);
+            continue;
+        case ENC_BIGENDIAN:
+            b[n++] = static_cast<uint8_t>(c >> 8);
+            b[n++] = static_cast<uint8_t>(c);
+            continue;
+        case ENC_ASCII: b[n++] = c < 0x80 ? static_cast<uint8_t>(c) : '?'; continue;
+        case ENC_DEFAULT: b[n++] = c < 0x100 ? static_cast<uint8_t>(c) : '?'; continue;
+        default: break;
+        }
+        if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (chars[++i] - 0xDC00);
+        else if (lone) c = 0xFFFD;
+        if (encoding == ENC_UTF32) {
+            for (int k = 0; k < 4; k++) b[n++] = static_cast<uint8_t>(c >> (8 * k));
+        } else if (c < 0x80) {
+            b[n++] = static_cast<uint8_t>(c);
+        } else if (c < 0x800) {
+            b[n++] = static_cast<uint8_t>(0xC0 | (c >> 6));
+            b[n++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            b[n++] = static_cast<uint8_t>(0xE0 | (c >> 12));
+            b[n++] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            b[n++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        } else {   // a pair: four bytes for two units, within the three per unit allowed
+            b[n++] = static_cast<uint8_t>(0xF0 | (c >> 18));
+            b[n++] = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+            b[n++] = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            b[n++] = static_cast<uint8_t>(0x80 | (c & 0x3F));
+        }
+    }
+    out->length = n;
+    return out;
+}
+
+// The encoding of a code page number or a name, as Encoding.GetEncoding gives it.
+EvalValue* EncodingByName(Eval* e, EvalValue* which) {
+    static const struct {
+        const char* name;
+        int64_t codePage;
+        uint32_t encoding;
+    } kEncodings[] = {
+        {"utf-16", 1200, ENC_UNICODE}, {"unicode", 1200, ENC_UNICODE}, {"utf-16be", 1201, ENC_BIGENDIAN},
+        {"unicodefffe", 1201, ENC_BIGENDIAN}, {"utf-8", 65001, ENC_UTF8}, {"utf8", 65001, ENC_UTF8},
+        {"us-ascii", 20127, ENC_ASCII}, {"ascii", 20127, ENC_ASCII}, {"utf-32", 12000, ENC_UTF32},
+        {"iso-8859-1", 28591, ENC_DEFAULT}, {"latin1", 28591, ENC_DEFAULT},
+    };
+    int64_t page = -1;
+    char name[16];
+    uint32_t n = 0;
+    if (which->kind == EVAL_INT) {
+        page = which->number;
+    } else if (which->kind == EVAL_STRING && which->length < sizeof name) {
+        for (uint32_t i = 0; i < which->length; i++) name[n++] = static_cast<char>(LowerUnit(which->chars[i] & 0x7F));
+    } else {
+        return nullptr;
+    }
+    for (const auto& k : kEncodings) {
+        if (page == k.codePage || (page < 0 && WordIs(name, n, k.name))) return NewInt(e, k.encoding, EVAL_ENCODING);
+    }
+    return nullptr;
 }
 
 // The bytes a stream yields when read to its end: decompressed for the compression streams.
@@ -1211,6 +1574,47 @@ bool ReadArguments(Eval* e, EvalValue** args) {
 
 EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
     const uint32_t argc = args != nullptr ? args->length : 0;
+    static const struct {
+        const char* type;
+        uint32_t encoding;
+    } kEncodingTypes[] = {{"text.utf8encoding", ENC_UTF8}, {"text.asciiencoding", ENC_ASCII},
+                          {"text.unicodeencoding", ENC_UNICODE}, {"text.utf32encoding", ENC_UTF32}};
+    for (const auto& k : kEncodingTypes) {
+        if (StrCmp(type, k.type) != 0) continue;
+        // UnicodeEncoding(bigEndian, ...) reads big-endian when its first argument is true.
+        if (k.encoding == ENC_UNICODE && argc >= 1 && args->items[0]->kind == EVAL_BOOL && args->items[0]->number) {
+            return NewInt(e, ENC_BIGENDIAN, EVAL_ENCODING);
+        }
+        if (argc >= 1 && args->items[0]->kind != EVAL_BOOL) return nullptr;
+        if (k.encoding == ENC_UTF32 && argc >= 1 && args->items[0]->number) return nullptr;   // big-endian UTF-32
+        return NewInt(e, k.encoding, EVAL_ENCODING);
+    }
+    if (StrCmp(type, "management.automation.pscredential") == 0 || StrCmp(type, "pscredential") == 0) {
+        return NewCredential(e, EVAL_CRED_PS, args);
+    }
+    if (StrCmp(type, "net.networkcredential") == 0) return NewCredential(e, EVAL_CRED_NETWORK, args);
+    if (StrCmp(type, "string") == 0 && argc >= 1) {
+        // String(char[]), String(char[], start, length), String(char, count).
+        EvalValue* first = args->items[0];
+        if (argc == 2 && first->kind == EVAL_CHAR) {
+            EvalValue* text = ToStringValue(e, first);
+            return text != nullptr ? Repeat(e, text, args->items[1]) : nullptr;
+        }
+        if (first->kind != EVAL_ARRAY || (argc != 1 && argc != 3)) return nullptr;
+        int64_t from = 0, count = first->length;
+        if (argc == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) || from < 0 ||
+                          count < 0 || from + count > first->length)) {
+            return nullptr;
+        }
+        EvalValue* out = NewString(e, static_cast<uint64_t>(count));
+        if (out == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+        for (int64_t i = 0; i < count; i++) {
+            EvalValue* c = first->items[from + i];
+            if (c->kind != EVAL_CHAR) return nullptr;
+            out->chars[i] = static_cast<uint16_t>(c->number);
+        }
+        return out;
+    }
     if (StrCmp(type, "io.memorystream") == 0 && argc >= 1) {
         EvalValue* bytes = ToBytes(e, args->items[0]);
         if (bytes == nullptr) return nullptr;
@@ -1322,16 +1726,48 @@ EvalValue* StaticMember(Eval* e, EvalValue* type) {
         for (uint32_t i = 0; i < 6; i++) {
             if (WordIs(name, n, names[i])) return NewInt(e, i + 1, EVAL_ENCODING);
         }
-        return nullptr;
+        EvalValue* args = nullptr;
+        if (!WordIs(name, n, "getencoding") || !ReadArguments(e, &args) || args->length != 1) return nullptr;
+        return EncodingByName(e, args->items[0]);
     }
     if (StrCmp(t, "io.compression.compressionmode") == 0) {
         return WordIs(name, n, "decompress") ? NewInt(e, 0) : nullptr;
+    }
+    if (StrCmp(t, "text.regularexpressions.regexoptions") == 0) {
+        for (const RegexOptionName& option : kRegexOptions) {
+            if (WordIs(name, n, option.lower)) return NewInt(e, option.value);
+        }
+        return nullptr;
     }
     EvalValue* args = nullptr;
     if (!ReadArguments(e, &args)) return nullptr;
     const uint32_t argc = args->length;
     if (WordIs(name, n, "new")) return Construct(e, t, args);
+    if (StrCmp(t, "regex") == 0 || StrCmp(t, "text.regularexpressions.regex") == 0) {
+        return RegexStatic(e, name, n, args);
+    }
+    if (StrCmp(t, "runtime.interopservices.marshal") == 0) return MarshalStatic(e, name, n, args);
     if (StrCmp(t, "convert") == 0) {
+        if (WordIs(name, n, "frombase64chararray") && argc == 3) {
+            // (chars, offset, length): the base64 of those characters.
+            EvalValue* chars = args->items[0];
+            int64_t from = 0, count = 0;
+            if (chars->kind != EVAL_ARRAY || !ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
+                from < 0 || count < 0 || from + count > chars->length) {
+                return nullptr;
+            }
+            EvalValue* text = NewString(e, static_cast<uint64_t>(count));
+            if (text == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+            for (int64_t i = 0; i < count; i++) {
+                if (chars->items[from + i]->kind != EVAL_CHAR) return nullptr;
+                text->chars[i] = static_cast<uint16_t>(chars->items[from + i]->number);
+            }
+            EvalValue* out = NewValue(e, EVAL_BYTES);
+            if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) {
+                return nullptr;
+            }
+            return out;
+        }
         if (WordIs(name, n, "frombase64string") && argc == 1) {
             EvalValue* text = ToStringValue(e, args->items[0]);
             if (text == nullptr) return nullptr;
@@ -1398,15 +1834,67 @@ EvalValue* Member(Eval* e, EvalValue* target) {
             return nullptr;
         }
         if (WordIs(name, n, "name") && target->kind == EVAL_VARINFO) return StringOf(e, target->chars, target->length);
+        if (target->kind == EVAL_CREDENTIAL) return CredentialMember(e, target, name, n, nullptr);
+        if (target->kind == EVAL_MATCH) {
+            if (WordIs(name, n, "value")) return StringOf(e, target->chars, target->length);
+            if (WordIs(name, n, "index")) return NewInt(e, target->number);
+            if (WordIs(name, n, "length")) return NewInt(e, target->length);
+            return nullptr;
+        }
+        if (target->kind == EVAL_ARRAY && WordIs(name, n, "value")) {
+            // The values of a collection of matches, one by one.
+            EvalValue* out = NewArray(e, target->length);
+            if (out == nullptr || !DeepStep(e->request, 1 + target->length / 16)) return nullptr;
+            for (uint32_t i = 0; i < target->length; i++) {
+                EvalValue* m = target->items[i];
+                if (m->kind != EVAL_MATCH || (out->items[i] = StringOf(e, m->chars, m->length)) == nullptr) return nullptr;
+            }
+            return out;
+        }
+        if (WordIs(name, n, "value") && target->kind == EVAL_VARINFO) {
+            char variable[128];
+            if (target->length >= sizeof variable) return nullptr;
+            for (uint32_t i = 0; i < target->length; i++) variable[i] = static_cast<char>(target->chars[i]);
+            return LookupVariable(e, variable, target->length);
+        }
         return nullptr;
     }
     if (target->kind == EVAL_STRING) return StringMethod(e, target, name, n, args);
-    if (target->kind == EVAL_CHAR && WordIs(name, n, "tostring") && args->length == 0) return ToStringValue(e, target);
-    if (target->kind == EVAL_INT && WordIs(name, n, "tostring") && args->length == 0) return ToStringValue(e, target);
-    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && args->length == 1) {
+    if (target->kind == EVAL_CREDENTIAL) return CredentialMember(e, target, name, n, args);
+    if ((target->kind == EVAL_CHAR || target->kind == EVAL_INT || target->kind == EVAL_BOOL ||
+         target->kind == EVAL_ENUM || target->kind == EVAL_MATCH) &&
+        WordIs(name, n, "tostring") && args->length == 0) {
+        return ToStringValue(e, target);
+    }
+    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && (args->length == 1 || args->length == 3)) {
         EvalValue* bytes = ToBytes(e, args->items[0]);
         if (bytes == nullptr) return nullptr;
-        return DecodeText(e, static_cast<uint32_t>(target->number), bytes->bytes, bytes->length);
+        int64_t from = 0, count = bytes->length;
+        if (args->length == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
+                                  from < 0 || count < 0 || from + count > bytes->length)) {
+            return nullptr;
+        }
+        return DecodeText(e, static_cast<uint32_t>(target->number), bytes->bytes + from, static_cast<uint32_t>(count));
+    }
+    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getbytes") && args->length == 1) {
+        EvalValue* text = args->items[0];
+        if (text->kind == EVAL_ARRAY) {   // a char array
+            for (uint32_t i = 0; i < text->length; i++) {
+                if (text->items[i]->kind != EVAL_CHAR) return nullptr;
+            }
+            text = JoinItems(e, text, nullptr);
+        } else if (text->kind != EVAL_STRING) {
+            return nullptr;
+        }
+        if (text == nullptr) return nullptr;
+        return EncodeText(e, static_cast<uint32_t>(target->number), text->chars, text->length);
+    }
+    if (target->kind == EVAL_STREAM && target->number == 0 && WordIs(name, n, "toarray") && args->length == 0) {
+        EvalValue* out = NewValue(e, EVAL_BYTES);
+        if (out == nullptr) return nullptr;
+        out->bytes = target->bytes;
+        out->length = target->length;
+        return out;
     }
     if (target->kind == EVAL_READER && WordIs(name, n, "readtoend") && args->length == 0) {
         uint8_t* bytes = nullptr;
@@ -1843,6 +2331,15 @@ EvalValue* ReadCommandArgument(Eval* e) {
     const char c = e->s[e->pos];
     if (c == '\'' || c == '"' || c == '$' || c == '(' || c == '@' || c == '[' || c == ',') return ParseComma(e);
     const uint32_t start = e->pos;
+    if (IsDigit(c)) {
+        // A number, or numbers separated by commas, that the argument ends after.
+        EvalValue* v = ParseComma(e);
+        if (v != nullptr && (e->pos >= e->end || IsBlank(e->s[e->pos]) || e->s[e->pos] == ')' || e->s[e->pos] == '|' ||
+                             e->s[e->pos] == ';')) {
+            return v;
+        }
+        e->pos = start;
+    }
     while (e->pos < e->end && !IsBlank(e->s[e->pos]) && e->s[e->pos] != ')' && e->s[e->pos] != '|' &&
            e->s[e->pos] != ';' && e->s[e->pos] != '(') {
         e->pos++;
@@ -1876,6 +2373,229 @@ bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
     return p == pn;
 }
 
+// Names of one command: its aliases and its full name, lower-case.
+const char* const kSetVariable[] = {"sv", "set", "set-variable", nullptr};
+const char* const kSetItem[] = {"si", "set-item", nullptr};
+const char* const kGetVariable[] = {"gv", "get-variable", "variable", nullptr};
+const char* const kGetItem[] = {"gi", "get-item", nullptr};
+const char* const kGetChildItem[] = {"dir", "ls", "gci", "get-childitem", nullptr};
+const char* const kConvertToSecureString[] = {"convertto-securestring", nullptr};
+
+// Compared in place: it runs for every pipeline the evaluator reads.
+bool IsCommand(const char* name, const char* const* names) {
+    for (; *names != nullptr; names++) {
+        uint32_t i = 0;
+        while (name[i] != '\0' && name[i] == (*names)[i]) i++;
+        if (name[i] == (*names)[i]) return true;
+    }
+    return false;
+}
+
+// A parameter name at pos: "-" and at least minimum letters of name (PowerShell takes any
+// unambiguous prefix); its length or 0.
+uint32_t OptionAt(Eval* e, const char* name, uint32_t minimum) {
+    if (!At(e, '-')) return 0;
+    uint32_t i = 0;
+    while (name[i] != '\0' && e->pos + 1 + i < e->end && Lower(e->s[e->pos + 1 + i]) == name[i]) i++;
+    const uint32_t after = e->pos + 1 + i;
+    if (i < minimum || (after < e->end && IsNameChar(e->s[after]))) return 0;
+    return i + 1;
+}
+
+// "variable:" at the start of a path (any case, a "/" or "\\" may follow): *from is where the
+// name begins.
+bool VariableDrive(const EvalValue* path, uint32_t* from) {
+    static const char kDrive[] = "variable:";
+    if (path->length < 9) return false;
+    for (uint32_t i = 0; i < 9; i++) {
+        if (LowerUnit(path->chars[i]) != kDrive[i]) return false;
+    }
+    *from = 9;
+    if (path->length > 9 && (path->chars[9] == '/' || path->chars[9] == '\\')) *from = 10;
+    return true;
+}
+
+// ---- SecureString and the ways back to its text -------------------------------------------------
+
+EvalValue* NewSecure(Eval* e, const uint16_t* chars, uint32_t length) {
+    EvalValue* v = StringOf(e, chars, length);
+    if (v != nullptr) v->kind = EVAL_SECURE;
+    return v;
+}
+
+// ConvertTo-SecureString [-String] text (-Key bytes | -AsPlainText -Force), the text given or
+// piped in: the SecureString of the decrypted (or plain) text. Without a key the text is the
+// user's DPAPI data, and -SecureKey is not modelled: both unknown.
+EvalValue* ConvertToSecureString(Eval* e, EvalValue* input) {
+    EvalValue* text = input;
+    EvalValue* key = nullptr;
+    bool plain = false, force = false;
+    for (;;) {
+        SkipBlanks(e);
+        if (e->pos >= e->end || At(e, ')') || At(e, '|') || At(e, ';') || At(e, '}')) break;
+        if (At(e, '-') && e->pos + 1 < e->end && !IsDigit(e->s[e->pos + 1]) && e->s[e->pos + 1] != '(') {
+            uint32_t k = 0;
+            if ((k = OptionAt(e, "string", 2)) != 0) {
+                e->pos += k;
+                if (text != nullptr || (text = ReadCommandArgument(e)) == nullptr) return nullptr;
+            } else if ((k = OptionAt(e, "key", 1)) != 0) {
+                e->pos += k;
+                if ((key = ReadCommandArgument(e)) == nullptr) return nullptr;
+            } else if ((k = OptionAt(e, "asplaintext", 1)) != 0) {
+                e->pos += k;
+                plain = true;
+            } else if ((k = OptionAt(e, "force", 1)) != 0) {
+                e->pos += k;
+                force = true;
+            } else {
+                return nullptr;
+            }
+            continue;
+        }
+        if (text != nullptr) return nullptr;   // the second positional argument is -SecureKey
+        if ((text = ReadCommandArgument(e)) == nullptr) return nullptr;
+    }
+    if (text == nullptr || text->kind != EVAL_STRING || !Operation(e)) return nullptr;
+    if (plain) return force && key == nullptr ? NewSecure(e, text->chars, text->length) : nullptr;
+    EvalValue* bytes = key != nullptr ? ToBytes(e, key) : nullptr;
+    if (bytes == nullptr) return nullptr;
+    uint16_t* chars = nullptr;
+    uint32_t length = 0;
+    if (!SecureStringDecrypt(e->request, text->chars, text->length, bytes->bytes, bytes->length, &chars, &length)) {
+        return nullptr;
+    }
+    EvalValue* v = NewValue(e, EVAL_SECURE);
+    if (v != nullptr) {
+        v->chars = chars;
+        v->length = length;
+    }
+    return v;
+}
+
+// Unmanaged memory holding text: UTF-16LE (a BSTR or not) or 8-bit, NUL-terminated.
+EvalValue* NewPointer(Eval* e, const EvalValue* text, uint32_t form) {
+    const uint64_t unit = form == EVAL_PTR_ANSI ? 1 : 2;
+    if (!DeepWithinValue(e->request, text->length + 1ull, unit) || !DeepStep(e->request, 1 + text->length / 16)) {
+        return nullptr;
+    }
+    EvalValue* v = NewValue(e, EVAL_POINTER);
+    if (v == nullptr || (v->bytes = static_cast<uint8_t*>(DeepAlloc(e->request, (text->length + 1ull) * unit))) == nullptr) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i <= text->length; i++) {
+        const uint16_t c = i < text->length ? text->chars[i] : 0;
+        if (form == EVAL_PTR_ANSI) {
+            v->bytes[i] = c < 0x100 ? static_cast<uint8_t>(c) : '?';
+        } else {
+            v->bytes[2 * i] = static_cast<uint8_t>(c);
+            v->bytes[2 * i + 1] = static_cast<uint8_t>(c >> 8);
+        }
+    }
+    v->length = static_cast<uint32_t>(text->length * unit);
+    v->aux = form;
+    return v;
+}
+
+// Marshal.PtrToString*(pointer[, length]) over memory this evaluation made: UTF-16 units (Uni,
+// Auto) or bytes (Ansi) up to a NUL or the length given; BSTR the BSTR's whole length.
+EvalValue* PointerToString(Eval* e, const EvalValue* p, bool ansi, bool bstr, const EvalValue* count) {
+    if (bstr && (p->aux != EVAL_PTR_BSTR || count != nullptr)) return nullptr;
+    const uint32_t units = ansi ? p->length : p->length / 2;   // within the memory, before its NUL
+    int64_t wanted = -1;
+    if (count != nullptr && (!ToInt32(e, count, &wanted) || wanted < 0 || wanted > units)) return nullptr;
+    const uint8_t* b = p->bytes;
+    uint32_t n = 0;
+    if (bstr || wanted >= 0) {
+        n = bstr ? units : static_cast<uint32_t>(wanted);
+    } else {
+        while (n < units && (ansi ? b[n] != 0 : (b[2 * n] | b[2 * n + 1]) != 0)) n++;
+    }
+    EvalValue* out = NewString(e, n);
+    if (out == nullptr || !DeepStep(e->request, 1 + n / 16)) return nullptr;
+    for (uint32_t i = 0; i < n; i++) {
+        out->chars[i] = ansi ? b[i] : static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+    }
+    return out;
+}
+
+// [Runtime.InteropServices.Marshal]: a SecureString's or a string's text into memory, and back.
+EvalValue* MarshalStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
+    static const struct {
+        const char* name;
+        bool secure;     // takes a SecureString (else a string)
+        uint32_t form;
+    } kToMemory[] = {
+        {"securestringtobstr", true, EVAL_PTR_BSTR},
+        {"securestringtoglobalallocunicode", true, EVAL_PTR_UNICODE},
+        {"securestringtocotaskmemunicode", true, EVAL_PTR_UNICODE},
+        {"securestringtoglobalallocansi", true, EVAL_PTR_ANSI},
+        {"securestringtocotaskmemansi", true, EVAL_PTR_ANSI},
+        {"stringtobstr", false, EVAL_PTR_BSTR},
+        {"stringtohglobaluni", false, EVAL_PTR_UNICODE},
+        {"stringtohglobalauto", false, EVAL_PTR_UNICODE},
+        {"stringtocotaskmemuni", false, EVAL_PTR_UNICODE},
+        {"stringtocotaskmemauto", false, EVAL_PTR_UNICODE},
+        {"stringtohglobalansi", false, EVAL_PTR_ANSI},
+        {"stringtocotaskmemansi", false, EVAL_PTR_ANSI},
+    };
+    const uint32_t argc = args->length;
+    for (const auto& k : kToMemory) {
+        if (!WordIs(name, n, k.name)) continue;
+        if (argc != 1 || args->items[0]->kind != (k.secure ? EVAL_SECURE : EVAL_STRING)) return nullptr;
+        return NewPointer(e, args->items[0], k.form);
+    }
+    const bool ansi = WordIs(name, n, "ptrtostringansi");
+    const bool bstr = WordIs(name, n, "ptrtostringbstr");
+    const bool uni = WordIs(name, n, "ptrtostringuni") || WordIs(name, n, "ptrtostringauto");   // Auto: Unicode on Windows
+    if (!(ansi || bstr || uni) || argc < 1 || argc > 2 || args->items[0]->kind != EVAL_POINTER) return nullptr;
+    return PointerToString(e, args->items[0], ansi, bstr, argc == 2 ? args->items[1] : nullptr);
+}
+
+// PSCredential(user, SecureString) and NetworkCredential(user, password[, domain]).
+EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args) {
+    const uint32_t argc = args != nullptr ? args->length : 0;
+    if (form == EVAL_CRED_PS ? argc != 2 : (argc != 2 && argc != 3)) return nullptr;
+    EvalValue* user = ToStringValue(e, args->items[0]);
+    EvalValue* password = args->items[1];
+    if (user == nullptr) return nullptr;
+    if (password->kind != EVAL_SECURE && (form == EVAL_CRED_PS || password->kind != EVAL_STRING)) return nullptr;
+    EvalValue* domain = argc == 3 ? ToStringValue(e, args->items[2]) : StringOf(e, nullptr, 0);
+    EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
+    if (domain == nullptr || v == nullptr) return nullptr;
+    v->items = static_cast<EvalValue**>(DeepAlloc(e->request, 3 * sizeof(EvalValue*)));
+    if (v->items == nullptr) return nullptr;
+    v->items[0] = user;
+    v->items[1] = password;
+    v->items[2] = domain;
+    v->length = 3;
+    v->number = form;
+    return v;
+}
+
+// A credential's properties and GetNetworkCredential(); args is null for a property.
+EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n, EvalValue* args) {
+    EvalValue* password = c->items[1];
+    if (args != nullptr) {
+        if (c->number != EVAL_CRED_PS || !WordIs(name, n, "getnetworkcredential") || args->length != 0) return nullptr;
+        EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
+        if (v != nullptr) {
+            *v = *c;
+            v->number = EVAL_CRED_NETWORK;
+        }
+        return v;
+    }
+    if (WordIs(name, n, "username")) return c->items[0];
+    if (c->number == EVAL_CRED_PS) return WordIs(name, n, "password") ? password : nullptr;
+    if (WordIs(name, n, "domain")) return c->items[2];
+    if (WordIs(name, n, "password")) {
+        return password->kind == EVAL_SECURE ? StringOf(e, password->chars, password->length) : password;
+    }
+    if (WordIs(name, n, "securepassword")) {
+        return password->kind == EVAL_SECURE ? password : NewSecure(e, password->chars, password->length);
+    }
+    return nullptr;
+}
+
 EvalValue* CommandElement(Eval* e) {
     char name[64];
     const uint32_t start = e->pos;
@@ -1905,58 +2625,66 @@ EvalValue* CommandElement(Eval* e) {
         if (!Operation(e)) return nullptr;
         return Construct(e, t, args);
     }
-    if (StrCmp(name, "sv") == 0 || StrCmp(name, "set-variable") == 0 || StrCmp(name, "set-item") == 0 ||
-        StrCmp(name, "si") == 0) {
-        const bool item = name[1] == 'e' && name[4] == 'i' ? true : StrCmp(name, "si") == 0;
+    if (IsCommand(name, kConvertToSecureString)) return ConvertToSecureString(e, nullptr);
+    if (IsCommand(name, kSetVariable) || IsCommand(name, kSetItem)) {
+        const bool item = IsCommand(name, kSetItem);
         SkipBlanks(e);
-        if (OperatorAt(e, "name")) e->pos += OperatorAt(e, "name");
+        if (uint32_t k = OptionAt(e, item ? "path" : "name", 1)) e->pos += k;
         EvalValue* target = ReadCommandArgument(e);
         SkipBlanks(e);
-        if (OperatorAt(e, "value")) e->pos += OperatorAt(e, "value");
+        if (uint32_t k = OptionAt(e, "value", 1)) e->pos += k;
         EvalValue* value = ParseExpression(e);
-        if (target == nullptr || value == nullptr || target->kind != EVAL_STRING || !e->allowBinding) return nullptr;
+        if (target == nullptr || value == nullptr || target->kind != EVAL_STRING) return nullptr;
         char variable[128];
         uint32_t n = 0;
         uint32_t from = 0;
         if (item) {
-            if (target->length < 10) return nullptr;
-            const char prefix[] = "variable:";
-            for (uint32_t i = 0; i < 9; i++) {
-                if (LowerUnit(target->chars[i]) != prefix[i]) return nullptr;
-            }
-            from = 9;
+            if (!VariableDrive(target, &from) || from == target->length) return nullptr;
         }
-        for (uint32_t i = from; i < target->length && n + 1 < sizeof variable; i++) {
+        for (uint32_t i = from; i < target->length; i++) {
+            if (n + 1 >= sizeof variable || target->chars[i] > 0x7F) return nullptr;
             variable[n++] = static_cast<char>(LowerUnit(target->chars[i]));
         }
-        if (n == 0 || !BindVariable(e->request, variable, n, value) || !Operation(e)) return nullptr;
+        if (n == 0 || !SetVariable(e, variable, n, value) || !Operation(e)) return nullptr;
         return NewValue(e, EVAL_NULL);
     }
-    if (StrCmp(name, "gv") == 0 || StrCmp(name, "get-variable") == 0 || StrCmp(name, "get-item") == 0 ||
-        StrCmp(name, "gi") == 0) {
-        const bool item = StrCmp(name, "get-item") == 0 || StrCmp(name, "gi") == 0;
+    const bool childItem = IsCommand(name, kGetChildItem);
+    const bool getItem = IsCommand(name, kGetItem);
+    if (IsCommand(name, kGetVariable) || getItem || childItem) {
         SkipBlanks(e);
-        if (OperatorAt(e, "name")) e->pos += OperatorAt(e, "name");
+        if (uint32_t k = OptionAt(e, getItem || childItem ? "path" : "name", 1)) e->pos += k;
         EvalValue* pattern = ReadCommandArgument(e);
         if (pattern == nullptr || pattern->kind != EVAL_STRING || pattern->length > 100) return nullptr;
+        SkipBlanks(e);
+        bool valueOnly = false;
+        if (uint32_t k = !getItem && !childItem ? OptionAt(e, "valueonly", 2) : 0) {
+            e->pos += k;
+            valueOnly = true;
+        }
+        uint32_t from = 0;
+        if ((getItem || childItem) && !VariableDrive(pattern, &from)) return nullptr;
         char text[128];
         uint32_t n = 0;
-        for (uint32_t i = 0; i < pattern->length; i++) text[n++] = static_cast<char>(pattern->chars[i]);
-        text[n] = '\0';
-        const char* p = text;
-        if (item) {
-            if (n < 9 || !WordIs(text, 9, "variable:")) return nullptr;
-            p += 9;
-            n -= 9;
+        for (uint32_t i = from; i < pattern->length; i++) {
+            if (pattern->chars[i] > 0x7F) return nullptr;
+            text[n++] = static_cast<char>(pattern->chars[i]);
         }
+        text[n] = '\0';
+        // An exact name of a variable that holds a value; otherwise a wildcard that selects
+        // exactly one of the automatic variables.
         const char* found = nullptr;
+        bool wildcard = false;
+        for (uint32_t i = 0; i < n; i++) wildcard = wildcard || text[i] == '*' || text[i] == '?' || text[i] == '[';
+        if (!wildcard && n > 0 && LookupVariable(e, text, n) != nullptr) found = text;
         for (const char* candidate : kAutomaticNames) {
-            if (WildcardMatch(p, n, candidate)) {
+            if (found == text) break;
+            if (WildcardMatch(text, n, candidate)) {
                 if (found != nullptr) return nullptr;   // more than one variable
                 found = candidate;
             }
         }
         if (found == nullptr || !Operation(e)) return nullptr;
+        if (valueOnly) return LookupVariable(e, found, StrLen(found));
         EvalValue* v = StringOfAscii(e, found, StrLen(found));
         if (v != nullptr) v->kind = EVAL_VARINFO;
         return v;
@@ -1969,6 +2697,7 @@ EvalValue* CommandElement(Eval* e) {
 EvalValue* PipeElement(Eval* e, EvalValue* input) {
     char name[64];
     if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    if (IsCommand(name, kConvertToSecureString)) return ConvertToSecureString(e, input);
     if (StrCmp(name, "out-string") == 0) {
         Builder b;
         if (!BuilderInit(&b, e, 16)) return nullptr;
@@ -2043,6 +2772,30 @@ EvalValue* ParsePipeline(Eval* e, bool outermost) {
     return v;
 }
 
+// "$name = pipeline" as a statement: the variable is set (SetVariable) and the statement
+// outputs nothing. Null, with pos unchanged, when the statement is not an assignment or its
+// value is not known.
+EvalValue* ParseAssignment(Eval* e) {
+    const uint32_t start = e->pos;
+    uint32_t nameStart = 0, nameLength = 0;
+    if (!At(e, '$') || !ReadVariableName(e, &nameStart, &nameLength)) {
+        e->pos = start;
+        return nullptr;
+    }
+    SkipBlanks(e);
+    if (!At(e, '=') || AtPair(e, '=', '=')) {
+        e->pos = start;
+        return nullptr;
+    }
+    e->pos++;
+    EvalValue* value = ParsePipeline(e, false);
+    if (value == nullptr || !SetVariable(e, e->s + nameStart, nameLength, value) || !Operation(e)) {
+        e->pos = start;
+        return nullptr;
+    }
+    return NewValue(e, EVAL_NULL);
+}
+
 // Statements of $( ), @( ) or a block, up to close ('\0': the end); their outputs together.
 EvalValue* ParseStatements(Eval* e, char close) {
     EvalValue* out = NewArray(e, 16);
@@ -2059,7 +2812,8 @@ EvalValue* ParseStatements(Eval* e, char close) {
             break;
         }
         if (close == '\0' && e->pos >= e->end) break;
-        EvalValue* v = ParsePipeline(e, false);
+        EvalValue* v = ParseAssignment(e);
+        if (v == nullptr && !e->request->exhausted) v = ParsePipeline(e, false);
         if (v == nullptr || count == 16) return nullptr;
         if (v->kind != EVAL_NULL) {
             for (uint32_t i = 0; i < ItemCount(v) && v->kind == EVAL_ARRAY && count < 16; i++) out->items[count++] = v->items[i];
@@ -2098,10 +2852,12 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
                   EvalValue** outValue, uint32_t* consumed, uint32_t* operations) {
     if (request->exhausted) return false;
     Eval e{};
+    EvalLocal* locals = nullptr;
     e.request = request;
     e.s = text;
     e.end = length;
     e.allowBinding = allowBinding;
+    e.locals = &locals;
     EvalValue* v = ParsePipeline(&e, !wholeText);
     if (v == nullptr) return false;
     uint32_t stop = e.pos;
@@ -2167,13 +2923,29 @@ EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLeng
     return b != nullptr ? b->value : nullptr;
 }
 
+namespace {
+
+// The binding of a name, also one whose value is unknown; null for a name never bound.
+DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length) {
+    return request->bindings != nullptr ? FindSlot(request, name, length, NameHash(name, length)) : nullptr;
+}
+
+// A name of the table of constants: unbinding it must keep a slot, or the constant would show
+// through where the script assigned something unknown.
+bool IsConstantName(const char* name, uint32_t length) {
+    if (length > 4 && WordIs(name, 4, "env:")) return FindEnvironmentConstant(name + 4, length - 4) != nullptr;
+    return FindAutomaticConstant(name, length) != nullptr;
+}
+
+}  // namespace
+
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
     const uint32_t hash = NameHash(name, nameLength);
     if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
         b->value = value;
         return true;
     }
-    if (value == nullptr) return true;
+    if (value == nullptr && !IsConstantName(name, nameLength)) return true;
     GrowBindings(request);
     if (request->bindings == nullptr) return false;
     auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + static_cast<uint64_t>(nameLength) + 1));

@@ -18,7 +18,19 @@ enum EvalKind : uint32_t {
     EVAL_SCRIPTBLOCK,  // chars / length: the block's text
     EVAL_TYPE,         // text: the lower-cased type name without "system."
     EVAL_VARINFO,      // chars / length: the variable's name
+    EVAL_BOOL,         // number: 0 or 1
+    EVAL_ENUM,         // chars / length: the member's name; number: its value
+    EVAL_MATCH,        // chars / length: the text a regular expression matched
+    EVAL_SECURE,       // chars / length: the text a SecureString holds
+    EVAL_POINTER,      // bytes / length: unmanaged memory holding text; aux: EvalPointerForm
+    EVAL_CREDENTIAL,   // items[0] the user name, items[1] the password; number: EvalCredentialForm
 };
+
+// The memory behind an EVAL_POINTER: UTF-16LE text (a BSTR knows its length) or 8-bit text, each
+// followed by a NUL.
+enum EvalPointerForm : uint32_t { EVAL_PTR_BSTR = 0, EVAL_PTR_UNICODE, EVAL_PTR_ANSI };
+// PSCredential (its password a SecureString) or NetworkCredential (a string or a SecureString).
+enum EvalCredentialForm : uint32_t { EVAL_CRED_PS = 0, EVAL_CRED_NETWORK };
 
 // The .NET type an integer has, which decides what an operation on it gives: an operation on
 // two ints that does not fit an int gives a double, one on longs that does not fit a long too.

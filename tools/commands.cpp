@@ -331,6 +331,7 @@ void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what
 Outcome ProcessInput(const Context& context, const Input& input) noexcept {
     Outcome o;
     o.deepOn = context.deepOn;
+    o.source = &input.path;   // the inputs outlive their outcomes
     const char* stage = "starting";
     try {
         o.problems.reserve(kProblemRoom);
@@ -516,14 +517,14 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
             bool present = o.deepOut ? out.request.deep : out.request.normalized;
             const std::string& text = o.deepOut ? out.request.deepText : out.request.normalizedText;
             if (present && !o.outDir.empty()) {
-                std::filesystem::path target = OutputPath(o.outDir, out.path, o.deepOut ? ".deep" : ".normalized");
+                std::filesystem::path target = OutputPath(o.outDir, ShownPath(out), o.deepOut ? ".deep" : ".normalized");
                 std::error_code ec;
                 std::filesystem::create_directories(target.parent_path(), ec);
                 std::ofstream file(target, std::ios::binary);
                 file << text;
                 if (!file) out.problems.push_back({Problem::kNotWritten, target.string() + " cannot be written"});
             } else if (present) {
-                if (headers) std::cout << "==> " << out.path << " <==\n";
+                if (headers) std::cout << "==> " << ShownPath(out) << " <==\n";
                 std::cout << text;
                 if (headers && !text.empty() && text.back() != '\n') std::cout << "\n";
             }
@@ -531,12 +532,12 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
             if (o.verbose || StateOf(out) != InputState::kComplete || out.binary) {
                 std::cerr << "amsiscan: " << StatusLine(out, false, o.verbose) << "\n";
             } else if (!present && !o.deepOut) {
-                std::cerr << "amsiscan: " << out.path << ": " << NormalizedText(out, false) << "\n";
+                std::cerr << "amsiscan: " << ShownPath(out) << ": " << NormalizedText(out, false) << "\n";
             } else if (!present) {
-                std::cerr << "amsiscan: " << out.path << ": no deep text (" << DeepText(out) << ")\n";
+                std::cerr << "amsiscan: " << ShownPath(out) << ": no deep text (" << DeepText(out) << ")\n";
             }
             if (o.stats && out.opened) {
-                std::cout << "# " << out.path << "\n";
+                std::cout << "# " << ShownPath(out) << "\n";
                 std::cout << "# encoding " << out.encoding << " (" << out.encodingBy << ")"
                           << (out.binary ? ", binary" : "") << "\n";
                 for (int i = 0; i < 9; ++i)
@@ -552,7 +553,7 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
                 write(out);
             } catch (const std::bad_alloc&) {
                 ++lost;
-                std::fprintf(stderr, "amsiscan: %s: out of memory while writing its result\n", out.path.c_str());
+                std::fprintf(stderr, "amsiscan: %s: out of memory while writing its result\n", ShownPath(out).c_str());
             }
             std::cout.flush();
         };
@@ -571,7 +572,7 @@ namespace {
 std::string JsonLine(const Outcome& out) {
     std::ostringstream j;
     InputState state = StateOf(out);
-    j << "{\"path\":" << JsonString(out.path) << ",\"bytes\":" << out.bytes << ",\"status\":\""
+    j << "{\"path\":" << JsonString(ShownPath(out)) << ",\"bytes\":" << out.bytes << ",\"status\":\""
       << StateName(state, true) << "\",\"problems\":[";
     for (size_t p = 0; p < out.problems.size(); ++p)
         j << (p ? "," : "") << "{\"kind\":\"" << ProblemName(out.problems[p].kind)
@@ -684,7 +685,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
                 }
             } catch (const std::bad_alloc&) {
                 ++lost;
-                std::fprintf(stdout, "%s: out of memory while writing its result\n", out.path.c_str());
+                std::fprintf(stdout, "%s: out of memory while writing its result\n", ShownPath(out).c_str());
             }
             std::cout.flush();
         };

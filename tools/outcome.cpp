@@ -173,7 +173,7 @@ std::string StateText(const Outcome& o, bool scan) {
 
 std::string StatusLine(const Outcome& o, bool scan, bool verbose, const RuleSet* rules) {
     std::ostringstream line;
-    line << o.path << ": " << StateText(o, scan);
+    line << ShownPath(o) << ": " << StateText(o, scan);
     if (o.binary) line << ", binary";
     if (!o.read) return line.str();
     if (verbose) {

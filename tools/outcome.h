@@ -64,6 +64,7 @@ enum class DeepState : uint8_t { kOk, kPartly, kEmpty, kOff, kNotRun, kFailed, k
 
 struct Outcome {
     std::string path;
+    const std::string* source = nullptr;   // the input's own path, kept for when copying it failed
     bool read = false;                    // its bytes (all, or the first --max-filesize) were read
     uint64_t bytes = 0;                   // the input's size
     bool sizeIsLowerBound = false;        // standard input cut at --max-filesize
@@ -127,5 +128,11 @@ struct Summary {
     // One line; scan adds the matches.
     std::string Line(double seconds, bool scan) const;
 };
+
+// The path to show for an outcome: its own, or the input's when even that copy failed.
+inline const std::string& ShownPath(const Outcome& o) {
+    static const std::string kUnknown = "<unknown input>";
+    return !o.path.empty() || o.source == nullptr ? (o.path.empty() ? kUnknown : o.path) : *o.source;
+}
 
 }  // namespace amsiscan

@@ -15,7 +15,7 @@
 # changes nothing.
 set -euo pipefail
 
-packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev
+packages=(g++ make cmake binutils pkg-config libgtest-dev libgmock-dev libbenchmark-dev libyara-dev libssl-dev zlib1g-dev libpcre2-dev libgcrypt20-dev
           nlohmann-json3-dev)
 # yarac, whose compiled rules the command line's tests load (without it they compile with libyara).
 packages+=(yara)
@@ -27,7 +27,7 @@ while [ "$#" -gt 0 ]; do
     case "$1" in
         --windows)
             windows=1
-            packages+=(g++-mingw-w64-x86-64-posix wine64 googletest)
+            packages+=(g++-mingw-w64-x86-64-posix wine64 googletest libz-mingw-w64-dev)
             ;;
         --report-tests)
             packages+=(chromium)

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "normalizer/deep_secure.h"
+
 namespace {
 
 // member -> undefined symbols, from `nm -u -A` over the archive.
@@ -47,16 +49,32 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
         "ShellExecuteW", "WinExec", "CreateFileA", "CreateFileW", "LoadLibraryA", "LoadLibraryW", "WSAStartup",
     };
     size_t members = 0;
-    for (const char* member : {"evaluator.cpp.o", "deep_codec.cpp.o", "deep_driver.cpp.o", "deep_reader.cpp.o"}) {
+    for (const char* member :
+         {"evaluator.cpp.o", "deep_codec.cpp.o", "deep_driver.cpp.o", "deep_reader.cpp.o", "deep_secure.cpp.o"}) {
         auto it = symbols.find(member);
         ASSERT_NE(it, symbols.end()) << member << " is not in " << archive;
-        // The host's services are what the code calls instead: the listing is the real one.
-        EXPECT_TRUE(it->second.count("MemAlloc") || it->second.count("PoolAlloc") || it->second.count("MemCopy"))
+        // The host's services (or the request's memory) are what the code calls instead: the
+        // listing is the real one.
+        EXPECT_TRUE(it->second.count("MemAlloc") || it->second.count("PoolAlloc") || it->second.count("MemCopy") ||
+                    it->second.count("_Z9DeepAllocP11DeepRequestm"))
             << member;
         for (const char* denied : kDenied) EXPECT_EQ(it->second.count(denied), 0u) << member << " calls " << denied;
         members++;
     }
-    EXPECT_EQ(members, 4u);
+    EXPECT_EQ(members, 5u);
+    // Of libgcrypt only the cipher is used: no random numbers, no secure memory, no other set-up.
+    static const std::set<std::string> kCipherOnly = {"gcry_check_version", "gcry_cipher_open", "gcry_cipher_setkey",
+                                                      "gcry_cipher_setiv", "gcry_cipher_decrypt", "gcry_cipher_close"};
+    size_t used = 0;
+    for (const auto& [member, names] : symbols) {
+        for (const std::string& name : names) {
+            if (name.rfind("gcry_", 0) != 0) continue;
+            EXPECT_EQ(member, "deep_secure.cpp.o") << name;
+            EXPECT_EQ(kCipherOnly.count(name), 1u) << member << " calls " << name;
+            used++;
+        }
+    }
+    EXPECT_EQ(used > 0, AMSIMOD_HAVE_GCRYPT != 0) << "libgcrypt use does not follow the build";
 }
 
 }  // namespace

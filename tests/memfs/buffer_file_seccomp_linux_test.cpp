@@ -1,5 +1,5 @@
-// Buffer file copies in a process whose seccomp policy forbids the kernel's cross-process copy:
-// the fallback takes over. Linux only (seccomp, process_vm_readv, mmap).
+// Buffer-file and paged-file copies in a process whose seccomp policy forbids the kernel's
+// cross-process copy: the fallback takes over. Linux only (seccomp, process_vm_readv, mmap).
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/mman.h>
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "tests/memfs/memfs_fixture.h"
 
@@ -43,11 +44,28 @@ int CopiesUnderAPolicyThatForbidsTheKernelCopy() {
     if (map == MAP_FAILED) return 4;
     std::memset(map, 0x3C, page);
     if (mprotect(map + page, page, PROT_NONE) != 0) return 4;
+    int failures = 0;
+    // First a paged file, whose calls over several pages make one vectored copy each: the first
+    // copy of the process meets the policy there.
+    void* paged = nullptr;
+    if (MemFileCreate(Name(u"p"), 0, &paged) != RES_OK) return 6;
+    std::vector<uint8_t> content(3 * MEM_FILE_PAGE_SIZE - 100);
+    for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 3 + i / 65536);
+    std::vector<uint8_t> back(content.size(), 0);
+    const auto size = static_cast<int32_t>(content.size());
+    uint32_t count = 0;
+    failures += MemFileSeek(paged, 50, 0, nullptr) != RES_OK;
+    failures += MemFileWrite(paged, content.data(), size, &count) != RES_OK || count != content.size();
+    failures += MemFileSeek(paged, 50, 0, nullptr) != RES_OK;
+    failures += MemFileRead(paged, back.data(), size, &count) != RES_OK || back != content;
+    failures += MemFileSeek(paged, 0, 0, nullptr) != RES_OK;
+    failures += MemFileRead(paged, map + page - 16, 64, &count) != RES_READ_FAULT;
+    failures += MemFileWrite(paged, map + page - 16, 64, &count) != RES_WRITE_FAULT;
+    failures += MemFileClose(paged) != RES_OK;
+
     void* out = nullptr;
     if (BufferFileOpen(Name(u"f"), map, static_cast<uint32_t>(2 * page), 0, 0, 0, &out) != RES_OK) return 5;
     uint8_t buffer[64];
-    uint32_t count = 0;
-    int failures = 0;
     failures += BufferFileRead(out, buffer, 64, &count) != RES_OK || count != 64 || buffer[63] != 0x3C;
     failures += BufferFileWrite(out, "abc", 3, nullptr) != RES_OK || map[64] != 'a';
     failures += BufferFileSeek(out, static_cast<int32_t>(page), 0, nullptr) != RES_OK;

@@ -269,5 +269,125 @@ TEST_F(MemFsTest, MultiPageCallsStopAtAFaultInALaterChunk) {
     EXPECT_EQ(MemFileClose(paged), RES_OK);
 }
 
+// Calls of more chunks than one vectored copy takes are made of several copies: their bytes
+// arrive whole across the seams, and a fault in a later copy stops the call like one in the
+// first. A read moves nothing; a write keeps the chunks before the one the fault lies in, gives
+// back the pages made from there on, and moves neither position nor size.
+TEST_F(MemFsTest, CallsOfSeveralCopiesStopAtAFaultInALaterCopy) {
+    constexpr int64_t kSpan = int64_t{FAULT_COPY_MAX_PIECES + 10} * MEM_FILE_PAGE_SIZE;
+    // The caller's memory: good up to inside the chunk FAULT_COPY_MAX_PIECES + 5, in the second copy.
+    TwoPages pages(size_t{FAULT_COPY_MAX_PIECES + 5} * MEM_FILE_PAGE_SIZE + 1);
+    ASSERT_NE(pages.Base(), nullptr);
+    const size_t good = pages.FirstBytes();
+    const uint32_t faultChunk = static_cast<uint32_t>(good / MEM_FILE_PAGE_SIZE);
+    ASSERT_GE(faultChunk, FAULT_COPY_MAX_PIECES);
+    ASSERT_LT(int64_t{faultChunk}, kSpan / MEM_FILE_PAGE_SIZE);
+    for (size_t i = 0; i < good; ++i) pages.Base()[i] = static_cast<uint8_t>(i * 31 + i / 65536);
+
+    // A write into a new file from memory that becomes unreadable.
+    ASSERT_TRUE(pages.ProtectSecond(TwoPages::NO_ACCESS));
+    MemFile* file = Create();
+    ASSERT_NE(file, nullptr);
+    uint32_t count = 77;
+    EXPECT_EQ(MemFileWrite(file, pages.Base(), static_cast<int32_t>(kSpan), &count), RES_WRITE_FAULT);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(PositionOf(file), 0);
+    EXPECT_EQ(SizeOf(file), 0);
+    EXPECT_EQ(Count(file).pages, faultChunk) << "the chunks before the fault keep their pages";
+    EXPECT_EQ(Count(file).directories, (faultChunk - 1) / MEM_FILE_PAGES_PER_DIRECTORY + 1);
+    ExpectCounted(file);
+    for (uint32_t chunk : {0u, FAULT_COPY_MAX_PIECES - 1, FAULT_COPY_MAX_PIECES, faultChunk - 1}) {
+        const uint8_t* page = MemFilePage(file, int64_t{chunk} * MEM_FILE_PAGE_SIZE);
+        ASSERT_NE(page, nullptr) << chunk;
+        EXPECT_EQ(std::memcmp(page, pages.Base() + size_t{chunk} * MEM_FILE_PAGE_SIZE, MEM_FILE_PAGE_SIZE), 0) << chunk;
+    }
+    EXPECT_EQ(MemFilePage(file, int64_t{faultChunk} * MEM_FILE_PAGE_SIZE), nullptr);
+    EXPECT_EQ(MemFileClose(file), RES_OK);
+
+    // A good write and read of the whole span, then a read into memory that becomes read-only.
+    std::vector<uint8_t> content(static_cast<size_t>(kSpan));
+    for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 7 + i / 65536);
+    file = Create();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(WriteAt(file, 0, content), RES_OK);
+    const int32_t from = 12345;
+    EXPECT_EQ(ReadAt(file, from, static_cast<int32_t>(kSpan) - from),
+              std::vector<uint8_t>(content.begin() + from, content.end()));
+    ASSERT_TRUE(pages.ProtectSecond(TwoPages::READ_ONLY));
+    ASSERT_EQ(MemFileSeek(file, from, 0, nullptr), RES_OK);
+    count = 77;
+    EXPECT_EQ(MemFileRead(file, pages.Base(), static_cast<int32_t>(kSpan) - from, &count), RES_READ_FAULT);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(PositionOf(file), from);
+    EXPECT_EQ(MemFileClose(file), RES_OK);
+    EXPECT_EQ(Usage(), start_);
+}
+
+// A write whose copy meets a fault in the caller's buffer while a later chunk of the same copy
+// lacked memory: the chunks are copied in order, so the fault decides, and what was made for
+// the chunk it lies in and after it goes back, the directory made for the chunk that lacked a
+// page among them. The write starts at the last page of directory 0: chunk A (page 255 there),
+// B (page 0 of directory 1), C (page 1 there); the buffer faults inside A or inside B. The
+// write's allocations in order: directory 0, page A, directory 1, page B, page C.
+TEST_F(MemFsTest, AFaultBeforeALackOfMemoryStopsTheWriteAtTheFault) {
+    struct Case {
+        char faultIn;       // 'A' or 'B'
+        uint64_t failing;   // the allocation that fails; 0: none
+        res expected;
+        uint32_t directories;
+        uint32_t pages;
+    };
+    const Case cases[] = {
+        {'A', 1, RES_NO_MEMORY, 0, 0},     // directory 0: nothing made, nothing copied
+        {'A', 2, RES_NO_MEMORY, 1, 0},     // page A: its directory stays
+        {'A', 3, RES_WRITE_FAULT, 0, 0},   // directory 1: the fault in A comes first
+        {'A', 4, RES_WRITE_FAULT, 0, 0},   // page B: so does it, and directory 1 goes back too
+        {'A', 5, RES_WRITE_FAULT, 0, 0},
+        {'A', 0, RES_WRITE_FAULT, 0, 0},   // nothing fails
+        {'B', 1, RES_NO_MEMORY, 0, 0},
+        {'B', 2, RES_NO_MEMORY, 1, 0},
+        {'B', 3, RES_NO_MEMORY, 1, 1},     // directory 1: A copied
+        {'B', 4, RES_NO_MEMORY, 2, 1},     // page B: A copied, directory 1 stays
+        {'B', 5, RES_WRITE_FAULT, 1, 1},   // page C: the fault in B comes first; B's page and directory go
+        {'B', 0, RES_WRITE_FAULT, 1, 1},
+    };
+    TwoPages inA(1);
+    TwoPages inB(MEM_FILE_PAGE_SIZE + 1);
+    for (TwoPages* pages : {&inA, &inB}) {
+        ASSERT_NE(pages->Base(), nullptr);
+        for (size_t i = 0; i < pages->FirstBytes(); ++i) pages->Base()[i] = static_cast<uint8_t>(i * 5 + 1);
+        ASSERT_TRUE(pages->ProtectSecond(TwoPages::NO_ACCESS));
+    }
+    if (inB.FirstBytes() >= 2 * MEM_FILE_PAGE_SIZE) GTEST_SKIP() << "system pages too large for a fault inside A or B";
+    const int64_t start = 0xFF0000;
+    for (const Case& c : cases) {
+        const uint8_t* buffer = c.faultIn == 'A' ? inA.Base() : inB.Base();
+        MemFile* file = Create();
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(MemFileSeek(file, start, 0, nullptr), RES_OK);
+        if (c.failing != 0) host::FailNthAllocation(host::FAULT_ALL_ALLOCATIONS, c.failing);
+        uint32_t count = 77;
+        res r = MemFileWrite(file, buffer, 3 * MEM_FILE_PAGE_SIZE, &count);
+        const bool failed = host::InjectedFailureHappened();
+        host::FailNthAllocation(0, 0);
+        SCOPED_TRACE(testing::Message() << "fault in " << c.faultIn << ", allocation " << c.failing);
+        EXPECT_EQ(failed, c.failing != 0);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(PositionOf(file), start);
+        EXPECT_EQ(SizeOf(file), 0);
+        EXPECT_EQ(Count(file).directories, c.directories);
+        EXPECT_EQ(Count(file).pages, c.pages);
+        ExpectCounted(file);
+        if (c.pages == 1) {
+            const uint8_t* a = MemFilePage(file, start);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(std::memcmp(a, buffer, MEM_FILE_PAGE_SIZE), 0) << "chunk A arrived";
+        }
+        EXPECT_EQ(MemFileClose(file), RES_OK);
+        EXPECT_EQ(Usage(), start_);
+    }
+}
+
 }  // namespace
 }  // namespace memfstest

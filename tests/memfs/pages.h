@@ -1,6 +1,6 @@
-// Two pages of memory whose second page can be made unreadable or read-only, or the whole area
-// given back, for the tests of copies over memory that faults. mmap on POSIX systems,
-// VirtualAlloc on Windows.
+// Two parts of memory, a first of one page or more and a second page that can be made unreadable
+// or read-only, or the whole area given back, for the tests of copies over memory that faults.
+// mmap on POSIX systems, VirtualAlloc on Windows.
 #pragma once
 
 #include <cstddef>
@@ -19,15 +19,20 @@ class TwoPages {
 public:
     enum Access { NO_ACCESS, READ_ONLY };
 
-    TwoPages() {
+    // The first part holds firstBytes rounded up to whole pages, at least one page.
+    explicit TwoPages(size_t firstBytes = 1) {
 #if defined(_WIN32)
         SYSTEM_INFO info;
         GetSystemInfo(&info);
         page_ = info.dwPageSize;
-        base_ = static_cast<uint8_t*>(VirtualAlloc(nullptr, 2 * page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
 #else
         page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* map = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+#endif
+        first_ = firstBytes <= page_ ? page_ : (firstBytes + page_ - 1) / page_ * page_;
+#if defined(_WIN32)
+        base_ = static_cast<uint8_t*>(VirtualAlloc(nullptr, first_ + page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+#else
+        void* map = mmap(nullptr, first_ + page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         base_ = map == MAP_FAILED ? nullptr : static_cast<uint8_t*>(map);
 #endif
     }
@@ -37,14 +42,17 @@ public:
 
     uint8_t* Base() const { return base_; }
     size_t PageSize() const { return page_; }
+    // The bytes of the first part; the second page starts there.
+    size_t FirstBytes() const { return first_; }
+    uint8_t* Second() const { return base_ + first_; }
 
     // Changes the access of the second page; false when the system refused.
     bool ProtectSecond(Access access) {
 #if defined(_WIN32)
         DWORD old = 0;
-        return VirtualProtect(base_ + page_, page_, access == NO_ACCESS ? PAGE_NOACCESS : PAGE_READONLY, &old) != 0;
+        return VirtualProtect(base_ + first_, page_, access == NO_ACCESS ? PAGE_NOACCESS : PAGE_READONLY, &old) != 0;
 #else
-        return mprotect(base_ + page_, page_, access == NO_ACCESS ? PROT_NONE : PROT_READ) == 0;
+        return mprotect(base_ + first_, page_, access == NO_ACCESS ? PROT_NONE : PROT_READ) == 0;
 #endif
     }
 
@@ -54,7 +62,7 @@ public:
 #if defined(_WIN32)
         bool ok = VirtualFree(base_, 0, MEM_RELEASE) != 0;
 #else
-        bool ok = munmap(base_, 2 * page_) == 0;
+        bool ok = munmap(base_, first_ + page_) == 0;
 #endif
         base_ = nullptr;
         return ok;
@@ -62,6 +70,7 @@ public:
 
 private:
     size_t page_ = 0;
+    size_t first_ = 0;
     uint8_t* base_ = nullptr;
 };
 
