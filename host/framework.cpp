@@ -8,12 +8,14 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
-#include "host/host.h"
+#include "host/account.h"
+#include "host/allocation.h"
+#include "host/framework.h"
 #include "host/platform.h"
-#include "host/services.h"
 
 namespace host {
 namespace {

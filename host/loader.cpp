@@ -2,7 +2,8 @@
 // every import, and drive plug-in 1 with messages 200 and 201.
 #include <set>
 
-#include "host/host.h"
+#include "host/binding.h"
+#include "host/loader.h"
 #include "host/platform.h"
 
 namespace host {
