@@ -41,7 +41,7 @@ res CreateVolume(AmsiVolume** outVolume) {
     auto* volume = static_cast<AmsiVolume*>(MemAlloc(sizeof(AmsiVolume)));
     if (volume == nullptr) return RES_NO_MEMORY;
     MemSet(volume, 0, sizeof(AmsiVolume));
-    res r = FsVolumeInit(volume, VolumeOps, HandleOps);
+    res r = FsVolumeInit(volume, &kAmsiVolumeOps, &kAmsiHandleOps);
     if (r == RES_OK) {
         volume->header.typeWord = AMSI_VOLUME_TYPE;
         volume->header.zeroWord = 0;

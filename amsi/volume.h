@@ -58,15 +58,15 @@ static_assert(HOST_HANDLE_CHECK_OFFSET == 3016 && HOST_HANDLE_VOLUME_OFFSET == 3
 // 16) equal to 231.
 bool IsAmsiVolume(const void* volume);
 
-// The operation tables registered with FsVolumeInit.
-extern const void* const VolumeOps[VOLUME_OPS_SLOTS];
-extern const void* const HandleOps[HANDLE_OPS_SLOTS];
+// The operation tables registered with FsVolumeInit; the slots named below, the others null.
+extern const VolumeOps kAmsiVolumeOps;
+extern const HandleOps kAmsiHandleOps;
 
-// VolumeOps slots.
+// VolumeOps operations.
 res AmsiVolumeClose(void* volume);
 res AmsiVolumeOpenFile(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile);
 res AmsiVolumeCloseFile(void* volume, void* file);
 res AmsiVolumeQuery(void* volume, void* argument, void* unused, void** out);
 res AmsiVolumeCall(void* volume, void* a1, void* a2, void* a3);
-// HandleOps slot 3: statistics queries 1300..1308.
+// HandleOps queryInfo: statistics queries 1300..1308.
 res AmsiHandleQueryInfo(void* handle, uint32_t query, uint32_t* out);

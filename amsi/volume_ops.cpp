@@ -3,18 +3,16 @@
 #include "amsi/volume.h"
 #include "memfs/buffer_file.h"
 
-const void* const VolumeOps[VOLUME_OPS_SLOTS] = {
-    reinterpret_cast<const void*>(&AmsiVolumeClose),
-    reinterpret_cast<const void*>(&AmsiVolumeOpenFile),
-    reinterpret_cast<const void*>(&AmsiVolumeCloseFile),
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    reinterpret_cast<const void*>(&AmsiVolumeQuery),
-    reinterpret_cast<const void*>(&AmsiVolumeCall),
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+const VolumeOps kAmsiVolumeOps = {
+    .close = &AmsiVolumeClose,
+    .openFile = &AmsiVolumeOpenFile,
+    .closeFile = &AmsiVolumeCloseFile,
+    .query = &AmsiVolumeQuery,
+    .call = &AmsiVolumeCall,
 };
 
-const void* const HandleOps[HANDLE_OPS_SLOTS] = {
-    nullptr, nullptr, nullptr, reinterpret_cast<const void*>(&AmsiHandleQueryInfo), nullptr, nullptr,
+const HandleOps kAmsiHandleOps = {
+    .queryInfo = &AmsiHandleQueryInfo,
 };
 
 res AmsiVolumeOpenFile(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile) {

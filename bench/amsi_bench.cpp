@@ -17,12 +17,6 @@ const uint16_t kContentName[] = {'b', 'e', 'n', 'c', 'h', '.', 'p', 's', '1', 0}
 const uint16_t kNormalizedName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E', '_', 'P', 'W', 'S', 0};
 const uint16_t kDeepName[] = {'A', 'M', 'S', 'I', '_', 'F', 'I', 'L', 'E', '_', 'P', 'W', 'S', '_', 'D', 'E', 'E', 'P', 0};
 
-using VolumeClose = res (*)(void*);
-using VolumeOpenFile = res (*)(void*, const uint16_t*, uint32_t, void**);
-using VolumeCloseFile = res (*)(void*, void*);
-using HandleQuery = res (*)(void*, uint32_t, uint32_t*);
-using BufRead = res (*)(void*, void*, uint32_t, uint32_t*);
-
 // A PowerShell request of exactly `bytes` UTF-16 bytes: whole lines from the start of `source`
 // (UTF-16LE), the longest run that still normalizes, padded with a comment line to the size.
 std::vector<uint8_t> RequestContent(const std::vector<uint8_t>& source, size_t bytes) {
@@ -63,11 +57,11 @@ const std::vector<uint8_t>& Content(size_t bytes, const bench::Corpus* corpus = 
 }
 
 struct Tables {
-    VolumeClose close = nullptr;
-    VolumeOpenFile openFile = nullptr;
-    VolumeCloseFile closeFile = nullptr;
-    HandleQuery query = nullptr;
-    BufRead read = nullptr;
+    VolCloseFn close = nullptr;
+    VolOpenFileFn openFile = nullptr;
+    VolCloseFileFn closeFile = nullptr;
+    HandleQueryInfoFn query = nullptr;
+    BufReadFn read = nullptr;
 };
 
 // Reads a whole volume file in 64 KiB calls; the bytes read, or -1 on failure.
@@ -94,10 +88,10 @@ int RoundTrip(const AmsiRequest& request, Tables& t, std::vector<uint8_t>& buffe
         // lookup is made once rather than timed on every request.
         const host::VolumeView* view = host::ViewVolume(volume);
         if (view == nullptr) return -1;
-        t.close = reinterpret_cast<VolumeClose>(view->volumeOps[0]);
-        t.openFile = reinterpret_cast<VolumeOpenFile>(view->volumeOps[1]);
-        t.closeFile = reinterpret_cast<VolumeCloseFile>(view->volumeOps[2]);
-        t.query = reinterpret_cast<HandleQuery>(view->handleOps[3]);
+        t.close = view->volumeOps->close;
+        t.openFile = view->volumeOps->openFile;
+        t.closeFile = view->volumeOps->closeFile;
+        t.query = view->handleOps->queryInfo;
     }
     bool ok = true;
     int read = 0;
@@ -111,8 +105,8 @@ int RoundTrip(const AmsiRequest& request, Tables& t, std::vector<uint8_t>& buffe
         }
         if (t.read == nullptr) {
             const host::FileView* fv = host::ViewFile(files[i]);
-            ok = fv != nullptr;
-            if (ok) t.read = reinterpret_cast<BufRead>(fv->ops[0]);
+            ok = fv != nullptr && fv->fileOps != nullptr;
+            if (ok) t.read = fv->fileOps->read;
         }
         if (ok) ok = ReadAll(t, files[i], buffer) > 0;
         if (ok) ++read;

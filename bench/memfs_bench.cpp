@@ -21,34 +21,24 @@ constexpr uint32_t kRandomCall = 4096;
 
 const uint16_t kName[] = {'b', 'e', 'n', 'c', 'h', 0};
 
-using StreamRead = res (*)(void*, void*, int32_t, uint32_t*);
-using StreamWrite = res (*)(void*, const void*, int32_t, uint32_t*);
-using StreamClose = res (*)(void*);
-using StreamSeek = res (*)(void*, int64_t, uint32_t, int64_t*);
-using StreamSetSize = res (*)(void*, int64_t);
-using BufRead = res (*)(void*, void*, uint32_t, uint32_t*);
-using BufWrite = res (*)(void*, const void*, uint32_t, uint32_t*);
-using BufSeek = res (*)(void*, int32_t, uint32_t, uint32_t*);
-using BufClose = res (*)(void*);
-
 // A paged file made by MemFileCreate, used through the StreamOps table it registered.
 struct PagedFile {
     void* file = nullptr;
-    StreamRead read = nullptr;
-    StreamWrite write = nullptr;
-    StreamClose close = nullptr;
-    StreamSeek seek = nullptr;
-    StreamSetSize setSize = nullptr;
+    StreamReadFn read = nullptr;
+    StreamWriteFn write = nullptr;
+    StreamCloseFn close = nullptr;
+    StreamSeekFn seek = nullptr;
+    StreamSetSizeFn setSize = nullptr;
 
     bool Open() {
         if (MemFileCreate(kName, 0, &file) != RES_OK) return false;
         const host::FileView* view = host::ViewFile(file);
-        if (view == nullptr) return false;
-        read = reinterpret_cast<StreamRead>(view->ops[0]);
-        write = reinterpret_cast<StreamWrite>(view->ops[1]);
-        close = reinterpret_cast<StreamClose>(view->ops[6]);
-        seek = reinterpret_cast<StreamSeek>(view->ops[7]);
-        setSize = reinterpret_cast<StreamSetSize>(view->ops[10]);
+        if (view == nullptr || view->streamOps == nullptr) return false;
+        read = view->streamOps->read;
+        write = view->streamOps->write;
+        close = view->streamOps->close;
+        seek = view->streamOps->seek;
+        setSize = view->streamOps->setSize;
         return true;
     }
     void Close() {
@@ -368,18 +358,18 @@ void BM_MemfdShrink(benchmark::State& state) {
 // ---- buffer files over caller memory -----------------------------------------------------------------
 struct BufferFileHandle {
     void* file = nullptr;
-    BufRead read = nullptr;
-    BufWrite write = nullptr;
-    BufSeek seek = nullptr;
-    BufClose close = nullptr;
+    BufReadFn read = nullptr;
+    BufWriteFn write = nullptr;
+    BufSeekFn seek = nullptr;
+    BufCloseFn close = nullptr;
     bool Open(uint8_t* data, uint32_t length) {
         if (MemFsOpen(kName, data, length, length, length, 0, &file) != RES_OK) return false;
         const host::FileView* view = host::ViewFile(file);
-        if (view == nullptr) return false;
-        read = reinterpret_cast<BufRead>(view->ops[0]);
-        write = reinterpret_cast<BufWrite>(view->ops[1]);
-        seek = reinterpret_cast<BufSeek>(view->ops[2]);
-        close = reinterpret_cast<BufClose>(view->ops[6]);
+        if (view == nullptr || view->fileOps == nullptr) return false;
+        read = view->fileOps->read;
+        write = view->fileOps->write;
+        seek = view->fileOps->seek;
+        close = view->fileOps->close;
         return true;
     }
 };

@@ -17,11 +17,6 @@ std::vector<uint16_t> Name(fuzz::Reader& in) {
     return name;
 }
 
-template <typename Fn>
-Fn Slot(const void* const* table, size_t index) {
-    return reinterpret_cast<Fn>(const_cast<void*>(table[index]));
-}
-
 std::vector<uint16_t> Ascii(const char* text) {
     std::vector<uint16_t> out(text, text + std::strlen(text));
     out.push_back(0);
@@ -71,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const host::VolumeView* view = host::ViewVolume(volume);
             FUZZ_CHECK(view != nullptr);
             FUZZ_CHECK(view->files.size() == (record != nullptr ? 2u : 1u));
-            auto openFile = Slot<VolOpenFileFn>(view->volumeOps, 1);
-            auto closeFile = Slot<VolCloseFileFn>(view->volumeOps, 2);
+            auto openFile = view->volumeOps->openFile;
+            auto closeFile = view->volumeOps->closeFile;
             const std::vector<uint16_t> pws = Ascii("AMSI_FILE_PWS");
             for (const std::vector<uint16_t>* name : {&fileName, &pws, &contentName}) {
                 void* file = nullptr;
@@ -88,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             host::FileHandle handle;
             host::InitFileHandle(&handle, volume);
-            auto query = Slot<HandleQueryInfoFn>(view->handleOps, 3);
+            auto query = view->handleOps->queryInfo;
             for (uint32_t q = 1299; q <= 1309; ++q) {
                 uint32_t value = 0;
                 const res qr = query(&handle, q, &value);
                 FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
             }
-            FUZZ_CHECK(Slot<VolCloseFn>(view->volumeOps, 0)(volume) == RES_OK);
+            FUZZ_CHECK(view->volumeOps->close(volume) == RES_OK);
             FUZZ_CHECK(!host::PropertySetOpen(scanObject));
         }
         host::ForgetProperties(scanObject);

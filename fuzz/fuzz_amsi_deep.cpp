@@ -46,11 +46,6 @@ std::u16string Text16(const Units& name) {
     return out;
 }
 
-template <typename Fn>
-Fn Slot(const void* const* table, size_t index) {
-    return reinterpret_cast<Fn>(const_cast<void*>(table[index]));
-}
-
 bool StartsWithPowerShell(const Units& app) {
     static const char kPrefix[] = "powershell";
     for (size_t i = 0; kPrefix[i] != '\0'; i++) {
@@ -194,9 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 FUZZ_CHECK(std::string(bytes.begin(), bytes.end()) == deep);
             }
 
-            // Every listed name, the module's own names and the content name, through slot 1.
-            auto openFile = Slot<VolOpenFileFn>(view->volumeOps, 1);
-            auto closeFile = Slot<VolCloseFileFn>(view->volumeOps, 2);
+            // Every listed name, the module's own names and the content name, through openFile.
+            auto openFile = view->volumeOps->openFile;
+            auto closeFile = view->volumeOps->closeFile;
             std::vector<Units> names = {Ascii("AMSI_FILE_PWS"), Ascii("AMSI_FILE_PWS_DEEP"), contentName, fileName};
             for (const host::VolumeFile& f : view->files) {
                 Units n(f.name.begin(), f.name.end());
@@ -227,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // The statistics queries give the strict counts.
             host::FileHandle fileHandle;
             host::InitFileHandle(&fileHandle, volume);
-            auto query = Slot<HandleQueryInfoFn>(view->handleOps, 3);
+            auto query = view->handleOps->queryInfo;
             for (uint32_t q = 1299; q <= 1309; ++q) {
                 uint32_t value = 0;
                 const res qr = query(&fileHandle, q, &value);
@@ -259,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 FUZZ_CHECK(result->second.size() == 4 && Le32(result->second, 0) == static_cast<uint32_t>(strict.code));
             }
 
-            FUZZ_CHECK(Slot<VolCloseFn>(view->volumeOps, 0)(volume) == RES_OK);
+            FUZZ_CHECK(view->volumeOps->close(volume) == RES_OK);
             FUZZ_CHECK(!host::PropertySetOpen(scanObject));
         }
         host::ForgetProperties(scanObject);

@@ -8,12 +8,14 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
-#include "host/host.h"
+#include "host/account.h"
+#include "host/allocation.h"
+#include "host/framework.h"
 #include "host/platform.h"
-#include "host/services.h"
 
 namespace host {
 namespace {
@@ -89,23 +91,24 @@ void Unregister(const void* address) {
     detail::CountObject(-1);
 }
 
-res InitFile(void* file, const uint16_t* name, const void* const* ops, bool isStream) {
-    if (file == nullptr || ops == nullptr) return RES_BAD_ARG;
+// Exactly one of fileOps and streamOps is given.
+res InitFile(void* file, const uint16_t* name, const BufferFileOps* fileOps, const StreamOps* streamOps) {
+    if (file == nullptr || (fileOps == nullptr && streamOps == nullptr)) return RES_BAD_ARG;
     std::u16string text = WideText(name);
     std::lock_guard<std::mutex> guard(g_mutex);
     if (g_disks.count(file) != 0) return RES_BAD_OBJECT;
     Object* object = Register(file, Kind::File);
-    object->file = FileView{std::move(text), ops, isStream};
+    object->file = FileView{std::move(text), fileOps, streamOps};
     // Bytes 0-39 are the host's; 40-47 (the module's subtype) are left alone.
     std::memset(file, 0, offsetof(FsFileHeader, subtype));
     static_cast<FsFileHeader*>(file)->magic = FS_FILE_MAGIC;
     return RES_OK;
 }
 
-// What a framework call needs of a module file, copied out under the lock.
+// What a framework call needs of a module file, copied out under the lock: one of the three.
 struct Target {
-    const void* const* ops = nullptr;
-    bool isStream = false;
+    const BufferFileOps* file = nullptr;
+    const StreamOps* stream = nullptr;
     DiskStream* disk = nullptr;
 };
 
@@ -119,14 +122,9 @@ res Resolve(const void* file, Target* target) {
     }
     Object* object = Find(file, Kind::File);
     if (object == nullptr) return RES_BAD_OBJECT;
-    target->ops = object->file.ops;
-    target->isStream = object->file.isStream;
+    target->file = object->file.fileOps;
+    target->stream = object->file.streamOps;
     return RES_OK;
-}
-
-template <typename Fn>
-Fn Slot(const Target& target, size_t streamSlot, size_t bufferSlot) {
-    return reinterpret_cast<Fn>(const_cast<void*>(target.ops[target.isStream ? streamSlot : bufferSlot]));
 }
 
 // ---- host streams on disk --------------------------------------------------------------------
@@ -209,32 +207,28 @@ res FileRead(void* file, void* buffer, uint32_t length, uint32_t* outCount) {
     Target t;
     if (res r = Resolve(file, &t)) return r;
     if (t.disk != nullptr) return DiskRead(t.disk, buffer, length, outCount);
-    if (t.isStream) {
+    if (t.stream != nullptr) {
         if (length > static_cast<uint32_t>(INT32_MAX)) return RES_BAD_ARG;
-        auto read = Slot<StreamReadFn>(t, 0, 0);
-        if (read == nullptr) return RES_NOT_SUPPORTED;
-        return read(file, buffer, static_cast<int32_t>(length), outCount);
+        if (t.stream->read == nullptr) return RES_NOT_SUPPORTED;
+        return t.stream->read(file, buffer, static_cast<int32_t>(length), outCount);
     }
-    auto read = Slot<BufReadFn>(t, 0, 0);
-    if (read == nullptr) return RES_NOT_SUPPORTED;
-    return read(file, buffer, length, outCount);
+    if (t.file->read == nullptr) return RES_NOT_SUPPORTED;
+    return t.file->read(file, buffer, length, outCount);
 }
 
 res FileWrite(void* file, const void* buffer, uint32_t length, uint32_t* outCount) {
     Target t;
     if (res r = Resolve(file, &t)) return r;
     if (t.disk != nullptr) return DiskWrite(t.disk, buffer, length, outCount);
-    if (t.isStream) {
+    if (t.stream != nullptr) {
         if (length > static_cast<uint32_t>(INT32_MAX)) return RES_BAD_ARG;
-        auto write = Slot<StreamWriteFn>(t, 1, 1);
-        if (write == nullptr) return RES_NOT_SUPPORTED;
-        return write(file, buffer, static_cast<int32_t>(length), outCount);
+        if (t.stream->write == nullptr) return RES_NOT_SUPPORTED;
+        return t.stream->write(file, buffer, static_cast<int32_t>(length), outCount);
     }
     // A buffer file reports the position after the write; it writes all or nothing.
-    auto write = Slot<BufWriteFn>(t, 1, 1);
-    if (write == nullptr) return RES_NOT_SUPPORTED;
+    if (t.file->write == nullptr) return RES_NOT_SUPPORTED;
     uint32_t position = 0;
-    res r = write(file, buffer, length, &position);
+    res r = t.file->write(file, buffer, length, &position);
     if (outCount != nullptr) *outCount = r == RES_OK ? length : 0;
     return r;
 }
@@ -243,16 +237,14 @@ res FileSeek(void* file, int64_t offset, uint32_t origin, int64_t* outPosition) 
     Target t;
     if (res r = Resolve(file, &t)) return r;
     if (t.disk != nullptr) return DiskSeek(t.disk, offset, origin, outPosition);
-    if (t.isStream) {
-        auto seek = Slot<StreamSeekFn>(t, 7, 7);
-        if (seek == nullptr) return RES_NOT_SUPPORTED;
-        return seek(file, offset, origin, outPosition);
+    if (t.stream != nullptr) {
+        if (t.stream->seek == nullptr) return RES_NOT_SUPPORTED;
+        return t.stream->seek(file, offset, origin, outPosition);
     }
-    auto seek = Slot<BufSeekFn>(t, 2, 2);
-    if (seek == nullptr) return RES_NOT_SUPPORTED;
+    if (t.file->seek == nullptr) return RES_NOT_SUPPORTED;
     if (offset < INT32_MIN || offset > INT32_MAX) return RES_BAD_SEEK;
     uint32_t position = 0;
-    res r = seek(file, static_cast<int32_t>(offset), origin, &position);
+    res r = t.file->seek(file, static_cast<int32_t>(offset), origin, &position);
     if (r == RES_OK && outPosition != nullptr) *outPosition = position;
     return r;
 }
@@ -265,15 +257,13 @@ res FileSize(void* file, int64_t* outSize) {
         *outSize = t.disk->size;
         return RES_OK;
     }
-    if (t.isStream) {
-        auto getSize = Slot<StreamGetSizeFn>(t, 9, 9);
-        if (getSize == nullptr) return RES_NOT_SUPPORTED;
-        return getSize(file, outSize);
+    if (t.stream != nullptr) {
+        if (t.stream->getSize == nullptr) return RES_NOT_SUPPORTED;
+        return t.stream->getSize(file, outSize);
     }
-    auto getSize = Slot<BufGetSizeFn>(t, 4, 4);
-    if (getSize == nullptr) return RES_NOT_SUPPORTED;
+    if (t.file->getSize == nullptr) return RES_NOT_SUPPORTED;
     uint32_t size = 0;
-    res r = getSize(file, &size);
+    res r = t.file->getSize(file, &size);
     if (r == RES_OK) *outSize = size;
     return r;
 }
@@ -282,7 +272,7 @@ res FileClose(void* file) {
     Target t;
     if (res r = Resolve(file, &t)) return r;
     if (t.disk != nullptr) return CloseDiskStream(file);
-    auto close = Slot<StreamCloseFn>(t, 6, 6);
+    BufCloseFn close = t.stream != nullptr ? t.stream->close : t.file->close;
     if (close == nullptr) return RES_NOT_SUPPORTED;
     return close(file);
 }
@@ -437,7 +427,7 @@ void ForgetFreedBlock(void* block) {
 // ---- services ------------------------------------------------------------------------------------
 namespace svc {
 
-res FsVolumeInit(void* volume, const void* const* volumeOps, const void* const* handleOps) {
+res FsVolumeInit(void* volume, const VolumeOps* volumeOps, const HandleOps* handleOps) {
     if (volume == nullptr || volumeOps == nullptr) return RES_BAD_ARG;
     std::lock_guard<std::mutex> guard(g_mutex);
     Object* object = Register(volume, Kind::Volume);
@@ -539,9 +529,11 @@ res FsObjectFree(void* object) {
     return RES_OK;
 }
 
-res FsFileInit(void* file, const uint16_t* name, const void* const* ops) { return InitFile(file, name, ops, false); }
+res FsFileInit(void* file, const uint16_t* name, const BufferFileOps* ops) {
+    return InitFile(file, name, ops, nullptr);
+}
 
-res FsStreamInit(void* file, const uint16_t* name, const void* const* ops) { return InitFile(file, name, ops, true); }
+res FsStreamInit(void* file, const uint16_t* name, const StreamOps* ops) { return InitFile(file, name, nullptr, ops); }
 
 res FsFileRelease(void* file) {
     std::lock_guard<std::mutex> guard(g_mutex);

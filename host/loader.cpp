@@ -2,7 +2,8 @@
 // every import, and drive plug-in 1 with messages 200 and 201.
 #include <set>
 
-#include "host/host.h"
+#include "host/binding.h"
+#include "host/loader.h"
 #include "host/platform.h"
 
 namespace host {
@@ -15,21 +16,9 @@ struct ExportNameRow {
     uint64_t id;
     const char* name;
 };
-const ExportNameRow kExportNames[] = {
-    {SVC_MEMFS_OPEN, "MemFsOpen"},
-    {SVC_MEMFS_CREATE, "MemFsCreate"},
-    {SVC_MEMFS_REGISTER_BUFFER, "MemFsRegisterBuffer"},
-    {SVC_AMSI_VOLUME_OPEN, "AmsiVolumeOpen"},
-    {SVC_AMSI_VOLUME_OPEN_EX, "AmsiVolumeOpenEx"},
-    {SVC_AMSI_VOLUME_GET_REQUEST, "AmsiVolumeGetRequest"},
-    {SVC_AMSI_VOLUME_GET_SCRIPT_RECORD, "AmsiVolumeGetScriptRecord"},
-    {SVC_NORMALIZER_PARSE, "NormalizerParse"},
-    {SVC_NORMALIZER_GENERATE, "NormalizerGenerate"},
-    {SVC_NORMALIZER_FREE, "NormalizerFree"},
-    {SVC_MEMFS_GET_USAGE, "MemFsGetUsage"},
-    {SVC_MEMFILE_CREATE, "MemFileCreate"},
-    {SVC_MEMFILE_COPY_TO, "MemFileCopyTo"},
-};
+#define AMSIMOD_EXPORT_NAME(id, name, type) {id, #name},
+const ExportNameRow kExportNames[] = {AMSIMOD_SERVICES(AMSIMOD_EXPORT_NAME)};
+#undef AMSIMOD_EXPORT_NAME
 
 // Counts the entries before the all-zero terminator; false with *error when the table is broken.
 bool WalkServices(const ServiceEntry* table, const char* what, size_t* count, std::string* error) {
@@ -84,15 +73,26 @@ bool WalkPlugins(const PluginEntry* table, const char* what, size_t* count, std:
     return WalkServices(same, what, count, error);
 }
 
+EntryPoints FindEntryPoints(void* library) {
+    EntryPoints found;
+#define AMSIMOD_FIND_ENTRY_POINT(name, parameters) \
+    found.name = reinterpret_cast<decltype(found.name)>(platform::LibrarySymbol(library, #name));
+    AMSIMOD_ENTRY_POINTS(AMSIMOD_FIND_ENTRY_POINT)
+#undef AMSIMOD_FIND_ENTRY_POINT
+    return found;
+}
+
 }  // namespace
 
 struct Module::State {
     void* library = nullptr;
     std::string path;
+    EntryPoints entries;
     const ServiceEntry* exports = nullptr;
     const ImportEntry* imports = nullptr;
     const PluginEntry* exPlugins = nullptr;
     const PluginEntry* imPlugins = nullptr;
+    size_t exportCount = 0;
     size_t importCount = 0;
     const char* id = nullptr;
     const char* version = nullptr;
@@ -119,41 +119,40 @@ std::unique_ptr<Module> Module::Load(const std::string& path, std::string* error
         }
     } closer{state.get()};
 
-    auto table = [&](const char* name, const void** out) -> bool {
-        auto fn = reinterpret_cast<TableExportFn>(platform::LibrarySymbol(state->library, name));
-        if (fn == nullptr) {
+    state->entries = FindEntryPoints(state->library);
+    // Calls the entry point that hands out a table, a string or the descriptor.
+    auto take = [&](auto entry, const char* name, auto* out) -> bool {
+        if (entry == nullptr) {
             why = std::string("it does not export ") + name;
             return false;
         }
-        res r = fn(out);
+        res r = entry(out);
         if (r != RES_OK || *out == nullptr) {
             why = std::string(name) + " failed with code " + std::to_string(r);
             return false;
         }
         return true;
     };
+#define AMSIMOD_TAKE(name, out) take(state->entries.name, #name, out)
     const void *exports = nullptr, *imports = nullptr, *exPlugins = nullptr, *imPlugins = nullptr;
-    const void *id = nullptr, *version = nullptr;
-    if (!table("GetExportSpec", &exports) || !table("GetImportSpec", &imports) ||
-        !table("GetExPluginSpec", &exPlugins) || !table("GetImPluginSpec", &imPlugins) ||
-        !table("GetModuleId", &id) || !table("GetModuleVersion", &version))
-        return fail(why);
-
-    auto initialize = reinterpret_cast<MMInitializeFn>(platform::LibrarySymbol(state->library, "MMInitialize"));
-    if (initialize == nullptr) return fail("it does not export MMInitialize");
+    const char *id = nullptr, *version = nullptr;
     void* descriptor = nullptr;
-    res r = initialize(&descriptor);
-    if (r != RES_OK || descriptor == nullptr) return fail("MMInitialize failed with code " + std::to_string(r));
+    const bool taken = AMSIMOD_TAKE(GetExportSpec, &exports) && AMSIMOD_TAKE(GetImportSpec, &imports) &&
+                       AMSIMOD_TAKE(GetExPluginSpec, &exPlugins) && AMSIMOD_TAKE(GetImPluginSpec, &imPlugins) &&
+                       AMSIMOD_TAKE(GetModuleId, &id) && AMSIMOD_TAKE(GetModuleVersion, &version) &&
+                       AMSIMOD_TAKE(MMInitialize, &descriptor);
+#undef AMSIMOD_TAKE
+    if (!taken) return fail(why);
     const void* const* words = static_cast<const void* const*>(descriptor);
     if (words[4] != imports || words[5] != imPlugins)
         return fail("its descriptor does not name its ImportSpec and ImPluginSpec");
 
-    size_t exportCount = 0, pluginCount = 0, imPluginCount = 0;
+    size_t pluginCount = 0, imPluginCount = 0;
     state->exports = static_cast<const ServiceEntry*>(exports);
     state->imports = static_cast<const ImportEntry*>(imports);
     state->exPlugins = static_cast<const PluginEntry*>(exPlugins);
     state->imPlugins = static_cast<const PluginEntry*>(imPlugins);
-    if (!WalkServices(state->exports, "ExportSpec", &exportCount, &why) ||
+    if (!WalkServices(state->exports, "ExportSpec", &state->exportCount, &why) ||
         !WalkImports(state->imports, &state->importCount, &why) ||
         !WalkPlugins(state->exPlugins, "ExPluginSpec", &pluginCount, &why) ||
         !WalkPlugins(state->imPlugins, "ImPluginSpec", &imPluginCount, &why))
@@ -168,8 +167,8 @@ std::unique_ptr<Module> Module::Load(const std::string& path, std::string* error
 
     if (!BindImports(state->imports, &why)) return fail(why);
 
-    state->id = static_cast<const char*>(id);
-    state->version = static_cast<const char*>(version);
+    state->id = id;
+    state->version = version;
     closer.s = nullptr;
     std::unique_ptr<Module> module(new Module);
     module->state_ = std::move(state);
@@ -197,16 +196,18 @@ res Module::Stop() {
 const char* Module::Id() const { return state_->id; }
 const char* Module::Version() const { return state_->version; }
 const ServiceEntry* Module::Exports() const { return state_->exports; }
+size_t Module::ExportCount() const { return state_->exportCount; }
 size_t Module::ImportCount() const { return state_->importCount; }
 
 const void* Module::Service(uint64_t id) const {
-    if (id == 0) return nullptr;
-    for (const ServiceEntry* e = state_->exports; e->id != 0 || e->function != nullptr; ++e)
-        if (e->id == id) return e->function;
+    for (size_t i = 0; i < state_->exportCount; ++i)
+        if (state_->exports[i].id == id) return state_->exports[i].function;
     return nullptr;
 }
 
 PluginControlFn Module::Control() const { return state_->control; }
+
+const EntryPoints& Module::Entries() const { return state_->entries; }
 
 void* Module::Symbol(const char* name) const { return platform::LibrarySymbol(state_->library, name); }
 

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "host/host.h"
-#include "host/services.h"
+#include "host/account.h"
+#include "host/properties.h"
 
 namespace host {
 namespace {

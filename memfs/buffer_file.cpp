@@ -54,7 +54,7 @@ res BufferFileOpen(const uint16_t* name, void* data, uint32_t dataLength, uint32
     file->reportedSize = reportedSize;
     file->capacity = capacity > dataLength ? capacity : dataLength;
 
-    res r = FsFileInit(file, name, BufferFileOps);
+    res r = FsFileInit(file, name, &kBufferFileOps);
     if (r != RES_OK) {
         MemFree(file->name);
         MemFree(file);
@@ -147,20 +147,12 @@ res BufferFileClose(void* f) {
     return r;
 }
 
-namespace {
-// The slots' prototypes are those of the binary interface.
-constexpr BufReadFn kRead = &BufferFileRead;
-constexpr BufWriteFn kWrite = &BufferFileWrite;
-constexpr BufSeekFn kSeek = &BufferFileSeek;
-constexpr BufTellFn kTell = &BufferFileTell;
-constexpr BufGetSizeFn kGetSize = &BufferFileGetSize;
-constexpr BufSetSizeFn kSetSize = &BufferFileSetSize;
-constexpr BufCloseFn kClose = &BufferFileClose;
-}  // namespace
-
-const void* const BufferFileOps[BUFFER_FILE_OPS_SLOTS] = {
-    reinterpret_cast<const void*>(kRead),    reinterpret_cast<const void*>(kWrite),
-    reinterpret_cast<const void*>(kSeek),    reinterpret_cast<const void*>(kTell),
-    reinterpret_cast<const void*>(kGetSize), reinterpret_cast<const void*>(kSetSize),
-    reinterpret_cast<const void*>(kClose),
+const BufferFileOps kBufferFileOps = {
+    .read = &BufferFileRead,
+    .write = &BufferFileWrite,
+    .seek = &BufferFileSeek,
+    .tell = &BufferFileTell,
+    .getSize = &BufferFileGetSize,
+    .setSize = &BufferFileSetSize,
+    .close = &BufferFileClose,
 };

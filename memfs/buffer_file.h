@@ -48,4 +48,5 @@ res BufferFileTell(void* file, uint32_t* out);
 res BufferFileGetSize(void* file, uint32_t* out);
 res BufferFileSetSize(void* file, int32_t size);
 res BufferFileClose(void* file);
-extern const void* const BufferFileOps[BUFFER_FILE_OPS_SLOTS];
+// The table registered with FsFileInit.
+extern const BufferFileOps kBufferFileOps;

@@ -300,29 +300,12 @@ res MemFileClose(void* f) {
     return RES_OK;
 }
 
-namespace {
-// The slots' prototypes are those of the binary interface.
-constexpr StreamReadFn kRead = &MemFileRead;
-constexpr StreamWriteFn kWrite = &MemFileWrite;
-constexpr StreamCloseFn kClose = &MemFileClose;
-constexpr StreamSeekFn kSeek = &MemFileSeek;
-constexpr StreamTellFn kTell = &MemFileTell;
-constexpr StreamGetSizeFn kGetSize = &MemFileGetSize;
-constexpr StreamSetSizeFn kSetSize = &MemFileSetSize;
-}  // namespace
-
-const void* const StreamOps[STREAM_OPS_SLOTS] = {
-    reinterpret_cast<const void*>(kRead),
-    reinterpret_cast<const void*>(kWrite),
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    reinterpret_cast<const void*>(kClose),
-    reinterpret_cast<const void*>(kSeek),
-    reinterpret_cast<const void*>(kTell),
-    reinterpret_cast<const void*>(kGetSize),
-    reinterpret_cast<const void*>(kSetSize),
-    nullptr,
-    nullptr,
+const StreamOps kMemFileOps = {
+    .read = &MemFileRead,
+    .write = &MemFileWrite,
+    .close = &MemFileClose,
+    .seek = &MemFileSeek,
+    .tell = &MemFileTell,
+    .getSize = &MemFileGetSize,
+    .setSize = &MemFileSetSize,
 };

@@ -47,5 +47,5 @@ res MemFileTell(void* file, int64_t* out);
 res MemFileGetSize(void* file, int64_t* out);
 res MemFileSetSize(void* file, int64_t size);
 
-// Slots 0 read, 1 write, 6 close, 7 seek, 8 tell, 9 get size, 10 set size; the others null.
-extern const void* const StreamOps[STREAM_OPS_SLOTS];
+// The table registered with FsStreamInit: the seven operations above, the other slots null.
+extern const StreamOps kMemFileOps;

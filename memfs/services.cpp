@@ -38,7 +38,7 @@ res MemFileCreate(const uint16_t* name, uint32_t /*openFlags*/, void** outFile) 
     if (file == nullptr) return RES_NO_MEMORY;
     MemFsCount(MEM_FILE_RECORD_BYTES);
     MemSet(file, 0, sizeof(MemFile));
-    res r = FsStreamInit(file, name, StreamOps);
+    res r = FsStreamInit(file, name, &kMemFileOps);
     if (r != RES_OK) {
         FsFileRelease(file);
         MemFree(file);

@@ -11,24 +11,30 @@ using res = uint32_t;
 // ---------------------------------------------------------------------------------------------
 // Result codes
 // ---------------------------------------------------------------------------------------------
-constexpr res RES_OK = 0;
-constexpr res RES_FAIL = 0x22100001;
-constexpr res RES_BAD_OBJECT = 0x22100002;
-constexpr res RES_BAD_ARG = 0x22100003;
-constexpr res RES_NO_MEMORY = 0x22100004;
-constexpr res RES_NO_ROOM = 0x22100007;
-constexpr res RES_READ_FAULT = 0x2210000C;
-constexpr res RES_WRITE_FAULT = 0x2210000D;
-constexpr res RES_UNEXPECTED_END = 0x22100019;
-constexpr res RES_INPUT_TOO_SHORT = 0x2210001C;
-constexpr res RES_ALREADY_INITIALIZED = 0x2210001E;
-constexpr res RES_BAD_STRING = 0x22100020;
-constexpr res RES_SIZE_TOO_BIG = 0x2210003D;
-constexpr res RES_TOO_LONG = 0x22100043;
-constexpr res RES_CONVERT_FAILED = 0x2210004C;
-constexpr res RES_BAD_SEEK = 0x2210004D;
-constexpr res RES_BAD_QUERY = 0x22100061;
-constexpr res RES_NOT_SUPPORTED = 0x22101302;
+// The result codes of the interface, by name: X(name, value).
+#define AMSIMOD_RESULTS(X)                  \
+    X(RES_OK, 0)                            \
+    X(RES_FAIL, 0x22100001)                 \
+    X(RES_BAD_OBJECT, 0x22100002)           \
+    X(RES_BAD_ARG, 0x22100003)              \
+    X(RES_NO_MEMORY, 0x22100004)            \
+    X(RES_NO_ROOM, 0x22100007)              \
+    X(RES_READ_FAULT, 0x2210000C)           \
+    X(RES_WRITE_FAULT, 0x2210000D)          \
+    X(RES_UNEXPECTED_END, 0x22100019)       \
+    X(RES_INPUT_TOO_SHORT, 0x2210001C)      \
+    X(RES_ALREADY_INITIALIZED, 0x2210001E)  \
+    X(RES_BAD_STRING, 0x22100020)           \
+    X(RES_SIZE_TOO_BIG, 0x2210003D)         \
+    X(RES_TOO_LONG, 0x22100043)             \
+    X(RES_CONVERT_FAILED, 0x2210004C)       \
+    X(RES_BAD_SEEK, 0x2210004D)             \
+    X(RES_BAD_QUERY, 0x22100061)            \
+    X(RES_NOT_SUPPORTED, 0x22101302)
+
+#define AMSIMOD_DEFINE_RESULT(name, value) constexpr res name = value;
+AMSIMOD_RESULTS(AMSIMOD_DEFINE_RESULT)
+#undef AMSIMOD_DEFINE_RESULT
 
 // ---------------------------------------------------------------------------------------------
 // Records shared with the host's file-system framework
@@ -131,6 +137,139 @@ static_assert(sizeof(PluginEntry) == 16);
 
 constexpr size_t MODULE_DESCRIPTOR_WORDS = 9;
 
+// The entry points the module's library exports, by name and in the interface's order:
+// X(name, parameters); each returns a result code. The linkers' lists of the same names,
+// module/exports.map and module/amsimod.def, are held to this one by a test.
+#define AMSIMOD_ENTRY_POINTS(X)                    \
+    X(GetExportSpec, (const void** out))           \
+    X(GetImportSpec, (const void** out))           \
+    X(GetExPluginSpec, (const void** out))         \
+    X(GetImPluginSpec, (const void** out))         \
+    X(GetModuleId, (const char** out))             \
+    X(GetModuleVersion, (const char** out))        \
+    X(MMInitialize, (void** out))                  \
+    X(MMApplyUpdate, (const void** out))           \
+    X(MMFinalize, (const void** out))              \
+    X(MMFiniThread, (const void** out))            \
+    X(MMGetDate, (const void** out))               \
+    X(MMGetVersion, (const void** out))            \
+    X(MMInitThread, (const void** out))            \
+    X(MMUpdateModules, (const void** out))         \
+    X(ControlEntry, (void*, void*, void*, void*))  \
+    X(DispatchEntry, (void*, void*, void*, void*))
+constexpr size_t ENTRY_POINT_COUNT = 16;
+
+// ---------------------------------------------------------------------------------------------
+// Operation tables the module registers with the framework
+// ---------------------------------------------------------------------------------------------
+// Each table is an array of pointer slots whose numbers are fixed; a slot this system leaves
+// unused is null. The structs give the slots names, and the checks below pin every name to its
+// slot number and every table to its slot count. Every slot starts null, so that a table
+// written with designated initialisers names only the operations it has.
+extern "C" {
+using StreamReadFn = res (*)(void* file, void* buffer, int32_t length, uint32_t* outCount);
+using StreamWriteFn = res (*)(void* file, const void* buffer, int32_t length, uint32_t* outCount);
+using StreamCloseFn = res (*)(void* file);
+using StreamSeekFn = res (*)(void* file, int64_t offset, uint32_t origin, int64_t* outPosition);
+using StreamTellFn = res (*)(void* file, int64_t* out);
+using StreamGetSizeFn = res (*)(void* file, int64_t* out);
+using StreamSetSizeFn = res (*)(void* file, int64_t size);
+using BufReadFn = res (*)(void* file, void* buffer, uint32_t length, uint32_t* outCount);
+using BufWriteFn = res (*)(void* file, const void* buffer, uint32_t length, uint32_t* outPosition);
+using BufSeekFn = res (*)(void* file, int32_t offset, uint32_t origin, uint32_t* outPosition);
+using BufTellFn = res (*)(void* file, uint32_t* out);
+using BufGetSizeFn = res (*)(void* file, uint32_t* out);
+using BufSetSizeFn = res (*)(void* file, int32_t size);
+using BufCloseFn = res (*)(void* file);
+using VolCloseFn = res (*)(void* volume);
+using VolOpenFileFn = res (*)(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile);
+using VolCloseFileFn = res (*)(void* volume, void* file);
+using VolQueryFn = res (*)(void* volume, void* argument, void* unused, void** out);
+using VolCallFn = res (*)(void* volume, void* a1, void* a2, void* a3);
+using HandleQueryInfoFn = res (*)(void* handle, uint32_t query, uint32_t* out);
+}
+
+constexpr size_t STREAM_OPS_SLOTS = 13;
+constexpr size_t BUFFER_FILE_OPS_SLOTS = 7;
+constexpr size_t VOLUME_OPS_SLOTS = 22;
+constexpr size_t HANDLE_OPS_SLOTS = 6;
+
+// Streams (FsStreamInit): the paged memory file.
+struct StreamOps {
+    StreamReadFn read = nullptr;            // 0
+    StreamWriteFn write = nullptr;          // 1
+    const void* unused2[4] = {};            // 2-5
+    StreamCloseFn close = nullptr;          // 6
+    StreamSeekFn seek = nullptr;            // 7
+    StreamTellFn tell = nullptr;            // 8
+    StreamGetSizeFn getSize = nullptr;      // 9
+    StreamSetSizeFn setSize = nullptr;      // 10
+    const void* unused11[2] = {};           // 11-12
+};
+
+// Files (FsFileInit): the buffer file. Positions and sizes are 32-bit here.
+struct BufferFileOps {
+    BufReadFn read = nullptr;               // 0
+    BufWriteFn write = nullptr;             // 1 (reports the position after the write)
+    BufSeekFn seek = nullptr;               // 2
+    BufTellFn tell = nullptr;               // 3
+    BufGetSizeFn getSize = nullptr;         // 4
+    BufSetSizeFn setSize = nullptr;         // 5
+    BufCloseFn close = nullptr;             // 6
+};
+
+// Volumes (FsVolumeInit, first table).
+struct VolumeOps {
+    VolCloseFn close = nullptr;             // 0
+    VolOpenFileFn openFile = nullptr;       // 1
+    VolCloseFileFn closeFile = nullptr;     // 2
+    const void* unused3[11] = {};           // 3-13
+    VolQueryFn query = nullptr;             // 14
+    VolCallFn call = nullptr;               // 15
+    const void* unused16[6] = {};           // 16-21
+};
+
+// Host file handles of a volume (FsVolumeInit, second table).
+struct HandleOps {
+    const void* unused0[3] = {};            // 0-2
+    HandleQueryInfoFn queryInfo = nullptr;  // 3
+    const void* unused4[2] = {};            // 4-5
+};
+
+#define AMSIMOD_CHECK_SLOT(table, name, slot) \
+    static_assert(offsetof(table, name) == (slot) * sizeof(void*), #table "::" #name " is slot " #slot)
+static_assert(sizeof(StreamOps) == STREAM_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(StreamOps, read, 0);
+AMSIMOD_CHECK_SLOT(StreamOps, write, 1);
+AMSIMOD_CHECK_SLOT(StreamOps, unused2, 2);
+AMSIMOD_CHECK_SLOT(StreamOps, close, 6);
+AMSIMOD_CHECK_SLOT(StreamOps, seek, 7);
+AMSIMOD_CHECK_SLOT(StreamOps, tell, 8);
+AMSIMOD_CHECK_SLOT(StreamOps, getSize, 9);
+AMSIMOD_CHECK_SLOT(StreamOps, setSize, 10);
+AMSIMOD_CHECK_SLOT(StreamOps, unused11, 11);
+static_assert(sizeof(BufferFileOps) == BUFFER_FILE_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(BufferFileOps, read, 0);
+AMSIMOD_CHECK_SLOT(BufferFileOps, write, 1);
+AMSIMOD_CHECK_SLOT(BufferFileOps, seek, 2);
+AMSIMOD_CHECK_SLOT(BufferFileOps, tell, 3);
+AMSIMOD_CHECK_SLOT(BufferFileOps, getSize, 4);
+AMSIMOD_CHECK_SLOT(BufferFileOps, setSize, 5);
+AMSIMOD_CHECK_SLOT(BufferFileOps, close, 6);
+static_assert(sizeof(VolumeOps) == VOLUME_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(VolumeOps, close, 0);
+AMSIMOD_CHECK_SLOT(VolumeOps, openFile, 1);
+AMSIMOD_CHECK_SLOT(VolumeOps, closeFile, 2);
+AMSIMOD_CHECK_SLOT(VolumeOps, unused3, 3);
+AMSIMOD_CHECK_SLOT(VolumeOps, query, 14);
+AMSIMOD_CHECK_SLOT(VolumeOps, call, 15);
+AMSIMOD_CHECK_SLOT(VolumeOps, unused16, 16);
+static_assert(sizeof(HandleOps) == HANDLE_OPS_SLOTS * sizeof(void*));
+AMSIMOD_CHECK_SLOT(HandleOps, unused0, 0);
+AMSIMOD_CHECK_SLOT(HandleOps, queryInfo, 3);
+AMSIMOD_CHECK_SLOT(HandleOps, unused4, 4);
+#undef AMSIMOD_CHECK_SLOT
+
 // ---------------------------------------------------------------------------------------------
 // Host service prototypes
 // ---------------------------------------------------------------------------------------------
@@ -169,7 +308,7 @@ using PropOpenFn = res (*)(void* object, uint32_t tag);
 using PropSetFn = res (*)(void* object, const char* name, const void* value, uint32_t byteLength);
 using PropCloseFn = res (*)(void* object);
 using ConfigQueryFn = uint32_t (*)(uint32_t group, uint32_t item);
-using FsVolumeInitFn = res (*)(void* volume, const void* const* volumeOps, const void* const* handleOps);
+using FsVolumeInitFn = res (*)(void* volume, const VolumeOps* volumeOps, const HandleOps* handleOps);
 using FsVolumeSetNameFn = res (*)(void* volumePart, const uint16_t* name);
 using FsVolumeAddFileFn = res (*)(void* volumePart, const uint16_t* name, uint32_t kind, int64_t size,
                                   DataDescriptor* data, uint32_t flags);
@@ -180,8 +319,8 @@ using FsHandleDelegateFn = res (*)(void* a1, void* a2, void* a3);
 using FsVolumeClearFn = res (*)(void* volumePart);
 using FsVolumeFreeFn = res (*)(void* volume);
 using FsObjectFreeFn = res (*)(void* object);
-using FsFileInitFn = res (*)(void* file, const uint16_t* name, const void* const* ops);
-using FsStreamInitFn = res (*)(void* file, const uint16_t* name, const void* const* ops);
+using FsFileInitFn = res (*)(void* file, const uint16_t* name, const BufferFileOps* ops);
+using FsStreamInitFn = res (*)(void* file, const uint16_t* name, const StreamOps* ops);
 using FsFileReleaseFn = res (*)(void* file);
 using FsProviderRegisterFn = res (*)(void* owner, uint32_t, ProviderOpenFn callback, uint32_t, uint32_t,
                                      void* context, uint32_t kind, uint32_t code, void* extra);
@@ -211,37 +350,7 @@ using NormalizerGenerateFn = res (*)(void* context, uint32_t outStats[9], char**
 using NormalizerFreeFn = res (*)(void* context);
 
 using PluginControlFn = res (*)(void* context, uint32_t message);
-using TableExportFn = res (*)(const void** out);
-using MMInitializeFn = res (*)(void** out);
-using EntryStubFn = res (*)(void*, void*, void*, void*);
-
-// Operation tables registered with the framework (slot prototypes).
-using StreamReadFn = res (*)(void* file, void* buffer, int32_t length, uint32_t* outCount);
-using StreamWriteFn = res (*)(void* file, const void* buffer, int32_t length, uint32_t* outCount);
-using StreamCloseFn = res (*)(void* file);
-using StreamSeekFn = res (*)(void* file, int64_t offset, uint32_t origin, int64_t* outPosition);
-using StreamTellFn = res (*)(void* file, int64_t* out);
-using StreamGetSizeFn = res (*)(void* file, int64_t* out);
-using StreamSetSizeFn = res (*)(void* file, int64_t size);
-using BufReadFn = res (*)(void* file, void* buffer, uint32_t length, uint32_t* outCount);
-using BufWriteFn = res (*)(void* file, const void* buffer, uint32_t length, uint32_t* outPosition);
-using BufSeekFn = res (*)(void* file, int32_t offset, uint32_t origin, uint32_t* outPosition);
-using BufTellFn = res (*)(void* file, uint32_t* out);
-using BufGetSizeFn = res (*)(void* file, uint32_t* out);
-using BufSetSizeFn = res (*)(void* file, int32_t size);
-using BufCloseFn = res (*)(void* file);
-using VolCloseFn = res (*)(void* volume);
-using VolOpenFileFn = res (*)(void* volume, const uint16_t* name, uint32_t openFlags, void** outFile);
-using VolCloseFileFn = res (*)(void* volume, void* file);
-using VolQueryFn = res (*)(void* volume, void* argument, void* unused, void** out);
-using VolCallFn = res (*)(void* volume, void* a1, void* a2, void* a3);
-using HandleQueryInfoFn = res (*)(void* handle, uint32_t query, uint32_t* out);
 }
-
-constexpr size_t STREAM_OPS_SLOTS = 13;
-constexpr size_t BUFFER_FILE_OPS_SLOTS = 7;
-constexpr size_t VOLUME_OPS_SLOTS = 22;
-constexpr size_t HANDLE_OPS_SLOTS = 6;
 
 // Service IDs of the ExportSpec.
 constexpr uint32_t SVC_MEMFS_OPEN = 40090;
@@ -257,6 +366,22 @@ constexpr uint32_t SVC_NORMALIZER_FREE = 40182;
 constexpr uint32_t SVC_MEMFS_GET_USAGE = 40103;
 constexpr uint32_t SVC_MEMFILE_CREATE = 40104;
 constexpr uint32_t SVC_MEMFILE_COPY_TO = 40107;
+
+// The services of the ExportSpec, in its order: X(ID, name, prototype).
+#define AMSIMOD_SERVICES(X)                                                                      \
+    X(SVC_MEMFS_OPEN, MemFsOpen, MemFsOpenFn)                                                    \
+    X(SVC_MEMFS_CREATE, MemFsCreate, MemFsCreateFn)                                              \
+    X(SVC_MEMFS_REGISTER_BUFFER, MemFsRegisterBuffer, MemFsRegisterBufferFn)                     \
+    X(SVC_AMSI_VOLUME_OPEN, AmsiVolumeOpen, AmsiVolumeOpenFn)                                    \
+    X(SVC_AMSI_VOLUME_OPEN_EX, AmsiVolumeOpenEx, AmsiVolumeOpenExFn)                             \
+    X(SVC_AMSI_VOLUME_GET_REQUEST, AmsiVolumeGetRequest, AmsiVolumeGetRequestFn)                 \
+    X(SVC_AMSI_VOLUME_GET_SCRIPT_RECORD, AmsiVolumeGetScriptRecord, AmsiVolumeGetScriptRecordFn) \
+    X(SVC_NORMALIZER_PARSE, NormalizerParse, NormalizerParseFn)                                  \
+    X(SVC_NORMALIZER_GENERATE, NormalizerGenerate, NormalizerGenerateFn)                         \
+    X(SVC_NORMALIZER_FREE, NormalizerFree, NormalizerFreeFn)                                     \
+    X(SVC_MEMFS_GET_USAGE, MemFsGetUsage, MemFsGetUsageFn)                                       \
+    X(SVC_MEMFILE_CREATE, MemFileCreate, MemFileCreateFn)                                        \
+    X(SVC_MEMFILE_COPY_TO, MemFileCopyTo, MemFileCopyToFn)
 
 constexpr uint32_t PLUGIN_MSG_START = 200;
 constexpr uint32_t PLUGIN_MSG_STOP = 201;
@@ -323,3 +448,9 @@ constexpr uint32_t PLUGIN_MSG_STOP = 201;
 
 constexpr size_t IMPORT_COUNT = 56;
 constexpr size_t EXPORT_COUNT = 13;
+
+#define AMSIMOD_COUNT_ONE(...) +1
+static_assert(0 AMSIMOD_ENTRY_POINTS(AMSIMOD_COUNT_ONE) == ENTRY_POINT_COUNT);
+static_assert(0 AMSIMOD_SERVICES(AMSIMOD_COUNT_ONE) == EXPORT_COUNT);
+static_assert(0 AMSIMOD_IMPORTS(AMSIMOD_COUNT_ONE) == IMPORT_COUNT);
+#undef AMSIMOD_COUNT_ONE

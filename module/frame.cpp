@@ -11,22 +11,12 @@ uint32_t MemFsUsage = 0;
 
 namespace {
 
+// The cast to the interface's prototype checks each service's own.
+#define AMSIMOD_EXPORT_ENTRY(id, name, type) {id, reinterpret_cast<const void*>(static_cast<type>(&name))},
 const ServiceEntry kExportSpec[EXPORT_COUNT + 1] = {
-    {SVC_MEMFS_OPEN, reinterpret_cast<const void*>(&MemFsOpen)},
-    {SVC_MEMFS_CREATE, reinterpret_cast<const void*>(&MemFsCreate)},
-    {SVC_MEMFS_REGISTER_BUFFER, reinterpret_cast<const void*>(&MemFsRegisterBuffer)},
-    {SVC_AMSI_VOLUME_OPEN, reinterpret_cast<const void*>(&AmsiVolumeOpen)},
-    {SVC_AMSI_VOLUME_OPEN_EX, reinterpret_cast<const void*>(&AmsiVolumeOpenEx)},
-    {SVC_AMSI_VOLUME_GET_REQUEST, reinterpret_cast<const void*>(&AmsiVolumeGetRequest)},
-    {SVC_AMSI_VOLUME_GET_SCRIPT_RECORD, reinterpret_cast<const void*>(&AmsiVolumeGetScriptRecord)},
-    {SVC_NORMALIZER_PARSE, reinterpret_cast<const void*>(&NormalizerParse)},
-    {SVC_NORMALIZER_GENERATE, reinterpret_cast<const void*>(&NormalizerGenerate)},
-    {SVC_NORMALIZER_FREE, reinterpret_cast<const void*>(&NormalizerFree)},
-    {SVC_MEMFS_GET_USAGE, reinterpret_cast<const void*>(&MemFsGetUsage)},
-    {SVC_MEMFILE_CREATE, reinterpret_cast<const void*>(&MemFileCreate)},
-    {SVC_MEMFILE_COPY_TO, reinterpret_cast<const void*>(&MemFileCopyTo)},
-    {0, nullptr},
+    AMSIMOD_SERVICES(AMSIMOD_EXPORT_ENTRY){0, nullptr},
 };
+#undef AMSIMOD_EXPORT_ENTRY
 
 #define AMSIMOD_IMPORT_ENTRY(id, name, type) {id, &name, 0},
 const ImportEntry kImportSpec[IMPORT_COUNT + 1] = {

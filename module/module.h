@@ -40,19 +40,6 @@ res PluginControl(void* context, uint32_t message);
 #endif
 
 // The sixteen exported entry points.
-AMSIMOD_EXPORT res GetExportSpec(const void** out);
-AMSIMOD_EXPORT res GetImportSpec(const void** out);
-AMSIMOD_EXPORT res GetExPluginSpec(const void** out);
-AMSIMOD_EXPORT res GetImPluginSpec(const void** out);
-AMSIMOD_EXPORT res GetModuleId(const char** out);
-AMSIMOD_EXPORT res GetModuleVersion(const char** out);
-AMSIMOD_EXPORT res MMInitialize(void** out);
-AMSIMOD_EXPORT res MMApplyUpdate(const void** out);
-AMSIMOD_EXPORT res MMFinalize(const void** out);
-AMSIMOD_EXPORT res MMFiniThread(const void** out);
-AMSIMOD_EXPORT res MMGetDate(const void** out);
-AMSIMOD_EXPORT res MMGetVersion(const void** out);
-AMSIMOD_EXPORT res MMInitThread(const void** out);
-AMSIMOD_EXPORT res MMUpdateModules(const void** out);
-AMSIMOD_EXPORT res ControlEntry(void*, void*, void*, void*);
-AMSIMOD_EXPORT res DispatchEntry(void*, void*, void*, void*);
+#define AMSIMOD_DECLARE_ENTRY_POINT(name, parameters) AMSIMOD_EXPORT res name parameters;
+AMSIMOD_ENTRY_POINTS(AMSIMOD_DECLARE_ENTRY_POINT)
+#undef AMSIMOD_DECLARE_ENTRY_POINT

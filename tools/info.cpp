@@ -62,12 +62,11 @@ int RunInfo(const Options& options) {
     std::printf("module: %s\n", path.c_str());
     std::printf("id: %s\n", module->Id());
     std::printf("version: %s\n", module->Version());
-    size_t count = 0;
-    for (const ServiceEntry* e = module->Exports(); e->id != 0; ++e) ++count;
-    std::printf("exports: %zu services\n", count);
-    for (const ServiceEntry* e = module->Exports(); e->id != 0; ++e) {
-        const char* name = host::ExportName(e->id);
-        std::printf("  %llu %s\n", static_cast<unsigned long long>(e->id), name != nullptr ? name : "(unknown)");
+    std::printf("exports: %zu services\n", module->ExportCount());
+    for (size_t i = 0; i < module->ExportCount(); ++i) {
+        const ServiceEntry& e = module->Exports()[i];
+        const char* name = host::ExportName(e.id);
+        std::printf("  %llu %s\n", static_cast<unsigned long long>(e.id), name != nullptr ? name : "(unknown)");
     }
     std::printf("imports bound: %zu\n", module->ImportCount());
     return kExitOk;

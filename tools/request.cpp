@@ -23,29 +23,27 @@ const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
 
 const uint16_t* Wide(const std::u16string& s) { return reinterpret_cast<const uint16_t*>(s.c_str()); }
 
-// Opens a file the volume holds by name (VolumeOps slot 1) and reads it whole into `out` (a byte
-// vector or a string), or, with `out` null, only opens and closes it again.
+// Opens a file the volume holds by name (the volume's openFile) and reads it whole into `out` (a
+// byte vector or a string), or, with `out` null, only opens and closes it again.
 template <typename Bytes>
-res ReadVolumeFile(void* volume, const void* const* volumeOps, const char16_t* name, Bytes* out) {
-    auto openFile = reinterpret_cast<VolOpenFileFn>(volumeOps[1]);
-    auto closeFile = reinterpret_cast<VolCloseFileFn>(volumeOps[2]);
+res ReadVolumeFile(void* volume, const VolumeOps* ops, const char16_t* name, Bytes* out) {
     void* file = nullptr;
-    res r = openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
+    res r = ops->openFile(volume, reinterpret_cast<const uint16_t*>(name), 0, &file);
     if (r != RES_OK) return r;
     try {
         if (out != nullptr) r = host::FileReadAll(file, out);
     } catch (...) {   // no memory for the copy: the file is closed all the same
-        closeFile(volume, file);
+        ops->closeFile(volume, file);
         throw;
     }
-    res closed = closeFile(volume, file);
+    res closed = ops->closeFile(volume, file);
     return r != RES_OK ? r : closed;
 }
 
 // Reads a file the volume added (with `out` null: tells only whether it would be read). With
-// configuration answer 1 the volume looks names up, and the file is opened by name through
-// VolumeOps slot 1; otherwise every name opens the request's content, and the text is taken from
-// the descriptor the framework holds for the file.
+// configuration answer 1 the volume looks names up, and the file is opened by name through the
+// volume's openFile; otherwise every name opens the request's content, and the text is taken
+// from the descriptor the framework holds for the file.
 bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, const char16_t* name, std::string* out) {
     const host::VolumeFile* added = nullptr;
     for (const host::VolumeFile& f : view->files)
@@ -116,18 +114,17 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
     const host::VolumeView* view = host::ViewVolume(volume);
     auto configQuery = reinterpret_cast<ConfigQueryFn>(host::ServiceById(210200));
     const bool byName = configQuery(39, 2) == 1;
-    const void* const* volumeOps = view->volumeOps;
-    const void* const* handleOps = view->handleOps;
+    const VolumeOps* volumeOps = view->volumeOps;
     // When a copy below finds no memory (std::bad_alloc), the volume is closed and the scan
     // object's properties are forgotten on the way out.
     struct OpenVolume {
         void* volume;
-        const void* const* volumeOps;
+        const VolumeOps* ops;
         const void* scanObject;
         bool closed = false;
         ~OpenVolume() {
             if (closed) return;
-            reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
+            ops->close(volume);
             host::ForgetProperties(scanObject);
         }
     } open{volume, volumeOps, &scanObject};
@@ -146,10 +143,9 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
 
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
-    auto query = reinterpret_cast<HandleQueryInfoFn>(handleOps[3]);
-    for (uint32_t i = 0; i < 9; ++i) query(&handle, 1300 + i, &result.stats[i]);
+    for (uint32_t i = 0; i < 9; ++i) view->handleOps->queryInfo(&handle, 1300 + i, &result.stats[i]);
 
-    reinterpret_cast<VolCloseFn>(volumeOps[0])(volume);
+    volumeOps->close(volume);
     open.closed = true;
     try {
         result.properties = host::Properties(&scanObject);
@@ -174,24 +170,10 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
 
 std::string ResultName(res code) {
     switch (code) {
-        case RES_OK: return "RES_OK";
-        case RES_FAIL: return "RES_FAIL";
-        case RES_BAD_OBJECT: return "RES_BAD_OBJECT";
-        case RES_BAD_ARG: return "RES_BAD_ARG";
-        case RES_NO_MEMORY: return "RES_NO_MEMORY";
-        case RES_NO_ROOM: return "RES_NO_ROOM";
-        case RES_READ_FAULT: return "RES_READ_FAULT";
-        case RES_WRITE_FAULT: return "RES_WRITE_FAULT";
-        case RES_UNEXPECTED_END: return "RES_UNEXPECTED_END";
-        case RES_INPUT_TOO_SHORT: return "RES_INPUT_TOO_SHORT";
-        case RES_ALREADY_INITIALIZED: return "RES_ALREADY_INITIALIZED";
-        case RES_BAD_STRING: return "RES_BAD_STRING";
-        case RES_SIZE_TOO_BIG: return "RES_SIZE_TOO_BIG";
-        case RES_TOO_LONG: return "RES_TOO_LONG";
-        case RES_CONVERT_FAILED: return "RES_CONVERT_FAILED";
-        case RES_BAD_SEEK: return "RES_BAD_SEEK";
-        case RES_BAD_QUERY: return "RES_BAD_QUERY";
-        case RES_NOT_SUPPORTED: return "RES_NOT_SUPPORTED";
+#define AMSISCAN_RESULT_CASE(name, value) \
+    case name: return #name;
+        AMSIMOD_RESULTS(AMSISCAN_RESULT_CASE)
+#undef AMSISCAN_RESULT_CASE
         default: {
             char text[16];
             std::snprintf(text, sizeof text, "0x%08X", code);

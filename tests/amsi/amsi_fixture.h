@@ -157,10 +157,10 @@ protected:
 
     static AmsiVolume* AsVolume(void* volume) { return static_cast<AmsiVolume*>(volume); }
     static VolOpenFileFn OpenFileSlot(void* volume) {
-        return reinterpret_cast<VolOpenFileFn>(host::ViewVolume(volume)->volumeOps[1]);
+        return host::ViewVolume(volume)->volumeOps->openFile;
     }
     static VolCloseFn CloseSlot(void* volume) {
-        return reinterpret_cast<VolCloseFn>(host::ViewVolume(volume)->volumeOps[0]);
+        return host::ViewVolume(volume)->volumeOps->close;
     }
 
     // Opens a file of the volume through the registered table and reads it whole.
@@ -174,7 +174,7 @@ protected:
         if (r != RES_OK) return out;
         if (data != nullptr) *data = static_cast<BufferFile*>(file)->data;
         EXPECT_EQ(host::FileReadAll(file, &out), RES_OK);
-        auto closeFile = reinterpret_cast<VolCloseFileFn>(host::ViewVolume(volume)->volumeOps[2]);
+        auto closeFile = host::ViewVolume(volume)->volumeOps->closeFile;
         EXPECT_EQ(closeFile(volume, file), RES_OK);
         return out;
     }

@@ -108,7 +108,7 @@ uint32_t SpyConfigQuery(uint32_t group, uint32_t item) {
     Hit("ConfigQuery", nullptr);
     return g_host.ConfigQuery(group, item);
 }
-res SpyFsVolumeInit(void* volume, const void* const* volumeOps, const void* const* handleOps) {
+res SpyFsVolumeInit(void* volume, const VolumeOps* volumeOps, const HandleOps* handleOps) {
     HostSpy::current->volume = volume;
     if (Hit("FsVolumeInit", volume)) return HostSpy::kInjected;
     return g_host.FsVolumeInit(volume, volumeOps, handleOps);
@@ -151,7 +151,7 @@ res SpyFsObjectFree(void* object) {
     Hit("FsObjectFree", object);
     return g_host.FsObjectFree(object);
 }
-res SpyFsFileInit(void* file, const uint16_t* name, const void* const* ops) {
+res SpyFsFileInit(void* file, const uint16_t* name, const BufferFileOps* ops) {
     if (Hit("FsFileInit", file)) return HostSpy::kInjected;
     return g_host.FsFileInit(file, name, ops);
 }

@@ -77,7 +77,7 @@ TEST_F(AmsiDeepTest, DeepFileAndStatisticsBesideTheStrictFile) {
     EXPECT_EQ(deep.flags, 1u);
     EXPECT_EQ(deep.size, static_cast<int64_t>(expected.text.size()));
     ASSERT_NE(deep.data, nullptr);
-    // Opened through VolumeOps slot 1 like the strict file, over the volume's pool copy.
+    // Opened through the volume's openFile like the strict file, over the volume's pool copy.
     const void* data = nullptr;
     res r = RES_FAIL;
     EXPECT_EQ(ReadVolumeFile(volume, u"AMSI_FILE_PWS_DEEP", &r, &data), expected.text);

@@ -53,7 +53,7 @@ TEST_P(AmsiContentFaultTest, OpenAnswersTheFaultCode) {
         EXPECT_FALSE(host::PropertySetOpen(scan_)) << "the property set is closed again";
         return;   // the fixture checks that nothing of the open is left alive
     }
-    // The content file through VolumeOps slot 1: a buffer file over the volume's copy (mode 1) or
+    // The content file through the volume's openFile: a buffer file over the volume's copy (mode 1) or
     // over the request's own memory (mode 0).
     void* file = nullptr;
     ASSERT_EQ(OpenFileSlot(volume)(volume, fileName.data(), 0, &file), RES_OK);

@@ -30,8 +30,8 @@ TEST_F(AmsiVolumeTest, PlainOpenHoldsContentFileAndClosesByModeZeroPath) {
     const host::VolumeView* view = host::ViewVolume(volume);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->name, u"AMSIFS");
-    EXPECT_EQ(view->volumeOps, VolumeOps);
-    EXPECT_EQ(view->handleOps, HandleOps);
+    EXPECT_EQ(view->volumeOps, &kAmsiVolumeOps);
+    EXPECT_EQ(view->handleOps, &kAmsiHandleOps);
     ASSERT_EQ(view->files.size(), 1u);
     EXPECT_EQ(view->files[0].name, kFileName);
     EXPECT_EQ(view->files[0].kind, 2u);

@@ -22,11 +22,14 @@ protected:
 };
 
 TEST_F(AmsiOpsTest, TablesOfferOnlyTheirSlots) {
-    for (size_t i = 0; i < VOLUME_OPS_SLOTS; ++i) {
-        bool filled = i <= 2 || i == 14 || i == 15;
-        EXPECT_EQ(VolumeOps[i] != nullptr, filled) << "VolumeOps slot " << i;
-    }
-    for (size_t i = 0; i < HANDLE_OPS_SLOTS; ++i) EXPECT_EQ(HandleOps[i] != nullptr, i == 3) << "HandleOps " << i;
+    const VolumeOps& v = kAmsiVolumeOps;
+    EXPECT_TRUE(v.close != nullptr && v.openFile != nullptr && v.closeFile != nullptr);
+    EXPECT_TRUE(v.query != nullptr && v.call != nullptr);
+    for (const void* slot : v.unused3) EXPECT_EQ(slot, nullptr);
+    for (const void* slot : v.unused16) EXPECT_EQ(slot, nullptr);
+    EXPECT_NE(kAmsiHandleOps.queryInfo, nullptr);
+    for (const void* slot : kAmsiHandleOps.unused0) EXPECT_EQ(slot, nullptr);
+    for (const void* slot : kAmsiHandleOps.unused4) EXPECT_EQ(slot, nullptr);
 }
 
 TEST_F(AmsiOpsTest, ModeOneOpensThePoolCopyByName) {
@@ -94,7 +97,7 @@ TEST_F(AmsiOpsTest, OpenedFileSpansTheDataAndKeepsTheFlags) {
     uint8_t out[4];
     uint32_t count = 0;
     EXPECT_EQ(host::FileRead(file, out, sizeof out, &count), RES_BAD_ARG);   // 0x2 forbids reading
-    auto closeFile = reinterpret_cast<VolCloseFileFn>(VolumeOps[2]);
+    auto closeFile = kAmsiVolumeOps.closeFile;
     EXPECT_EQ(closeFile(nullptr, file), RES_OK);   // the volume argument is not looked at
 
     // A flag combination the buffer file refuses: its code, and the out location cleared.
@@ -106,7 +109,7 @@ TEST_F(AmsiOpsTest, OpenedFileSpansTheDataAndKeepsTheFlags) {
 
 TEST_F(AmsiOpsTest, CloseFileRefusesOtherObjects) {
     alignas(8) uint8_t notAFile[sizeof(BufferFile)] = {};
-    auto closeFile = reinterpret_cast<VolCloseFileFn>(VolumeOps[2]);
+    auto closeFile = kAmsiVolumeOps.closeFile;
     EXPECT_EQ(closeFile(nullptr, notAFile), RES_BAD_OBJECT);
     reinterpret_cast<FsFileHeader*>(notAFile)->magic = FS_FILE_MAGIC;
     reinterpret_cast<FsFileHeader*>(notAFile)->subtype = 154;   // a paged memory file
@@ -119,7 +122,7 @@ TEST_F(AmsiOpsTest, StatisticsQueriesAnswerTheVolumeValues) {
     void* volume = Open(req, true, true);
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
-    auto query = reinterpret_cast<HandleQueryInfoFn>(host::ViewVolume(volume)->handleOps[3]);
+    auto query = host::ViewVolume(volume)->handleOps->queryInfo;
     for (uint32_t q = 1300; q <= 1308; ++q) {
         uint32_t value = 99;
         EXPECT_EQ(query(&handle, q, &value), RES_OK);
@@ -174,14 +177,14 @@ TEST_P(AmsiHeaderTest, OnlyAmsiVolumesAreAccepted) {
     AmsiScriptRecord* record = reinterpret_cast<AmsiScriptRecord*>(0x5);
     EXPECT_EQ(AmsiVolumeGetScriptRecord(volume, &record), RES_BAD_OBJECT);
     EXPECT_EQ(record, reinterpret_cast<AmsiScriptRecord*>(0x5));
-    EXPECT_EQ(reinterpret_cast<VolCloseFn>(VolumeOps[0])(volume), RES_BAD_OBJECT);
+    EXPECT_EQ(kAmsiVolumeOps.close(volume), RES_BAD_OBJECT);
     void* file = reinterpret_cast<void*>(0x5);
-    EXPECT_EQ(reinterpret_cast<VolOpenFileFn>(VolumeOps[1])(volume, Wide(u"f").data(), 0, &file), RES_BAD_OBJECT);
+    EXPECT_EQ(kAmsiVolumeOps.openFile(volume, Wide(u"f").data(), 0, &file), RES_BAD_OBJECT);
     EXPECT_EQ(file, reinterpret_cast<void*>(0x5));
     void* out = reinterpret_cast<void*>(0x5);
-    EXPECT_EQ(reinterpret_cast<VolQueryFn>(VolumeOps[14])(volume, nullptr, nullptr, &out), RES_BAD_OBJECT);
+    EXPECT_EQ(kAmsiVolumeOps.query(volume, nullptr, nullptr, &out), RES_BAD_OBJECT);
     EXPECT_EQ(out, nullptr);   // cleared before the refusal
-    EXPECT_EQ(reinterpret_cast<VolCallFn>(VolumeOps[15])(volume, nullptr, nullptr, nullptr), RES_BAD_OBJECT);
+    EXPECT_EQ(kAmsiVolumeOps.call(volume, nullptr, nullptr, nullptr), RES_BAD_OBJECT);
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
     uint32_t value = 5;
@@ -249,7 +252,7 @@ TEST_F(AmsiOpsTest, BadHandlesAreRefusedWithoutReadingTheVolume) {
 TEST_F(AmsiOpsTest, VolumeQuerySlotDelegatesToTheHost) {
     TestRequest req(u"cscript", u"n", Bytes("abc"));
     void* volume = Open(req, false, false);
-    auto query = reinterpret_cast<VolQueryFn>(host::ViewVolume(volume)->volumeOps[14]);
+    auto query = host::ViewVolume(volume)->volumeOps->query;
     int argument = 0, answer = 0;
     {
         HostSpy spy;
@@ -273,7 +276,7 @@ TEST_F(AmsiOpsTest, VolumeQuerySlotDelegatesToTheHost) {
 TEST_F(AmsiOpsTest, CallSlotHandsItsArgumentsOn) {
     TestRequest req(u"cscript", u"n", Bytes("abc"));
     void* volume = Open(req, true, true);
-    auto call = reinterpret_cast<VolCallFn>(host::ViewVolume(volume)->volumeOps[15]);
+    auto call = host::ViewVolume(volume)->volumeOps->call;
     int a = 0, b = 0, c = 0;
     for (res result : {RES_OK, res{0x22100042}}) {
         HostSpy spy;

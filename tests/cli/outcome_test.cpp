@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/outcome.h"
+#include "tools/request.h"
 
 namespace amsiscan {
 namespace {
@@ -77,6 +78,25 @@ TEST(OutcomeTest, AnInputWithAProblemIsNeverCountedAsScanned) {
                                          "dangling link 1)"),
               std::string::npos)
         << summary.Line(0, true);
+}
+
+// A code of the interface by its name, any other in hexadecimal (the host's own "not found"
+// among them).
+TEST(ResultNameTest, InterfaceCodesByNameOthersInHex) {
+    const struct {
+        res code;
+        const char* name;
+    } cases[] = {
+        {0, "RES_OK"},
+        {0x22100001, "RES_FAIL"},
+        {0x22100004, "RES_NO_MEMORY"},
+        {0x22100043, "RES_TOO_LONG"},
+        {0x22101302, "RES_NOT_SUPPORTED"},
+        {0x22100005, "0x22100005"},
+        {0x2210000B, "0x2210000B"},
+        {0xFFFFFFFF, "0xFFFFFFFF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResultName(c.code), c.name) << c.code;
 }
 
 }  // namespace

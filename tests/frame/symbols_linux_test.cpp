@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "module/abi.h"
+
 namespace {
 
 // The defined dynamic symbols of a library, as nm lists them ("ADDRESS TYPE NAME").
@@ -31,10 +33,10 @@ TEST(LibrarySymbols, ExactlyTheSixteenEntryPoints) {
     int status = 0;
     std::set<std::string> names = DefinedDynamicSymbols(AMSIMOD_LIBRARY, &status);
     ASSERT_EQ(status, 0) << "nm could not read " << AMSIMOD_LIBRARY;
-    const std::set<std::string> expected = {
-        "ControlEntry",  "DispatchEntry", "GetExPluginSpec", "GetExportSpec", "GetImPluginSpec", "GetImportSpec",
-        "GetModuleId",   "GetModuleVersion", "MMApplyUpdate", "MMFinalize", "MMFiniThread", "MMGetDate",
-        "MMGetVersion",  "MMInitThread",  "MMInitialize",    "MMUpdateModules"};
+#define ENTRY_POINT_NAME(name, parameters) #name,
+    const std::set<std::string> expected = {AMSIMOD_ENTRY_POINTS(ENTRY_POINT_NAME)};
+#undef ENTRY_POINT_NAME
+    ASSERT_EQ(expected.size(), ENTRY_POINT_COUNT);
     EXPECT_EQ(names, expected);
 }
 

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "module/abi.h"
+
 namespace {
 
 class DllImage : public ::testing::Test {
@@ -50,10 +52,10 @@ TEST_F(DllImage, ExportsExactlyTheSixteenEntryPointsByName) {
         FARPROC address = GetProcAddress(module_, name.c_str());
         EXPECT_NE(address, nullptr) << name;
     }
-    const std::set<std::string> expected = {
-        "ControlEntry",  "DispatchEntry", "GetExPluginSpec", "GetExportSpec", "GetImPluginSpec", "GetImportSpec",
-        "GetModuleId",   "GetModuleVersion", "MMApplyUpdate", "MMFinalize", "MMFiniThread", "MMGetDate",
-        "MMGetVersion",  "MMInitThread",  "MMInitialize",    "MMUpdateModules"};
+#define ENTRY_POINT_NAME(name, parameters) #name,
+    const std::set<std::string> expected = {AMSIMOD_ENTRY_POINTS(ENTRY_POINT_NAME)};
+#undef ENTRY_POINT_NAME
+    ASSERT_EQ(expected.size(), ENTRY_POINT_COUNT);
     EXPECT_EQ(found, expected);
 }
 

@@ -62,11 +62,8 @@ res FakeClose(void* f) {
     ++static_cast<FakeFile*>(f)->closes;
     return svc::FsFileRelease(f);
 }
-const void* const kFakeOps[BUFFER_FILE_OPS_SLOTS] = {
-    reinterpret_cast<const void*>(&FakeRead),    reinterpret_cast<const void*>(&FakeWrite),
-    reinterpret_cast<const void*>(&FakeSeek),    nullptr,
-    reinterpret_cast<const void*>(&FakeGetSize), nullptr,
-    reinterpret_cast<const void*>(&FakeClose)};
+const BufferFileOps kFakeOps = {
+    .read = &FakeRead, .write = &FakeWrite, .seek = &FakeSeek, .getSize = &FakeGetSize, .close = &FakeClose};
 
 // A stream with the StreamOps layout that records the seeks and writes it is given.
 struct FakeStream {
@@ -84,12 +81,10 @@ res StreamWriteRecorded(void* s, const void* buffer, int32_t length, uint32_t* o
     if (outCount) *outCount = static_cast<uint32_t>(length);
     return RES_OK;
 }
-const void* const kStreamOps[STREAM_OPS_SLOTS] = {
-    nullptr, reinterpret_cast<const void*>(&StreamWriteRecorded), nullptr, nullptr, nullptr, nullptr, nullptr,
-    reinterpret_cast<const void*>(&StreamSeekRecorded)};
+const StreamOps kStreamOps = {.write = &StreamWriteRecorded, .seek = &StreamSeekRecorded};
 
-const void* const kVolumeOps[VOLUME_OPS_SLOTS] = {};
-const void* const kHandleOps[HANDLE_OPS_SLOTS] = {};
+const VolumeOps kVolumeOps = {};
+const HandleOps kHandleOps = {};
 
 class Framework : public BoundModuleTest {};
 
@@ -98,7 +93,7 @@ TEST_F(Framework, FileHeaderIsWrittenAndReleased) {
     std::memset(&file.header, 0xEE, sizeof file.header);
     file.header.subtype = 136;
     uint64_t objects = host::Account().liveObjects;
-    ASSERT_EQ(svc::FsFileInit(&file, kName, kFakeOps), RES_OK);
+    ASSERT_EQ(svc::FsFileInit(&file, kName, &kFakeOps), RES_OK);
     EXPECT_EQ(file.header.magic, FS_FILE_MAGIC);
     EXPECT_EQ(file.header.subtype, 136u) << "the module's subtype word is left alone";
     EXPECT_EQ(file.header.reserved, 0xEEEEEEEEu) << "bytes 44-47 are the module's";
@@ -106,14 +101,14 @@ TEST_F(Framework, FileHeaderIsWrittenAndReleased) {
     const host::FileView* view = host::ViewFile(&file);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->name, u"file");
-    EXPECT_EQ(view->ops, kFakeOps);
-    EXPECT_FALSE(view->isStream);
+    EXPECT_EQ(view->fileOps, &kFakeOps);
+    EXPECT_EQ(view->streamOps, nullptr);
 
     EXPECT_EQ(svc::FsFileRelease(&file), RES_OK);
     EXPECT_EQ(host::ViewFile(&file), nullptr);
     EXPECT_EQ(host::Account().liveObjects, objects);
     EXPECT_EQ(svc::FsFileRelease(&file), RES_BAD_OBJECT) << "a second release";
-    EXPECT_EQ(svc::FsFileInit(nullptr, kName, kFakeOps), RES_BAD_ARG);
+    EXPECT_EQ(svc::FsFileInit(nullptr, kName, &kFakeOps), RES_BAD_ARG);
     EXPECT_EQ(svc::FsFileInit(&file, kName, nullptr), RES_BAD_ARG);
 }
 
@@ -126,7 +121,7 @@ TEST_F(Framework, ReadAllReadsToTheEndWhateverSizeTheFileTells) {
         file.length = static_cast<uint32_t>(content.size());
         file.position = 5;   // read from the start, wherever the file stands
         file.toldSize = told;
-        ASSERT_EQ(svc::FsFileInit(&file, kName, kFakeOps), RES_OK);
+        ASSERT_EQ(svc::FsFileInit(&file, kName, &kFakeOps), RES_OK);
         std::vector<uint8_t> bytes;
         ASSERT_EQ(host::FileReadAll(&file, &bytes), RES_OK);
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content) << "told " << told;
@@ -141,7 +136,7 @@ TEST_F(Framework, CallsGoThroughTheBufferFileTable) {
     FakeFile file{};
     std::memcpy(file.data, "hello", 5);
     file.length = 5;
-    ASSERT_EQ(svc::FsFileInit(&file, kName, kFakeOps), RES_OK);
+    ASSERT_EQ(svc::FsFileInit(&file, kName, &kFakeOps), RES_OK);
 
     std::vector<uint8_t> all;
     ASSERT_EQ(host::FileReadAll(&file, &all), RES_OK);
@@ -167,8 +162,8 @@ TEST_F(Framework, NullSlotsAndUnknownObjects) {
     struct {
         FsFileHeader header;
     } bare{};
-    const void* const noOps[BUFFER_FILE_OPS_SLOTS] = {};
-    ASSERT_EQ(svc::FsFileInit(&bare, kName, noOps), RES_OK);
+    const BufferFileOps noOps = {};
+    ASSERT_EQ(svc::FsFileInit(&bare, kName, &noOps), RES_OK);
     uint8_t byte = 0;
     uint32_t count = 0;
     EXPECT_EQ(host::FileRead(&bare, &byte, 1, &count), RES_NOT_SUPPORTED);
@@ -184,9 +179,9 @@ TEST_F(Framework, NullSlotsAndUnknownObjects) {
 
 TEST_F(Framework, StreamSeekAndWriteReachAModuleStream) {
     FakeStream stream{};
-    ASSERT_EQ(svc::FsStreamInit(&stream, kName, kStreamOps), RES_OK);
+    ASSERT_EQ(svc::FsStreamInit(&stream, kName, &kStreamOps), RES_OK);
     ASSERT_NE(host::ViewFile(&stream), nullptr);
-    EXPECT_TRUE(host::ViewFile(&stream)->isStream);
+    EXPECT_EQ(host::ViewFile(&stream)->streamOps, &kStreamOps);
     EXPECT_EQ(svc::FsStreamSeek(&stream, 0x10000, 1, nullptr), RES_OK);
     EXPECT_EQ(svc::FsStreamWrite(&stream, "ab", 2, nullptr), RES_OK);
     EXPECT_EQ(stream.seeks, (std::vector<std::pair<int64_t, uint32_t>>{{0x10000, 1}}));
@@ -198,7 +193,7 @@ TEST_F(Framework, VolumeLifecycle) {
     alignas(8) uint8_t volume[240];
     std::memset(volume, 0xCC, sizeof volume);
     uint64_t objects = host::Account().liveObjects;
-    ASSERT_EQ(svc::FsVolumeInit(volume, kVolumeOps, kHandleOps), RES_OK);
+    ASSERT_EQ(svc::FsVolumeInit(volume, &kVolumeOps, &kHandleOps), RES_OK);
     uint32_t word;
     std::memcpy(&word, volume, 4);
     EXPECT_EQ(word, FS_VOLUME_MAGIC);
@@ -220,8 +215,8 @@ TEST_F(Framework, VolumeLifecycle) {
     const host::VolumeView* view = host::ViewVolume(volume);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->name, u"AMSIFS");
-    EXPECT_EQ(view->volumeOps, kVolumeOps);
-    EXPECT_EQ(view->handleOps, kHandleOps);
+    EXPECT_EQ(view->volumeOps, &kVolumeOps);
+    EXPECT_EQ(view->handleOps, &kHandleOps);
     ASSERT_EQ(view->files.size(), 3u);
     EXPECT_EQ(view->files[1].name, u"PWS");
     EXPECT_EQ(view->files[1].kind, 2u);
@@ -253,7 +248,7 @@ TEST_F(Framework, VolumeLifecycle) {
 
 TEST_F(Framework, ObjectFreeEndsAVolume) {
     alignas(8) uint8_t volume[240] = {};
-    ASSERT_EQ(svc::FsVolumeInit(volume, kVolumeOps, kHandleOps), RES_OK);
+    ASSERT_EQ(svc::FsVolumeInit(volume, &kVolumeOps, &kHandleOps), RES_OK);
     EXPECT_EQ(svc::FsVolumeClear(volume + FS_VOLUME_PART_OFFSET), RES_OK);
     EXPECT_EQ(svc::FsObjectFree(volume), RES_OK);
     EXPECT_EQ(host::ViewVolume(volume), nullptr);
@@ -265,7 +260,7 @@ TEST_F(Framework, VolumeFreedWithoutReleaseLeavesNothing) {
     void* volume = svc::MemAlloc(240);
     ASSERT_NE(volume, nullptr);
     std::memset(volume, 0, 240);
-    ASSERT_EQ(svc::FsVolumeInit(volume, kVolumeOps, kHandleOps), RES_OK);
+    ASSERT_EQ(svc::FsVolumeInit(volume, &kVolumeOps, &kHandleOps), RES_OK);
     ASSERT_EQ(svc::FsVolumeSetName(static_cast<uint8_t*>(volume) + FS_VOLUME_PART_OFFSET, kName), RES_OK);
     svc::MemFree(volume);
     EXPECT_EQ(host::Account().liveObjects, before_.liveObjects);
@@ -273,7 +268,7 @@ TEST_F(Framework, VolumeFreedWithoutReleaseLeavesNothing) {
 
 TEST_F(Framework, DelegationHandlersSeeTheArguments) {
     alignas(8) uint8_t volume[240] = {};
-    ASSERT_EQ(svc::FsVolumeInit(volume, kVolumeOps, kHandleOps), RES_OK);
+    ASSERT_EQ(svc::FsVolumeInit(volume, &kVolumeOps, &kHandleOps), RES_OK);
     void* part = volume + FS_VOLUME_PART_OFFSET;
     int a = 0, b = 0, c = 0;
     std::vector<void*> seen;
@@ -312,9 +307,9 @@ TEST_F(Framework, ObjectsOnManyThreads) {
                 DataDescriptor data{&file, 1};
                 void* part = volume + FS_VOLUME_PART_OFFSET;
                 DataDescriptor* found = nullptr;
-                bool ok = svc::FsVolumeInit(volume, kVolumeOps, kHandleOps) == RES_OK &&
+                bool ok = svc::FsVolumeInit(volume, &kVolumeOps, &kHandleOps) == RES_OK &&
                           svc::FsVolumeAddFile(part, kName, 2, 1, &data, 1) == RES_OK &&
-                          svc::FsFileInit(&file, kName, kFakeOps) == RES_OK &&
+                          svc::FsFileInit(&file, kName, &kFakeOps) == RES_OK &&
                           svc::FsVolumeFindFile(part, kName, 0, 0, &found) == RES_OK && found == &data &&
                           host::ViewFile(&file) != nullptr && svc::FsFileRelease(&file) == RES_OK &&
                           svc::FsVolumeFree(volume) == RES_OK;

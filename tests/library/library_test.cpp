@@ -107,19 +107,21 @@ protected:
 // ---- binding tables and entry points ------------------------------------------------------------
 
 TEST_F(LibraryTest, EntryPointsHandOutTheTables) {
+    const host::EntryPoints& entries = module_->Entries();
+    // The loader found every entry point under its own name.
+#define EXPECT_ENTRY_POINT(name, parameters) \
+    EXPECT_EQ(reinterpret_cast<void*>(entries.name), module_->Symbol(#name)) << #name; \
+    EXPECT_NE(entries.name, nullptr) << #name;
+    AMSIMOD_ENTRY_POINTS(EXPECT_ENTRY_POINT)
+#undef EXPECT_ENTRY_POINT
     const void* exportSpec = nullptr;
     const void* importSpec = nullptr;
     const void* exPlugins = nullptr;
     const void* imPlugins = nullptr;
-    auto table = [&](const char* name, const void** out) {
-        auto fn = reinterpret_cast<TableExportFn>(module_->Symbol(name));
-        ASSERT_NE(fn, nullptr) << name;
-        EXPECT_EQ(fn(out), RES_OK) << name;
-    };
-    table("GetExportSpec", &exportSpec);
-    table("GetImportSpec", &importSpec);
-    table("GetExPluginSpec", &exPlugins);
-    table("GetImPluginSpec", &imPlugins);
+    ASSERT_EQ(entries.GetExportSpec(&exportSpec), RES_OK);
+    ASSERT_EQ(entries.GetImportSpec(&importSpec), RES_OK);
+    ASSERT_EQ(entries.GetExPluginSpec(&exPlugins), RES_OK);
+    ASSERT_EQ(entries.GetImPluginSpec(&imPlugins), RES_OK);
 
     const uint64_t exportIds[] = {40090, 40091, 40094, 40154, 40178, 40155, 40179,
                                   40180, 40181, 40182, 40103, 40104, 40107};
@@ -152,11 +154,9 @@ TEST_F(LibraryTest, EntryPointsHandOutTheTables) {
     EXPECT_EQ(static_cast<const PluginEntry*>(imPlugins)[0].control, nullptr);
 
     // The descriptor names the ImportSpec and the ImPluginSpec and nothing else.
-    auto initialize = reinterpret_cast<MMInitializeFn>(module_->Symbol("MMInitialize"));
-    ASSERT_NE(initialize, nullptr);
-    EXPECT_EQ(initialize(nullptr), RES_BAD_ARG);
+    EXPECT_EQ(entries.MMInitialize(nullptr), RES_BAD_ARG);
     void* descriptor = nullptr;
-    ASSERT_EQ(initialize(&descriptor), RES_OK);
+    ASSERT_EQ(entries.MMInitialize(&descriptor), RES_OK);
     auto* words = static_cast<const void* const*>(descriptor);
     for (size_t i = 0; i < MODULE_DESCRIPTOR_WORDS; ++i)
         EXPECT_EQ(words[i], i == 4 ? importSpec : i == 5 ? imPlugins : nullptr) << i;
@@ -164,22 +164,19 @@ TEST_F(LibraryTest, EntryPointsHandOutTheTables) {
     // The stubs: RES_NOT_SUPPORTED, each with its table in the out location.
     const struct {
         const char* name;
+        res (*fn)(const void**);
         const void* table;
-    } stubs[] = {{"MMApplyUpdate", imPlugins}, {"MMFinalize", exPlugins},   {"MMFiniThread", imPlugins},
-                 {"MMGetDate", imPlugins},     {"MMGetVersion", importSpec}, {"MMInitThread", importSpec},
-                 {"MMUpdateModules", importSpec}};
+    } stubs[] = {{"MMApplyUpdate", entries.MMApplyUpdate, imPlugins}, {"MMFinalize", entries.MMFinalize, exPlugins},
+                 {"MMFiniThread", entries.MMFiniThread, imPlugins},   {"MMGetDate", entries.MMGetDate, imPlugins},
+                 {"MMGetVersion", entries.MMGetVersion, importSpec},  {"MMInitThread", entries.MMInitThread, importSpec},
+                 {"MMUpdateModules", entries.MMUpdateModules, importSpec}};
     for (const auto& stub : stubs) {
-        auto fn = reinterpret_cast<TableExportFn>(module_->Symbol(stub.name));
-        ASSERT_NE(fn, nullptr) << stub.name;
         const void* out = nullptr;
-        EXPECT_EQ(fn(&out), RES_NOT_SUPPORTED) << stub.name;
+        EXPECT_EQ(stub.fn(&out), RES_NOT_SUPPORTED) << stub.name;
         EXPECT_EQ(out, stub.table) << stub.name;
     }
-    for (const char* name : {"ControlEntry", "DispatchEntry"}) {
-        auto fn = reinterpret_cast<EntryStubFn>(module_->Symbol(name));
-        ASSERT_NE(fn, nullptr) << name;
-        EXPECT_EQ(fn(nullptr, nullptr, nullptr, nullptr), RES_NOT_SUPPORTED) << name;
-    }
+    EXPECT_EQ(entries.ControlEntry(nullptr, nullptr, nullptr, nullptr), RES_NOT_SUPPORTED);
+    EXPECT_EQ(entries.DispatchEntry(nullptr, nullptr, nullptr, nullptr), RES_NOT_SUPPORTED);
     EXPECT_STREQ(module_->Id(), "$Id: Orvane 3.28.0.4(Build 10568) $");
     EXPECT_STREQ(module_->Version(), "3.28.0.4(Build 10568)");
 }
@@ -262,7 +259,7 @@ TEST_F(LibraryTest, PagedFilesThroughTheServices) {
     void* file = nullptr;
     ASSERT_EQ(create(Wide(u"paged"), 0, &file), RES_OK);
     ASSERT_NE(host::ViewFile(file), nullptr);
-    EXPECT_TRUE(host::ViewFile(file)->isStream);
+    EXPECT_NE(host::ViewFile(file)->streamOps, nullptr);
     EXPECT_EQ(host::ViewFile(file)->name, u"paged");
     const uint32_t empty = Usage();
     EXPECT_GT(empty, 0u) << "the record is counted";
@@ -302,7 +299,7 @@ TEST_F(LibraryTest, PagedFilesThroughTheServices) {
     // MemFsOpen with 0x100000 makes a paged file too, empty whatever it is given.
     uint8_t memory[4] = {1, 2, 3, 4};
     ASSERT_EQ(open(Wide(u"p"), memory, 4, 4, 4, 0x100100, &file), RES_OK);
-    EXPECT_TRUE(host::ViewFile(file)->isStream);
+    EXPECT_NE(host::ViewFile(file)->streamOps, nullptr);
     ASSERT_EQ(host::FileSize(file, &size), RES_OK);
     EXPECT_EQ(size, 0);
     EXPECT_EQ(host::FileClose(file), RES_OK);
@@ -317,7 +314,7 @@ TEST_F(LibraryTest, BufferFilesThroughTheServices) {
     void* file = nullptr;
     ASSERT_EQ(open(Wide(u"buf"), memory, 5, 16, 9, 0, &file), RES_OK);
     ASSERT_NE(host::ViewFile(file), nullptr);
-    EXPECT_FALSE(host::ViewFile(file)->isStream);
+    EXPECT_NE(host::ViewFile(file)->fileOps, nullptr);
     int64_t size = 0;
     ASSERT_EQ(host::FileSize(file, &size), RES_OK);
     EXPECT_EQ(size, 9) << "the reported size";
@@ -492,8 +489,8 @@ TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
 
     // The content file reads back the request's content; the normalized file holds the text
     // the linked normalizer makes of it.
-    auto openFile = reinterpret_cast<VolOpenFileFn>(view->volumeOps[1]);
-    auto closeFile = reinterpret_cast<VolCloseFileFn>(view->volumeOps[2]);
+    auto openFile = view->volumeOps->openFile;
+    auto closeFile = view->volumeOps->closeFile;
     auto readVolumeFile = [&](const char16_t* fileName) {
         std::vector<uint8_t> out;
         void* file = nullptr;
@@ -520,7 +517,7 @@ TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
     // The nine statistics by query number, and a number outside them.
     host::FileHandle handle;
     host::InitFileHandle(&handle, volume);
-    auto query = reinterpret_cast<HandleQueryInfoFn>(view->handleOps[3]);
+    auto query = view->handleOps->queryInfo;
     for (uint32_t i = 0; i < 9; ++i) {
         uint32_t value = 0xDEAD;
         EXPECT_EQ(query(&handle, 1300 + i, &value), RES_OK) << i;
@@ -529,7 +526,7 @@ TEST_F(LibraryTest, AmsiVolumeOfAPowerShellRequest) {
     uint32_t value = 0;
     EXPECT_EQ(query(&handle, 1309, &value), RES_BAD_QUERY);
 
-    EXPECT_EQ(reinterpret_cast<VolCloseFn>(view->volumeOps[0])(volume), RES_OK);
+    EXPECT_EQ(view->volumeOps->close(volume), RES_OK);
     host::PropertyValues properties = host::Properties(scanObject);
     EXPECT_EQ(properties.count("AMSI_CONTENT_NAME"), 1u);
     EXPECT_EQ(properties.count("AMSI_APP_NAME"), 1u);

@@ -34,7 +34,7 @@ TEST(Loader, LoadsAndBindsTheBuiltLibrary) {
     EXPECT_EQ(module->ImportCount(), 56u);
 
     // Every slot the library asked for now holds the host's service.
-    auto getImportSpec = reinterpret_cast<TableExportFn>(module->Symbol("GetImportSpec"));
+    auto getImportSpec = module->Entries().GetImportSpec;
     ASSERT_NE(getImportSpec, nullptr);
     const void* spec = nullptr;
     ASSERT_EQ(getImportSpec(&spec), RES_OK);
@@ -48,7 +48,7 @@ TEST(Loader, LoadsAndBindsTheBuiltLibrary) {
 TEST(Loader, ServicesById) {
     auto module = LoadBuilt();
     ASSERT_NE(module, nullptr);
-    auto getExportSpec = reinterpret_cast<TableExportFn>(module->Symbol("GetExportSpec"));
+    auto getExportSpec = module->Entries().GetExportSpec;
     ASSERT_NE(getExportSpec, nullptr);
     const void* spec = nullptr;
     ASSERT_EQ(getExportSpec(&spec), RES_OK);
@@ -58,6 +58,7 @@ TEST(Loader, ServicesById) {
         EXPECT_NE(host::ExportName(e->id), nullptr) << e->id;
     }
     EXPECT_EQ(count, 13u);
+    EXPECT_EQ(module->ExportCount(), count);
     EXPECT_EQ(module->Exports(), spec);
     EXPECT_EQ(module->Service(0), nullptr);
     EXPECT_EQ(module->Service(40092), nullptr);

@@ -39,8 +39,8 @@ TEST_F(BufferFileTest, OpenCopiesTheNameAndRegistersTheTable) {
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(file->name)), u"content");
     const host::FileView* view = host::ViewFile(file);
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->isStream);
-    EXPECT_EQ(view->ops, BufferFileOps);
+    EXPECT_EQ(view->fileOps, &kBufferFileOps);
+    EXPECT_EQ(view->streamOps, nullptr);
     EXPECT_EQ(view->name, u"content");
     EXPECT_EQ(BufferFileClose(file), RES_OK);
 }
@@ -269,7 +269,7 @@ TEST_F(BufferFileTest, EveryAllocationFailureOfOpenIsReported) {
 
 TEST_F(BufferFileTest, FrameworkRefusalFreesWhatOpenMade) {
     FsFileInitFn saved = FsFileInit;
-    FsFileInit = [](void*, const uint16_t*, const void* const*) -> res { return 0x22105555; };
+    FsFileInit = [](void*, const uint16_t*, const BufferFileOps*) -> res { return 0x22105555; };
     void* out = reinterpret_cast<void*>(0x1);
     res r = BufferFileOpen(Name(u"name"), memory_, 4, 4, 4, 0, &out);
     FsFileInit = saved;

@@ -20,8 +20,8 @@ TEST_F(MemFileTest, CreatedFileIsEmptyAndCountsItsRecord) {
     EXPECT_EQ(Usage() - start_, MEM_FILE_RECORD_BYTES);
     const host::FileView* view = host::ViewFile(file);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->isStream);
-    EXPECT_EQ(view->ops, StreamOps);
+    EXPECT_EQ(view->streamOps, &kMemFileOps);
+    EXPECT_EQ(view->fileOps, nullptr);
     EXPECT_EQ(view->name, u"paged");
     EXPECT_EQ(MemFileClose(file), RES_OK);
     EXPECT_EQ(Usage(), start_);

@@ -134,14 +134,11 @@ struct RecordingStream {
         if (outCount != nullptr) *outCount = static_cast<uint32_t>(length);
         return s->calls.size() - 1 == s->failAt ? kFailure : RES_OK;
     }
-    static inline const void* const kOps[STREAM_OPS_SLOTS] = {
-        nullptr, reinterpret_cast<const void*>(&Write), nullptr, nullptr, nullptr, nullptr, nullptr,
-        reinterpret_cast<const void*>(&Seek), nullptr, nullptr, nullptr, nullptr, nullptr,
-    };
+    static constexpr StreamOps kOps = {.write = &Write, .seek = &Seek};
 
     RecordingStream() {
         std::memset(&header, 0, sizeof header);
-        EXPECT_EQ(FsStreamInit(this, Name(u"recorder"), kOps), RES_OK);
+        EXPECT_EQ(FsStreamInit(this, Name(u"recorder"), &kOps), RES_OK);
     }
     ~RecordingStream() { FsFileRelease(this); }
 };

@@ -33,7 +33,7 @@ TEST_F(ServicesTest, MemFileCreateCountsAndRefusesANullName) {
 
 TEST_F(ServicesTest, MemFileCreateUndoesARefusedStreamInit) {
     FsStreamInitFn saved = FsStreamInit;
-    FsStreamInit = [](void*, const uint16_t*, const void* const*) -> res { return 0x22106666; };
+    FsStreamInit = [](void*, const uint16_t*, const StreamOps*) -> res { return 0x22106666; };
     void* out = reinterpret_cast<void*>(0x1);
     res r = MemFileCreate(Name(u"x"), 0, &out);
     FsStreamInit = saved;

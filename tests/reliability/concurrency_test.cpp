@@ -40,8 +40,8 @@ protected:
             void* volume = nullptr;
             check(AmsiVolumeOpenEx(request.get(), fileName.data(), scanObject, &volume) == RES_OK);
             if (volume != nullptr) {
-                auto openFile = reinterpret_cast<VolOpenFileFn>(host::ViewVolume(volume)->volumeOps[1]);
-                auto closeFile = reinterpret_cast<VolCloseFileFn>(host::ViewVolume(volume)->volumeOps[2]);
+                auto openFile = host::ViewVolume(volume)->volumeOps->openFile;
+                auto closeFile = host::ViewVolume(volume)->volumeOps->closeFile;
                 const bool hasStrict = expected.strict.code == RES_OK;
                 for (const std::vector<uint16_t>* name : {&fileName, &pws, &pwsDeep}) {
                     void* file = nullptr;
@@ -67,7 +67,7 @@ protected:
                     check(counts[0] == expected.deep.stats.statements && counts[2] == expected.deep.stats.evaluated &&
                           counts[3] == expected.deep.stats.payloads && counts[6] == expected.deep.stats.textBytes);
                 }
-                check(reinterpret_cast<VolCloseFn>(host::ViewVolume(volume)->volumeOps[0])(volume) == RES_OK);
+                check(host::ViewVolume(volume)->volumeOps->close(volume) == RES_OK);
             }
             host::ForgetProperties(scanObject);
 

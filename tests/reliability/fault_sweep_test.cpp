@@ -588,7 +588,7 @@ TEST_F(VolumeSweepTest, OperationsOnAnOpenVolume) {
              }},
             {"statistics query",
              [&] {
-                 auto query = reinterpret_cast<HandleQueryInfoFn>(host::ViewVolume(volume)->handleOps[3]);
+                 auto query = host::ViewVolume(volume)->handleOps->queryInfo;
                  return query(&handle, 1308, &value);
              }},
             {"close", [&] {

@@ -222,13 +222,13 @@ protected:
     }
 
     static VolCloseFn CloseSlot(void* volume) {
-        return reinterpret_cast<VolCloseFn>(host::ViewVolume(volume)->volumeOps[0]);
+        return host::ViewVolume(volume)->volumeOps->close;
     }
     static VolOpenFileFn OpenFileSlot(void* volume) {
-        return reinterpret_cast<VolOpenFileFn>(host::ViewVolume(volume)->volumeOps[1]);
+        return host::ViewVolume(volume)->volumeOps->openFile;
     }
     static VolCloseFileFn CloseFileSlot(void* volume) {
-        return reinterpret_cast<VolCloseFileFn>(host::ViewVolume(volume)->volumeOps[2]);
+        return host::ViewVolume(volume)->volumeOps->closeFile;
     }
 
     // Opens a file of the volume through its table and reads it whole; *result gets the open's code.

@@ -1,0 +1,138 @@
+// The blocks behind every allocation of the host (MemAlloc blocks, pool headers and blocks, list
+// headers and arrays): a cache of freed blocks per thread in front of the C library. Internal to
+// the host's allocation units (allocation.cpp, pools.cpp, lists.cpp).
+//
+// Each thread keeps the blocks it frees of the common sizes for its next allocations and gives
+// them back to the C library when it ends. It keeps up to kCacheLimit bytes of them, or more, up
+// to kCacheGrowth, when the thread has had more out at once: a thread that normalizes a large
+// script (all of its statements live until the script is freed) then takes the same blocks again
+// for the next one instead of going through the C library's slow paths and fresh pages, and
+// never holds more than it once used itself. Small blocks go by size class: multiples of 16 up to
+// 128 bytes, then 2^k + 16 (a pool block of 2^k bytes with its header) up to 4096 + 16. Larger
+// blocks up to kLargeMax (reader buffers, big pool blocks) are kept in a few entries matched by
+// exact size. A block is always allocated with its class's full size, so any thread may cache
+// it. AddressSanitizer builds allocate every block exactly and cache nothing, so that every use
+// after free and every overrun stays visible.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace host::detail {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HOST_BLOCK_CACHE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOST_BLOCK_CACHE 0
+#endif
+#endif
+#ifndef HOST_BLOCK_CACHE
+#define HOST_BLOCK_CACHE 1
+#endif
+constexpr bool kBlockCache = HOST_BLOCK_CACHE != 0;
+constexpr size_t kCacheLine = 64;
+constexpr int kSmallClasses = 14;   // 16, 32, ..., 128, then 144, 272, ..., 4112
+constexpr size_t kSmallMax = 4096 + 16;
+constexpr int kLargeEntries = 8;
+constexpr size_t kLargeMax = 256 * 1024;
+constexpr size_t kCacheLimit = 4 * 1024 * 1024;
+constexpr size_t kCacheGrowth = 64 * 1024 * 1024;
+
+struct BlockCache {
+    void* small[kSmallClasses] = {};   // each list linked through the blocks' first word
+    void* pages = nullptr;             // page blocks of the chunks (allocation.cpp), linked alike
+    void* large[kLargeEntries] = {};
+    size_t largeSize[kLargeEntries] = {};
+    uint32_t largeVictim = 0;          // the large entry replaced next when all are taken
+    size_t bytes = 0;                  // small and large blocks held in the cache
+    size_t pageBytes = 0;              // page blocks held in the cache (at most kCacheLimit)
+    size_t out = 0;                    // taken through the cache less given back to it (>= 0)
+    size_t limit = kCacheLimit;        // for `bytes`: the highest `out`, within kCacheGrowth
+};
+
+// The size a block of `size` bytes is allocated with, and its small class (-1: none).
+struct BlockClass {
+    size_t size;
+    int index;
+};
+constexpr BlockClass ClassOf(size_t size) {
+    if (!kBlockCache) return {size, -1};
+    if (size <= 128) {
+        const size_t units = size <= 16 ? 1 : (size + 15) >> 4;
+        return {units << 4, static_cast<int>(units) - 1};
+    }
+    if (size <= kSmallMax) {
+        const int k = std::bit_width(size - 17);   // 2^k >= size - 16
+        return {(size_t{1} << k) + 16, k + 1};
+    }
+    return {size, -1};
+}
+
+// Allocates a block of at least `size` bytes (null when the C library has none), from the cache
+// when one is given and holds one. Inline, so that a caller whose size is known takes its class's
+// block in place.
+inline void* TakeBlock(BlockCache* cache, size_t size) {
+    const BlockClass cls = ClassOf(size);
+    if (cache != nullptr) {
+        cache->out += cls.size;
+        if (cache->out > cache->limit) cache->limit = std::min(cache->out, kCacheGrowth);
+        if (cls.index >= 0) {
+            void* block = cache->small[cls.index];
+            if (block != nullptr) {
+                std::memcpy(&cache->small[cls.index], block, sizeof(void*));
+                cache->bytes -= cls.size;
+                return block;
+            }
+        } else if (size <= kLargeMax) {
+            for (int i = 0; i < kLargeEntries; i++) {
+                if (cache->large[i] != nullptr && cache->largeSize[i] == size) {
+                    void* block = cache->large[i];
+                    cache->large[i] = nullptr;
+                    cache->bytes -= size;
+                    return block;
+                }
+            }
+        }
+    }
+    return std::malloc(cls.size);
+}
+
+// Gives back a block that TakeBlock returned for `size` bytes: to the cache when one is given
+// and has room, else to the C library.
+inline void GiveBlock(BlockCache* cache, void* block, size_t size) {
+    const BlockClass cls = ClassOf(size);
+    if (cache != nullptr) cache->out = cache->out > cls.size ? cache->out - cls.size : 0;
+    if (cache != nullptr && cache->bytes + cls.size <= cache->limit) {
+        if (cls.index >= 0) {
+            std::memcpy(block, &cache->small[cls.index], sizeof(void*));
+            cache->small[cls.index] = block;
+            cache->bytes += cls.size;
+            return;
+        }
+        if (size <= kLargeMax) {
+            int entry = -1;
+            for (int i = 0; i < kLargeEntries && entry < 0; i++)
+                if (cache->large[i] == nullptr) entry = i;
+            if (entry < 0) {
+                entry = static_cast<int>(cache->largeVictim++ % kLargeEntries);
+                std::free(cache->large[entry]);
+                cache->bytes -= cache->largeSize[entry];
+            }
+            cache->large[entry] = block;
+            cache->largeSize[entry] = size;
+            cache->bytes += size;
+            return;
+        }
+    }
+    std::free(block);
+}
+
+// Gives every block of the cache back (a thread's cache when the thread ends).
+void EmptyCache(BlockCache* cache);
+
+}  // namespace host::detail
