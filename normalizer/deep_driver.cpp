@@ -4,6 +4,7 @@
 #include "normalizer/construct.h"
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
+#include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/deep_narrow.h"
 #include "normalizer/evaluator.h"
@@ -105,7 +106,10 @@ bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
         while (t[n] != '\0' && ((t[n] >= 'a' && t[n] <= 'z') || (t[n] >= '0' && t[n] <= '9') || t[n] == '_')) n++;
         return n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr;
     }
-    return false;
+    // A call of a function the script defines; a split group's first piece may hold more words.
+    uint32_t w = 0;
+    while (t[w] != '\0' && t[w] != ' ') w++;
+    return DeepFindFunction(level->request, t, w) != nullptr;
 }
 
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value.
@@ -217,7 +221,10 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     case NODE_FOREACH: r = EmitForeachNodeWith(node, hooks); break;
     case NODE_IF: r = EmitIfNodeWith(node, hooks); break;
     case NODE_TRY: r = EmitTryNodeWith(node, hooks); break;
-    case NODE_FUNCTION: r = EmitFunctionNodeWith(node, hooks); break;
+    case NODE_FUNCTION:
+        if (node->depth > 0) DeepForgetFunction(level->request, node->function.name->text);   // may not run
+        r = EmitFunctionNodeWith(node, hooks);
+        break;
     default: break;
     }
     if (r == RES_OK) level->request->stats.statements++;

@@ -4,6 +4,7 @@
 // raw lines.
 #include "normalizer/construct.h"
 #include "normalizer/deep.h"
+#include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/reader.h"
 
@@ -364,6 +365,7 @@ res TolerantConstruct(DeepLevel* level, StatementText* st, uint32_t depth, Outpu
     if (StrCmp(k, "function") == 0) {
         ScriptToken* name = nullptr;
         if ((r = Take(st, &name)) != RES_OK) return r;
+        if (depth > 0) DeepForgetFunction(level->request, name->text);   // a definition that may not run
         ScriptToken* params = nullptr;
         if (PeekToken(st, &t) == RES_OK && t->text[0] == '(') Take(st, &params);
         r = OutputIndent(ot, d);
@@ -525,6 +527,7 @@ res StrictStatement(DeepLevel* level, const char* text, uint32_t length, OutputT
     (void)mark;
     const NodeKindOps* ops = FindNodeKindOps(node->kind);
     if (ops != nullptr) ops->destroy(node);
+    if (r == RES_OK) DeepNoteStatement(level->request, text, length);
     return r;
 }
 
@@ -608,6 +611,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             TolerantStatement(level, t.buffer.bytes, t.buffer.length, 0, out) != RES_OK) {
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
+        if (rr == RES_OK && t.i > start) DeepNoteStatement(level->request, text + start, t.i - start);
         MemFree(t.buffer.bytes);
         i = t.i > start ? t.i : start + 1;
         ReaderRunWipe(&run);

@@ -4,6 +4,7 @@
 #include "normalizer/evaluator.h"
 
 #include "normalizer/deep_codec.h"
+#include "normalizer/deep_functions.h"
 
 namespace {
 
@@ -221,6 +222,10 @@ bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth) {
         }
         return true;
     case EVAL_SCRIPTBLOCK: return BuilderAdd(b, v->chars, v->length);
+    case EVAL_BOOL: {
+        static const uint16_t kTrue[] = {'T', 'r', 'u', 'e'}, kFalse[] = {'F', 'a', 'l', 's', 'e'};
+        return v->number != 0 ? BuilderAdd(b, kTrue, 4) : BuilderAdd(b, kFalse, 5);
+    }
     default: return false;
     }
 }
@@ -330,6 +335,7 @@ bool Operation(Eval* e) {
 
 EvalValue* ParsePipeline(Eval* e, bool outermost);
 EvalValue* ParseExpression(Eval* e);
+EvalValue* ParseLogical(Eval* e);
 EvalValue* ParseUnary(Eval* e);
 EvalValue* ParseStatements(Eval* e, char close);
 EvalValue* ParseExpressionNoComma(Eval* e);
@@ -356,8 +362,13 @@ EvalValue* ReadSingleQuoted(Eval* e) {
 }
 
 EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length) {
-    if (length == 1 && name[0] == '_') return e->underscore;
+    if (length == 1 && name[0] == '_' && e->underscore != nullptr) return e->underscore;
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
+    if (WordIs(name, length, "true") || WordIs(name, length, "false")) return NewInt(e, Lower(name[0]) == 't', EVAL_BOOL);
+    // Inside a call of a script function its locals come first (and its callers').
+    EvalValue* local = nullptr;
+    if (DeepFindLocal(e->request, name, length, &local)) return local;
+    if (length == 1 && name[0] == '_') return nullptr;
     EvalValue* v = FindBinding(e->request, name, length);
     return v;
 }
@@ -962,6 +973,173 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
         if ((out->items[i] = replaceOne(left->items[i])) == nullptr) return nullptr;
     }
     return out;
+}
+
+// ---- comparisons and conditions ----------------------------------------------------------------
+
+enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
+constexpr int ORDER_UNKNOWN = 2;
+
+EvalValue* NewBool(Eval* e, bool truth) { return NewInt(e, truth ? 1 : 0, EVAL_BOOL); }
+
+bool IsAlphanumericUnit(uint16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Strings compare by the culture's rules, which are only plain here: equal code units are equal,
+// and printable ASCII that differs is unequal (ignoring case unless caseSensitive); letters and
+// digits order as the culture orders them (letters alphabetically, a lower-case letter before
+// its capital). Anything else (control and non-ASCII characters, which the culture may ignore or
+// fold, and the order of punctuation) is unknown. -1, 0, 1 or ORDER_UNKNOWN.
+int CompareText(Eval* e, const EvalValue* a, const EvalValue* b, bool ordering, bool caseSensitive) {
+    if (!DeepStep(e->request, 1 + (static_cast<uint64_t>(a->length) + b->length) / 64)) return ORDER_UNKNOWN;
+    const uint32_t n = a->length < b->length ? a->length : b->length;
+    if (!ordering) {
+        bool same = a->length == b->length;
+        for (uint32_t i = 0; same && i < n; i++) same = a->chars[i] == b->chars[i];
+        if (same) return 0;
+        const EvalValue* const both[] = {a, b};
+        for (const EvalValue* v : both) {
+            for (uint32_t i = 0; i < v->length; i++) {
+                if (v->chars[i] < 0x20 || v->chars[i] > 0x7E) return ORDER_UNKNOWN;
+            }
+        }
+        if (caseSensitive || a->length != b->length) return 1;
+        for (uint32_t i = 0; i < n; i++) {
+            if (LowerUnit(a->chars[i]) != LowerUnit(b->chars[i])) return 1;
+        }
+        return 0;
+    }
+    const EvalValue* const both[] = {a, b};
+    for (const EvalValue* v : both) {
+        for (uint32_t i = 0; i < v->length; i++) {
+            if (!IsAlphanumericUnit(v->chars[i])) return ORDER_UNKNOWN;
+        }
+    }
+    for (uint32_t i = 0; i < n; i++) {
+        const uint16_t x = LowerUnit(a->chars[i]), y = LowerUnit(b->chars[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a->length != b->length) return a->length < b->length ? -1 : 1;
+    for (uint32_t i = 0; caseSensitive && i < n; i++) {
+        if (a->chars[i] != b->chars[i]) return a->chars[i] > b->chars[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+bool IsTrue(const EvalValue* v, uint32_t depth, bool* truth) {
+    switch (v->kind) {
+    case EVAL_NULL: *truth = false; return true;
+    case EVAL_BOOL:
+    case EVAL_INT: *truth = v->number != 0; return true;
+    case EVAL_STRING: *truth = v->length > 0; return true;
+    case EVAL_CHAR: return false;
+    case EVAL_BYTES:
+        *truth = v->length > 1 || (v->length == 1 && v->bytes[0] != 0);
+        return true;
+    case EVAL_ARRAY:
+        if (v->length != 1) {
+            *truth = v->length > 1;
+            return true;
+        }
+        return depth < 16 && IsTrue(v->items[0], depth + 1, truth);
+    default: *truth = true; return true;   // an object
+    }
+}
+
+// a op b for a value a that is not a list: the right side converted to the left side's kind, as
+// PowerShell compares. False when unknown.
+bool CompareScalar(Eval* e, EvalValue* a, EvalValue* b, uint32_t op, bool caseSensitive, bool* out) {
+    const bool ordering = op >= CMP_GT;
+    int order = ORDER_UNKNOWN;
+    if (b->kind == EVAL_ARRAY || b->kind == EVAL_BYTES) {
+        if (a->kind != EVAL_NULL || ordering) return false;
+        order = 1;
+    } else if (a->kind == EVAL_NULL || b->kind == EVAL_NULL) {
+        if (ordering) return false;
+        order = a->kind == b->kind ? 0 : 1;
+    } else if (a->kind == EVAL_BOOL) {
+        bool y = false;
+        if (ordering || !IsTrue(b, 0, &y)) return false;
+        order = (a->number != 0) == y ? 0 : 1;
+    } else if (a->kind == EVAL_STRING) {
+        EvalValue* t = b->kind == EVAL_STRING ? b
+                       : (b->kind == EVAL_INT || b->kind == EVAL_CHAR || b->kind == EVAL_BOOL) ? ToStringValue(e, b)
+                                                                                             : nullptr;
+        if (t == nullptr) return false;
+        order = CompareText(e, a, t, ordering, caseSensitive);
+    } else if (a->kind == EVAL_INT || a->kind == EVAL_CHAR) {
+        int64_t x = a->number, y = 0;
+        const bool chars = a->kind == EVAL_CHAR && (b->kind == EVAL_CHAR || b->kind == EVAL_STRING);
+        if (b->kind == EVAL_INT || b->kind == EVAL_CHAR) {
+            y = b->number;
+        } else if (b->kind == EVAL_STRING && a->kind == EVAL_CHAR) {
+            if (b->length != 1) return false;
+            y = b->chars[0];
+        } else if (b->kind != EVAL_STRING || !ToInteger(e, b, &y)) {
+            return false;
+        }
+        if (chars && x != y) {
+            // Characters compare as text: ASCII ignoring case; others are not known here.
+            if (ordering || x > 0x7F || y > 0x7F) return false;
+            if (!caseSensitive) {
+                x = LowerUnit(static_cast<uint16_t>(x));
+                y = LowerUnit(static_cast<uint16_t>(y));
+            }
+        }
+        order = x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (order == ORDER_UNKNOWN) return false;
+    switch (op) {
+    case CMP_EQ: *out = order == 0; break;
+    case CMP_NE: *out = order != 0; break;
+    case CMP_GT: *out = order > 0; break;
+    case CMP_GE: *out = order >= 0; break;
+    case CMP_LT: *out = order < 0; break;
+    default: *out = order <= 0; break;
+    }
+    return true;
+}
+
+// a op b: a boolean, or for a list on the left the elements for which the comparison holds.
+EvalValue* Compare(Eval* e, uint32_t op, bool caseSensitive, EvalValue* a, EvalValue* b) {
+    if (a->kind != EVAL_ARRAY && a->kind != EVAL_BYTES) {
+        bool truth = false;
+        return CompareScalar(e, a, b, op, caseSensitive, &truth) ? NewBool(e, truth) : nullptr;
+    }
+    EvalValue* out = NewArray(e, a->length);
+    if (out == nullptr || !DeepStep(e->request, a->length)) return nullptr;
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < a->length; i++) {
+        EvalValue* item = a->kind == EVAL_BYTES ? NewInt(e, a->bytes[i]) : a->items[i];
+        bool truth = false;
+        if (item == nullptr || !CompareScalar(e, item, b, op, caseSensitive, &truth)) return nullptr;
+        if (truth) out->items[count++] = item;
+    }
+    out->length = count;
+    return out;
+}
+
+// A comparison operator at pos ("-eq", "-ceq", "-ieq" and the others): its length, or 0.
+uint32_t ComparisonAt(Eval* e, uint32_t* op, bool* caseSensitive) {
+    static const char* const kNames[] = {"eq", "ne", "gt", "ge", "lt", "le"};
+    if (!At(e, '-') || e->pos + 3 >= e->end) return 0;
+    const char prefix = Lower(e->s[e->pos + 1]);
+    for (uint32_t i = 0; i < 6; i++) {
+        char name[4] = {kNames[i][0], kNames[i][1], 0, 0};
+        uint32_t n = OperatorAt(e, name);
+        *caseSensitive = false;
+        if (n == 0 && (prefix == 'c' || prefix == 'i')) {
+            name[0] = prefix;
+            name[1] = kNames[i][0];
+            name[2] = kNames[i][1];
+            n = OperatorAt(e, name);
+            *caseSensitive = prefix == 'c';
+        }
+        if (n != 0) {
+            *op = i;
+            return n;
+        }
+    }
+    return 0;
 }
 
 // ---- members -----------------------------------------------------------------------------------
@@ -1586,6 +1764,11 @@ EvalValue* ParseUnary(Eval* e) {
         e->pos += m;
         EvalValue* v = ParseUnary(e);
         result = v != nullptr && Operation(e) ? SplitWhitespace(e, v) : nullptr;
+    } else if (uint32_t k = At(e, '!') ? 1 : OperatorAt(e, "not")) {
+        e->pos += k;
+        EvalValue* v = ParseUnary(e);
+        bool truth = false;
+        result = v != nullptr && IsTrue(v, 0, &truth) && Operation(e) ? NewBool(e, !truth) : nullptr;
     } else if (At(e, '-') && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || e->s[e->pos + 1] == '(' ||
                                                      e->s[e->pos + 1] == '$')) {
         e->pos++;
@@ -1765,6 +1948,15 @@ EvalValue* ParseExpression(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
+        uint32_t comparison = 0;
+        bool caseSensitive = false;
+        if (uint32_t c = ComparisonAt(e, &comparison, &caseSensitive)) {
+            e->pos += c;
+            EvalValue* b = ParseBitwise(e);
+            if (b == nullptr || !Operation(e)) return nullptr;
+            a = Compare(e, comparison, caseSensitive, a, b);
+            continue;
+        }
         const char* op = nullptr;
         uint32_t n = 0;
         for (const char* candidate : ops) {
@@ -1780,6 +1972,32 @@ EvalValue* ParseExpression(Eval* e) {
         if (StrCmp(op, "join") == 0) a = JoinItems(e, a, b);
         else if (StrCmp(op, "as") == 0) a = (b = AsType(e, b)) != nullptr ? Cast(e, b, a) : nullptr;
         else a = RegexOperator(e, op, a, b);
+    }
+}
+
+// -and, -or and -xor over conditions. The right side of a decided -and / -or is not evaluated
+// by PowerShell, so it binds nothing here either.
+EvalValue* ParseLogical(Eval* e) {
+    EvalValue* a = ParseExpression(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        char op = 0;
+        uint32_t n = 0;
+        if ((n = OperatorAt(e, "and")) != 0) op = '&';
+        else if ((n = OperatorAt(e, "or")) != 0) op = '|';
+        else if ((n = OperatorAt(e, "xor")) != 0) op = '^';
+        if (op == 0) return a;
+        e->pos += n;
+        bool x = false, y = false;
+        if (!IsTrue(a, 0, &x)) return nullptr;
+        const bool decided = (op == '&' && !x) || (op == '|' && x);
+        const bool allowBinding = e->allowBinding;
+        if (decided) e->allowBinding = false;
+        EvalValue* b = ParseExpression(e);
+        e->allowBinding = allowBinding;
+        if (b == nullptr || !Operation(e) || (!decided && !IsTrue(b, 0, &y))) return nullptr;
+        a = NewBool(e, decided ? x : op == '&' ? (x && y) : op == '|' ? (x || y) : (x != y));
     }
 }
 
@@ -1876,6 +2094,76 @@ bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
     return p == pn;
 }
 
+// True at the end of a command argument: a blank, the end, or what ends the command.
+bool ArgumentEnds(Eval* e) {
+    if (e->pos >= e->end) return true;
+    const char c = e->s[e->pos];
+    return IsBlank(c) || c == ')' || c == ']' || c == '}' || c == ';' || c == '|';
+}
+
+// One argument value in argument mode: an expression where one starts, an integer, or a bare
+// word. The tokens of a script's own statements are lower-cased outside quotes, so a bare word
+// with letters is known only in the text of a function's body.
+EvalValue* ReadCallValue(Eval* e) {
+    const char c = e->s[e->pos];
+    EvalValue* v = nullptr;
+    if (c == '\'' || c == '"' || c == '$' || c == '(' || c == '@' || c == '[' || c == '{' || c == ',') {
+        v = ParseComma(e);
+    } else if (IsDigit(c) || (c == '-' && e->pos + 1 < e->end && IsDigit(e->s[e->pos + 1]))) {
+        const bool negative = c == '-';
+        if (negative) e->pos++;
+        int64_t n = 0;
+        if (!ReadDigits(e->s, &e->pos, e->end, &n)) return nullptr;
+        v = NewNumber(e, negative ? -n : n, EVAL_INT32);
+    } else {
+        const uint32_t start = e->pos;
+        bool letters = false;
+        while (e->pos < e->end && (IsWordChar(e->s[e->pos]) || e->s[e->pos] == '/' || e->s[e->pos] == '+' ||
+                                   e->s[e->pos] == '=' || e->s[e->pos] == '%')) {
+            letters = letters || (Lower(e->s[e->pos]) >= 'a' && Lower(e->s[e->pos]) <= 'z');
+            e->pos++;
+        }
+        if (e->pos == start || (letters && !DeepInCall(e->request))) return nullptr;
+        v = StringOfAscii(e, e->s + start, e->pos - start);
+    }
+    // The expression may have taken the blanks after it.
+    return v != nullptr && (ArgumentEnds(e) || IsBlank(e->s[e->pos - 1])) ? v : nullptr;
+}
+
+// A call of a function the script defines, its arguments as written ("-name", "-name:value" or
+// a value), bound and evaluated by the function table.
+EvalValue* ScriptFunctionCall(Eval* e, DeepFunction* function, EvalValue* input) {
+    DeepCallArgument args[DEEP_MAX_CALL_ARGUMENTS];
+    uint32_t count = 0;
+    for (;;) {
+        SkipBlanks(e);
+        if (e->pos >= e->end || ArgumentEnds(e)) break;
+        if (count == DEEP_MAX_CALL_ARGUMENTS) return nullptr;
+        DeepCallArgument* a = &args[count++];
+        *a = DeepCallArgument{};
+        if (At(e, '-') && e->pos + 1 < e->end && Lower(e->s[e->pos + 1]) >= 'a' && Lower(e->s[e->pos + 1]) <= 'z') {
+            a->name = e->s + ++e->pos;
+            while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+            a->nameLength = static_cast<uint32_t>(e->s + e->pos - a->name);
+            if (!At(e, ':')) {
+                if (!ArgumentEnds(e)) return nullptr;
+                continue;
+            }
+            e->pos++;
+            if (e->pos >= e->end || ArgumentEnds(e)) return nullptr;
+        }
+        if ((a->value = ReadCallValue(e)) == nullptr) return nullptr;
+    }
+    if (!Operation(e)) return nullptr;
+    return DeepCallFunction(e->request, function, args, count, input, e->nesting);
+}
+
+// The function a command word names, when the word is whole.
+DeepFunction* ScriptFunctionNamed(Eval* e, const char* name) {
+    if (e->request->calls == nullptr || (e->pos < e->end && IsWordChar(e->s[e->pos]))) return nullptr;
+    return DeepFindFunction(e->request, name, StrLen(name));
+}
+
 EvalValue* CommandElement(Eval* e) {
     char name[64];
     const uint32_t start = e->pos;
@@ -1961,6 +2249,7 @@ EvalValue* CommandElement(Eval* e) {
         if (v != nullptr) v->kind = EVAL_VARINFO;
         return v;
     }
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
     e->pos = start;
     return nullptr;
 }
@@ -1977,6 +2266,7 @@ EvalValue* PipeElement(Eval* e, EvalValue* input) {
         }
         return Operation(e) ? BuilderFinish(&b) : nullptr;
     }
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
     if (!(StrCmp(name, "%") == 0 || StrCmp(name, "foreach-object") == 0 || StrCmp(name, "foreach") == 0)) return nullptr;
     SkipBlanks(e);
     if (OperatorAt(e, "process")) e->pos += OperatorAt(e, "process");
@@ -2022,7 +2312,7 @@ EvalValue* ParsePipeline(Eval* e, bool outermost) {
     if (++e->nesting > DEEP_MAX_NESTING) return nullptr;
     SkipBlanks(e);
     EvalValue* v = CommandElement(e);
-    if (v == nullptr) v = ParseExpression(e);
+    if (v == nullptr) v = ParseLogical(e);
     while (v != nullptr) {
         SkipBlanks(e);
         if (!At(e, '|') || AtPair(e, '|', '|')) break;
@@ -2099,6 +2389,7 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     e.s = text;
     e.end = length;
     e.allowBinding = allowBinding;
+    e.nesting = DeepCallNesting(request);
     EvalValue* v = ParsePipeline(&e, !wholeText);
     if (v == nullptr) return false;
     uint32_t stop = e.pos;
@@ -2108,6 +2399,23 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     if (consumed != nullptr) *consumed = wholeText ? length : stop;
     *operations = e.ops;
     return true;
+}
+
+bool EvalIsTrue(const EvalValue* value, bool* truth) { return IsTrue(value, 0, truth); }
+
+EvalValue* EvalArithmetic(DeepRequest* request, char op, EvalValue* a, EvalValue* b) {
+    Eval e{};
+    e.request = request;
+    return DeepStep(request, 1) ? Arithmetic(&e, op, a, b) : nullptr;
+}
+
+EvalValue* EvalConvert(DeepRequest* request, const char* type, EvalValue* value) {
+    Eval e{};
+    e.request = request;
+    EvalValue t{};
+    t.kind = EVAL_TYPE;
+    t.text = const_cast<char*>(type);
+    return Cast(&e, &t, value);
 }
 
 bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length) {

@@ -18,6 +18,7 @@ enum EvalKind : uint32_t {
     EVAL_SCRIPTBLOCK,  // chars / length: the block's text
     EVAL_TYPE,         // text: the lower-cased type name without "system."
     EVAL_VARINFO,      // chars / length: the variable's name
+    EVAL_BOOL,         // number: 0 or 1
 };
 
 // The .NET type an integer has, which decides what an operation on it gives: an operation on
@@ -55,7 +56,17 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
 // The value as a string, as PowerShell converts it; false for values without one.
 bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length);
 
-// Binds name (lower-cased, without "$") to value, or unbinds it when value is null.
+// The value as a condition, as PowerShell decides it ($null, 0, "" and an empty array are
+// false); false when that is not known.
+bool EvalIsTrue(const EvalValue* value, bool* truth);
+// a op b for + - * / % and the bitwise operators ('x' -bxor, '&' -band, '|' -bor); null when
+// unknown.
+EvalValue* EvalArithmetic(DeepRequest* request, char op, EvalValue* a, EvalValue* b);
+// The value converted to a type written as a cast names it (lower-case, without "system.");
+// null when unknown.
+EvalValue* EvalConvert(DeepRequest* request, const char* type, EvalValue* value);
+
+// Binds name (lower-cased, without "$"), or unbinds it when value is null.
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value);
 // The bound value of a variable, or null.
 EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength);
