@@ -47,12 +47,11 @@ DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t 
 EvalValue* DeepCallFunction(DeepRequest* request, DeepFunction* function, const DeepCallArgument* args,
                             uint32_t count, EvalValue* input, uint32_t nesting);
 
-// Inside a call: the variable bound in the active call or one of its callers.
-bool DeepFindLocalSlow(DeepRequest* request, const char* name, uint32_t length, EvalValue** value);
+// True while a call is evaluated (its body's text is read as written, case and all).
 inline bool DeepInCall(const DeepRequest* request) { return request->calls != nullptr && request->calls->frame != nullptr; }
-inline bool DeepFindLocal(DeepRequest* request, const char* name, uint32_t length, EvalValue** value) {
-    return DeepInCall(request) && DeepFindLocalSlow(request, name, length, value);
-}
+// Inside a call: the variable bound in the active call or one of its callers (PowerShell's
+// dynamic scopes); false when none of them has it.
+bool DeepFindLocalSlow(DeepRequest* request, const char* name, uint32_t length, EvalValue** value);
 // The evaluator nesting an evaluation starts at (0 outside calls).
 inline uint32_t DeepCallNesting(const DeepRequest* request) {
     return request->calls != nullptr ? request->calls->nesting : 0;

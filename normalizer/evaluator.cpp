@@ -364,10 +364,13 @@ EvalValue* ReadSingleQuoted(Eval* e) {
 EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length) {
     if (length == 1 && name[0] == '_' && e->underscore != nullptr) return e->underscore;
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
-    if (WordIs(name, length, "true") || WordIs(name, length, "false")) return NewInt(e, Lower(name[0]) == 't', EVAL_BOOL);
-    // Inside a call of a script function its locals come first (and its callers').
-    EvalValue* local = nullptr;
-    if (DeepFindLocal(e->request, name, length, &local)) return local;
+    // Inside a call of a script function: $true and $false, then the call's locals (and its
+    // callers').
+    if (DeepInCall(e->request)) {
+        if (WordIs(name, length, "true") || WordIs(name, length, "false")) return NewInt(e, Lower(name[0]) == 't', EVAL_BOOL);
+        EvalValue* local = nullptr;
+        if (DeepFindLocalSlow(e->request, name, length, &local)) return local;
+    }
     if (length == 1 && name[0] == '_') return nullptr;
     EvalValue* v = FindBinding(e->request, name, length);
     return v;
