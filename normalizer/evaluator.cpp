@@ -2353,10 +2353,17 @@ EvalValue* ParseStatements(Eval* e, char close) {
         }
         if (close == '\0' && e->pos >= e->end) break;
         EvalValue* v = ParsePipeline(e, false);
-        if (v == nullptr || count == 16) return nullptr;
+        if (v == nullptr) return nullptr;
         if (v->kind != EVAL_NULL) {
-            for (uint32_t i = 0; i < ItemCount(v) && v->kind == EVAL_ARRAY && count < 16; i++) out->items[count++] = v->items[i];
-            if (v->kind != EVAL_ARRAY) out->items[count++] = v;
+            // Every output item is kept: the array grows (within the value bound) as it fills.
+            const uint64_t needed = static_cast<uint64_t>(count) + ItemCount(v);
+            if (needed > out->length) {
+                EvalValue* bigger = NewArray(e, needed > 2ull * out->length ? needed : 2ull * out->length);
+                if (bigger == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+                MemCopy(bigger->items, out->items, count * sizeof(EvalValue*));
+                out = bigger;
+            }
+            for (uint32_t i = 0; i < ItemCount(v); i++) out->items[count++] = ItemAt(v, i);
         }
         SkipBlanks(e);
         if (!(At(e, ';') || (close != '\0' && At(e, close)) || (close == '\0' && e->pos >= e->end))) return nullptr;
