@@ -370,8 +370,15 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     return true;
 }
 
+// A binding a statement makes, taking effect once the statement is written.
+struct PendingBinding {
+    const char* name;   // null: none
+    uint32_t length;
+    EvalValue* value;
+};
+
 // Rule D: a depth-0 assignment binds, extends or unbinds its variable.
-void UpdateBinding(DeepLevel* level, ScriptNode* node) {
+void UpdateBinding(DeepLevel* level, ScriptNode* node, PendingBinding* binding) {
     StatementText* st = node->statement;
     if (st->tokenCount < 2) return;
     const char* name = TokenText(st, 0);
@@ -425,7 +432,7 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node) {
             }
         }
     }
-    BindVariable(level->request, name + 1, n - 1, value);
+    *binding = PendingBinding{name + 1, n - 1, value};
 }
 
 res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, uint32_t payloadLength, bool encoded) {
@@ -497,8 +504,10 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
         MemFree(payload);
         return r;
     }
-    // The binding reads the statement's own tokens, before any span replaces them.
-    if (st->cursor == 0) UpdateBinding(level, node);
+    // The binding reads the statement's own tokens, before any span replaces them; it takes
+    // effect after the statement, whose expressions read the variable as it was before.
+    PendingBinding binding{};
+    if (st->cursor == 0) UpdateBinding(level, node, &binding);
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
     uint32_t removed = 0;
     if (st->cursor == 0 && st->tokenCount >= 2) {
@@ -506,7 +515,10 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
         if (spans != RES_OK) return spans;
         st->tokenCount -= removed;
     }
-    return EmitPlainStatementWith(node, &level->hooks);
+    const res r = EmitPlainStatementWith(node, &level->hooks);
+    // A statement that fails here is read again (or left raw): until then the variable is unknown.
+    if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
+    return r;
 }
 
 void DeepInitHooks(DeepLevel* level) {
