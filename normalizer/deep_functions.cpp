@@ -1427,6 +1427,80 @@ void ReturnShare(DeepRequest* request, const Share* share, EvalValue** result) {
     request->stats.flags = (request->stats.flags & ~kBudgets) | (share->flags & kBudgets) | DEEP_FLAG_CALL_BOUND;
 }
 
+// Two values alike in kind and content (for the call last answered).
+bool SameValue(DeepRequest* request, const EvalValue* a, const EvalValue* b, uint32_t depth) {
+    if (a == b) return true;
+    if (a == nullptr || b == nullptr || a->kind != b->kind || a->length != b->length || a->number != b->number ||
+        a->aux != b->aux || depth > 16 || !DeepStep(request, 1 + a->length / 64)) {
+        return false;
+    }
+    switch (a->kind) {
+    case EVAL_STRING:
+    case EVAL_SCRIPTBLOCK:
+    case EVAL_VARINFO:
+        for (uint32_t i = 0; i < a->length; i++) {
+            if (a->chars[i] != b->chars[i]) return false;
+        }
+        return true;
+    case EVAL_BYTES:
+    case EVAL_STREAM:
+    case EVAL_READER:
+        for (uint32_t i = 0; i < a->length; i++) {
+            if (a->bytes[i] != b->bytes[i]) return false;
+        }
+        return true;
+    case EVAL_ARRAY:
+        for (uint32_t i = 0; i < a->length; i++) {
+            if (!SameValue(request, a->items[i], b->items[i], depth + 1)) return false;
+        }
+        return true;
+    case EVAL_TYPE: return StrCmp(a->text, b->text) == 0;
+    default: return true;
+    }
+}
+
+bool SameCall(DeepRequest* request, const DeepCalls* calls, const DeepFunction* function, const DeepCallArgument* args,
+              uint32_t count, const EvalValue* input) {
+    if (calls->lastFunction != function || calls->lastGeneration != calls->generation || calls->lastCount != count ||
+        !SameValue(request, calls->lastInput, input, 0)) {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; i++) {
+        const DeepCallArgument& a = calls->lastArgs[i];
+        if ((a.name == nullptr) != (args[i].name == nullptr) || a.nameLength != args[i].nameLength ||
+            (a.name != nullptr && !SameName(a.name, args[i].name, a.nameLength)) ||
+            !SameValue(request, a.value, args[i].value, 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Keeps the call (its argument names copied: they lie in the caller's text) as the last one.
+void RememberCall(DeepRequest* request, DeepCalls* calls, DeepFunction* function, const DeepCallArgument* args,
+                  uint32_t count, EvalValue* input, EvalValue* result) {
+    calls->lastFunction = nullptr;
+    uint64_t size = sizeof(DeepCallArgument) * (count + 1ull);
+    for (uint32_t i = 0; i < count; i++) size += args[i].nameLength;
+    auto* copy = static_cast<DeepCallArgument*>(DeepAlloc(request, size));
+    if (copy == nullptr) return;
+    char* names = reinterpret_cast<char*>(copy + count + 1);
+    for (uint32_t i = 0; i < count; i++) {
+        copy[i] = args[i];
+        if (args[i].name != nullptr) {
+            MemCopy(names, args[i].name, args[i].nameLength);
+            copy[i].name = names;
+            names += args[i].nameLength;
+        }
+    }
+    calls->lastFunction = function;
+    calls->lastGeneration = calls->generation;
+    calls->lastArgs = copy;
+    calls->lastCount = count;
+    calls->lastInput = input;
+    calls->lastResult = result;
+}
+
 }  // namespace
 
 void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length) {
@@ -1446,6 +1520,7 @@ void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length) 
     if (nameLength == 0 || request->exhausted) return;
     const uint32_t hash = NameHash(name, nameLength);
     DeepCalls* calls = Calls(request);
+    if (calls != nullptr) calls->generation++;
     DeepFunction* f = Lookup(calls, name, nameLength, hash);
     if (f != nullptr) f->state = FN_UNKNOWN;   // until the new definition is in place
     if (calls == nullptr || length - i > DEEP_MAX_VALUE) return;
@@ -1480,7 +1555,10 @@ void DeepForgetFunction(DeepRequest* request, const char* name) {
     if (request->calls == nullptr) return;
     uint32_t length = StrLen(name);
     StripScope(&name, &length);
-    if (DeepFunction* f = Lookup(request->calls, name, length, NameHash(name, length))) f->state = FN_UNKNOWN;
+    if (DeepFunction* f = Lookup(request->calls, name, length, NameHash(name, length))) {
+        f->state = FN_UNKNOWN;
+        request->calls->generation++;
+    }
 }
 
 DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t length) {
@@ -1512,6 +1590,7 @@ EvalValue* DeepCallFunction(DeepRequest* request, DeepFunction* function, const 
     FunctionBody* body = ReadFunction(request, function);
     if (body == nullptr || count > DEEP_MAX_CALL_ARGUMENTS || !DeepStep(request, 1)) return nullptr;
     const bool outermost = calls->depth == 0;
+    if (outermost && SameCall(request, calls, function, args, count, input)) return calls->lastResult;
     Share share{};
     if (outermost) {
         TakeShare(request, &share);
@@ -1538,6 +1617,9 @@ EvalValue* DeepCallFunction(DeepRequest* request, DeepFunction* function, const 
     calls->frame = frame.parent;
     calls->depth--;
     calls->nesting = savedNesting;
-    if (outermost) ReturnShare(request, &share, &result);
+    if (outermost) {
+        ReturnShare(request, &share, &result);
+        RememberCall(request, calls, function, args, count, input, result);
+    }
     return result;
 }

@@ -11,6 +11,14 @@ constexpr uint32_t DEEP_MAX_CALL_ARGUMENTS = 32;
 struct DeepFunction;
 struct DeepFrame;
 
+// One argument of a call as written: "-name" (name set, value null), "-name:value" (both) or a
+// value (name null).
+struct DeepCallArgument {
+    const char* name;
+    uint32_t nameLength;
+    EvalValue* value;
+};
+
 // The request's functions and active calls.
 struct DeepCalls {
     DeepFunction** slots;         // hash table of slotCount slots (a power of two)
@@ -21,14 +29,15 @@ struct DeepCalls {
     uint32_t nesting;             // evaluator nesting where the innermost call's body is read
     uint64_t iterationsLeft;      // loop iterations left in the request
     uint64_t callIterationsLeft;  // loop iterations left in the outermost active call
-};
-
-// One argument of a call as written: "-name" (name set, value null), "-name:value" (both) or a
-// value (name null).
-struct DeepCallArgument {
-    const char* name;
-    uint32_t nameLength;
-    EvalValue* value;
+    uint64_t generation;          // changes with every binding and definition
+    // The last call made outside calls: a statement evaluates its expressions more than once
+    // (its binding, its spans), so the same call with the same values is answered again.
+    DeepFunction* lastFunction;   // null: none
+    uint64_t lastGeneration;
+    DeepCallArgument* lastArgs;
+    uint32_t lastCount;
+    EvalValue* lastInput;
+    EvalValue* lastResult;        // null: the call was unknown
 };
 
 // Takes note of a top-level statement of any payload level: a definition ("function NAME ..."
@@ -41,8 +50,8 @@ void DeepForgetFunction(DeepRequest* request, const char* name);
 // null when there is none or it is unknown.
 DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t length);
 // Evaluates a call: binds the arguments (and the pipeline input, null for none) to the
-// parameters and evaluates the body. The collected output (null when there is none, the item
-// itself for one, an array for more), or null when the call is unknown. nesting: the evaluator
+// parameters and evaluates the body. The collected output (a $null value when there is none,
+// the item itself for one, an array for more), or null when the call is unknown. nesting: the evaluator
 // nesting at the call.
 EvalValue* DeepCallFunction(DeepRequest* request, DeepFunction* function, const DeepCallArgument* args,
                             uint32_t count, EvalValue* input, uint32_t nesting);
@@ -52,6 +61,10 @@ inline bool DeepInCall(const DeepRequest* request) { return request->calls != nu
 // Inside a call: the variable bound in the active call or one of its callers (PowerShell's
 // dynamic scopes); false when none of them has it.
 bool DeepFindLocalSlow(DeepRequest* request, const char* name, uint32_t length, EvalValue** value);
+// A binding changed: calls answered before may give something else now.
+inline void DeepBindingChanged(DeepRequest* request) {
+    if (request->calls != nullptr) request->calls->generation++;
+}
 // The evaluator nesting an evaluation starts at (0 outside calls).
 inline uint32_t DeepCallNesting(const DeepRequest* request) {
     return request->calls != nullptr ? request->calls->nesting : 0;

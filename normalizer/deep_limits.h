@@ -45,13 +45,13 @@ constexpr uint32_t DEEP_REGEX_HEAP_LIMIT_KIB = 8192;
 constexpr uint64_t DEEP_MAX_REGEX_WORK = DEEP_MAX_STEPS / 2;
 // Calls of functions the script defines: active calls within one another (recursion included),
 // loop iterations of one call (with the calls it makes) and of the request. One call (with the
-// calls it makes) takes at most a quarter of the step budget and of the request's bytes, so
-// that a call that gives up leaves the rest of the request evaluated.
+// calls it makes) takes at most half of the step budget and of the request's bytes, so that a
+// call that gives up leaves the rest of the request evaluated.
 constexpr uint32_t DEEP_MAX_CALL_DEPTH = 8;
 constexpr uint64_t DEEP_MAX_CALL_ITERATIONS = 65536;
 constexpr uint64_t DEEP_MAX_LOOP_ITERATIONS = 100000;
-constexpr uint64_t DEEP_MAX_CALL_STEPS = DEEP_MAX_STEPS / 4;
-constexpr uint64_t DEEP_MAX_CALL_BYTES = DEEP_MAX_REQUEST_BYTES / 4;
+constexpr uint64_t DEEP_MAX_CALL_STEPS = DEEP_MAX_STEPS / 2;
+constexpr uint64_t DEEP_MAX_CALL_BYTES = DEEP_MAX_REQUEST_BYTES / 2;
 
 struct EvalValue;
 struct DeepCalls;

@@ -2483,6 +2483,7 @@ EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLeng
 }
 
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
+    DeepBindingChanged(request);
     const uint32_t hash = NameHash(name, nameLength);
     if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
         b->value = value;
