@@ -508,6 +508,12 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
     // effect after the statement, whose expressions read the variable as it was before.
     PendingBinding binding{};
     if (st->cursor == 0) UpdateBinding(level, node, &binding);
+    if (binding.name != nullptr && binding.value == nullptr) {
+        // Unbinding at once is never wrong (tokens of more than one statement may have come
+        // together here).
+        BindVariable(level->request, binding.name, binding.length, nullptr);
+        binding.name = nullptr;
+    }
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
     uint32_t removed = 0;
     if (st->cursor == 0 && st->tokenCount >= 2) {
