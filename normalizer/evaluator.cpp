@@ -2483,13 +2483,14 @@ EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLeng
 }
 
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
-    DeepBindingChanged(request);
     const uint32_t hash = NameHash(name, nameLength);
     if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
+        if (b->value != value) DeepBindingChanged(request);
         b->value = value;
         return true;
     }
     if (value == nullptr) return true;
+    DeepBindingChanged(request);
     GrowBindings(request);
     if (request->bindings == nullptr) return false;
     auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + static_cast<uint64_t>(nameLength) + 1));
