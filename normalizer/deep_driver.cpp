@@ -107,6 +107,7 @@ bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
         return n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr;
     }
     // A call of a function the script defines; a split group's first piece may hold more words.
+    if (level->request->calls == nullptr) return false;
     uint32_t w = 0;
     while (t[w] != '\0' && t[w] != ' ') w++;
     return DeepFindFunction(level->request, t, w) != nullptr;

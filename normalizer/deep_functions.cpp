@@ -15,6 +15,7 @@ constexpr uint32_t MAX_PARAMETERS = 32;
 constexpr uint32_t MAX_LOCALS = 256;       // variables of one call
 constexpr uint32_t FRAME_SLOTS = 16;
 constexpr uint32_t TYPE_SIZE = 32;
+constexpr uint32_t MAX_COMMANDS = 32;      // distinct command words of one body
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsLetter(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z'); }
@@ -48,6 +49,7 @@ bool KeywordAt(const char* s, uint32_t i, uint32_t n, const char* word) {
 
 // A name without its scope prefix ("global:", "script:", "local:").
 void StripScope(const char** name, uint32_t* length) {
+    if (*length < 7 || ((*name)[5] != ':' && (*name)[6] != ':')) return;
     static const char* const kScopes[] = {"global:", "script:", "local:"};
     for (const char* scope : kScopes) {
         const uint32_t n = StrLen(scope);
@@ -240,9 +242,14 @@ struct FunctionBody {
     Statement* begin;
     Statement* process;      // a filter's body, or a process block
     Statement* end;          // a plain body, or an end block
+    Span commands[MAX_COMMANDS];   // command words the evaluator does not model: script functions?
+    uint32_t commandCount;
 };
 
-enum FunctionState : uint32_t { FN_UNREAD, FN_READ, FN_UNKNOWN };
+// A definition is looked at in two steps, each once: its text made code only and its command
+// words collected (FN_SCANNED); then, once those all name script functions, its parameters and
+// statements read (FN_READ).
+enum FunctionState : uint32_t { FN_UNREAD, FN_SCANNED, FN_READ, FN_UNKNOWN };
 
 }  // namespace
 
@@ -253,9 +260,13 @@ struct DeepFunction {
     uint32_t hash;
     uint32_t state;
     uint32_t filter;
-    char* text;           // the definition from its keyword; code only once read
+    const char* source;   // the definition from its keyword, as written
+    char* text;           // its copy made code only, once scanned
     uint32_t textLength;
-    FunctionBody* body;   // once read
+    uint32_t headerStart; // after the name
+    FunctionBody* body;   // its command words once scanned, the rest once read
+    uint64_t checkedAt;   // the definitions count when its command words were last looked up
+    uint32_t pure;        // 1: they all named script functions then
 };
 
 namespace {
@@ -834,21 +845,101 @@ bool ReadBody(Reader* r, FunctionBody* body, bool filter) {
     return true;
 }
 
-// Reads a definition at its first call: the text made code only, then the header's
-// parameters, the body and nothing after it.
-FunctionBody* ReadFunction(DeepRequest* request, DeepFunction* f) {
-    if (f->state == FN_READ) return f->body;
-    if (f->state != FN_UNREAD) return nullptr;
+// Keywords a command position may hold.
+bool IsKeyword(const char* s, uint32_t n) {
+    static const char* const kKeywords[] = {"if", "elseif", "else", "foreach", "for", "while", "do", "until", "return",
+                                            "break", "continue", "try", "catch", "finally", "param", "begin",
+                                            "process", "end"};
+    for (const char* k : kKeywords) {
+        if (StrLen(k) == n && SameName(s, k, n)) return true;
+    }
+    return false;
+}
+
+// The command words of s[a..b): a word where a command may start (the start of a statement or
+// of a pipeline element, after "=", inside ( ), $( ), @( ) and { }) that is neither a keyword
+// nor a command the evaluator models. Strings and brackets (types, attributes, indexes) are not
+// looked into: what they hold is met when it is evaluated. False beyond the bound of words.
+bool CollectCommands(const char* s, uint32_t a, uint32_t b, FunctionBody* body) {
+    bool command = true;
+    for (uint32_t i = a; i < b;) {
+        const char c = s[i];
+        uint32_t next = i + 1;
+        if (StringStarts(s, i, b)) {
+            next = SkipString(s, i, b, 0);
+        } else if (c == '[') {
+            next = SkipGroup(s, i, b, 0);
+        } else if (c == '$' && i + 1 < b && s[i + 1] == '{') {
+            next = i + 2;
+            while (next < b && s[next] != '}') next++;
+        } else if (c == '`') {
+            next = i + 2;
+        } else if (c == '\n' || c == ';' || c == '|' || c == '(' || c == '{' || c == '}' || c == '=') {
+            command = true;
+            i = next;
+            continue;
+        } else if (IsSpace(c)) {
+            i = next;
+            continue;
+        } else if (command && (IsLetter(c) || c == '_' || c == '%' || c == '?' || c == '&' || c == '.')) {
+            uint32_t end = i + 1;
+            if (IsLetter(c) || c == '_') {
+                while (end < b && (IsKeywordChar(s[end]) || s[end] == '.' || s[end] == ':' || s[end] == '\\')) end++;
+            }
+            if (IsKeyword(s + i, end - i)) {
+                i = end;
+                continue;
+            }
+            if (!EvalModelsCommand(s + i, end - i)) {
+                bool seen = false;
+                for (uint32_t k = 0; k < body->commandCount && !seen; k++) {
+                    seen = body->commands[k].length == end - i && SameName(s + body->commands[k].start, s + i, end - i);
+                }
+                if (!seen) {
+                    if (body->commandCount == MAX_COMMANDS) return false;
+                    body->commands[body->commandCount++] = Span{i, end - i};
+                }
+            }
+            next = end;
+        }
+        if (next == FAIL) return false;
+        command = false;
+        i = next;
+    }
+    return true;
+}
+
+// The first look at a definition: a copy made code only, the end of its name, its command words.
+bool ScanFunction(DeepRequest* request, DeepFunction* f) {
+    if (f->state != FN_UNREAD) return f->state != FN_UNKNOWN;
     f->state = FN_UNKNOWN;
-    if (!DeepStep(request, 1 + f->textLength / 16) || !CleanText(f->text, &f->textLength)) return nullptr;
+    if (!DeepStep(request, 1 + f->textLength / 16)) return false;
+    if ((f->text = static_cast<char*>(DeepAlloc(request, f->textLength + 1ull))) == nullptr) return false;
+    MemCopy(f->text, f->source, f->textLength);
+    if (!CleanText(f->text, &f->textLength)) return false;
     auto* body = static_cast<FunctionBody*>(DeepAlloc(request, sizeof(FunctionBody)));
-    if (body == nullptr) return nullptr;
+    if (body == nullptr) return false;
     MemSet(body, 0, sizeof(FunctionBody));
     Reader r{request, f->text, 0, f->textLength, 0};
     SkipSpace(&r, true);
     r.pos += f->filter ? 6 : 8;   // the keyword
     SkipSpace(&r, false);
     while (r.pos < r.end && !IsSpaceOrLine(r.s[r.pos]) && r.s[r.pos] != '{' && r.s[r.pos] != '(') r.pos++;
+    if (!CollectCommands(r.s, r.pos, r.end, body)) return false;
+    f->headerStart = r.pos;
+    f->body = body;
+    f->state = FN_SCANNED;
+    return true;
+}
+
+// Reads the parameters, the body and nothing after it, once.
+FunctionBody* ReadFunction(DeepRequest* request, DeepFunction* f) {
+    if (f->state == FN_READ) return f->body;
+    if (f->state != FN_SCANNED) return nullptr;
+    f->state = FN_UNKNOWN;
+    if (!DeepStep(request, 1 + f->textLength / 16)) return nullptr;
+    FunctionBody* body = f->body;
+    Reader r{request, f->text, f->headerStart, f->textLength, 0};
     SkipSpace(&r, true);
     if (r.pos < r.end && r.s[r.pos] == '(') {
         Span list{};
@@ -870,7 +961,6 @@ FunctionBody* ReadFunction(DeepRequest* request, DeepFunction* f) {
         if (k + 6 < f->textLength && (f->text[k + 6] == '[' || f->text[k + 6] == '.')) return nullptr;
         body->usesInput = 1;
     }
-    f->body = body;
     f->state = FN_READ;
     return body;
 }
@@ -1503,7 +1593,7 @@ void RememberCall(DeepRequest* request, DeepCalls* calls, DeepFunction* function
 
 }  // namespace
 
-void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length) {
+void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length, bool lasting) {
     uint32_t i = 0;
     while (i < length && IsSpaceOrLine(text[i])) i++;
     if (i >= length || Lower(text[i]) != 'f') return;
@@ -1520,7 +1610,10 @@ void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length) 
     if (nameLength == 0 || request->exhausted) return;
     const uint32_t hash = NameHash(name, nameLength);
     DeepCalls* calls = Calls(request);
-    if (calls != nullptr) calls->generation++;
+    if (calls != nullptr) {
+        calls->generation++;
+        calls->definitions++;
+    }
     DeepFunction* f = Lookup(calls, name, nameLength, hash);
     if (f != nullptr) f->state = FN_UNKNOWN;   // until the new definition is in place
     if (calls == nullptr || length - i > DEEP_MAX_VALUE) return;
@@ -1540,14 +1633,21 @@ void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length) 
         f->next = *slot;
         *slot = f;
         calls->count++;
+        calls->lengths |= uint64_t{1} << (nameLength < 63 ? nameLength : 63);
     }
-    char* copy = static_cast<char*>(DeepAlloc(request, length - i));
-    if (copy == nullptr) return;
-    MemCopy(copy, text + i, length - i);
-    f->text = copy;
+    const char* source = text + i;
+    if (!lasting) {
+        char* copy = static_cast<char*>(DeepAlloc(request, length - i));
+        if (copy == nullptr) return;
+        MemCopy(copy, text + i, length - i);
+        source = copy;
+    }
+    f->source = source;
+    f->text = nullptr;
     f->textLength = length - i;
     f->filter = filter ? 1 : 0;
     f->body = nullptr;
+    f->checkedAt = 0;
     f->state = FN_UNREAD;
 }
 
@@ -1558,14 +1658,32 @@ void DeepForgetFunction(DeepRequest* request, const char* name) {
     if (DeepFunction* f = Lookup(request->calls, name, length, NameHash(name, length))) {
         f->state = FN_UNKNOWN;
         request->calls->generation++;
+        request->calls->definitions++;
     }
 }
 
 DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t length) {
-    if (request->calls == nullptr || request->calls->count == 0) return nullptr;
+    DeepCalls* calls = request->calls;
+    if (calls == nullptr || calls->count == 0) return nullptr;
     StripScope(&name, &length);
-    DeepFunction* f = Lookup(request->calls, name, length, NameHash(name, length));
-    return f != nullptr && f->state != FN_UNKNOWN ? f : nullptr;
+    if (((calls->lengths >> (length < 63 ? length : 63)) & 1) == 0) return nullptr;
+    DeepFunction* f = Lookup(calls, name, length, NameHash(name, length));
+    if (f == nullptr || !ScanFunction(request, f)) return nullptr;
+    // Every command word of the body must name a script function (the calls themselves are
+    // evaluated when they are met).
+    if (f->checkedAt != calls->definitions + 1) {
+        f->pure = 1;
+        for (uint32_t k = 0; k < f->body->commandCount && f->pure; k++) {
+            const Span w = f->body->commands[k];
+            const char* word = f->text + w.start;
+            uint32_t n = w.length;
+            StripScope(&word, &n);
+            const DeepFunction* g = Lookup(calls, word, n, NameHash(word, n));
+            f->pure = g != nullptr && g->state != FN_UNKNOWN;
+        }
+        f->checkedAt = calls->definitions + 1;
+    }
+    return f->pure && ReadFunction(request, f) != nullptr ? f : nullptr;
 }
 
 bool DeepFindLocalSlow(DeepRequest* request, const char* name, uint32_t length, EvalValue** value) {

@@ -24,12 +24,14 @@ struct DeepCalls {
     DeepFunction** slots;         // hash table of slotCount slots (a power of two)
     uint32_t slotCount;
     uint32_t count;
+    uint64_t lengths;             // bit min(n, 63) set: a function's name has n characters
     DeepFrame* frame;             // the innermost active call; null outside calls
     uint32_t depth;               // active calls
     uint32_t nesting;             // evaluator nesting where the innermost call's body is read
     uint64_t iterationsLeft;      // loop iterations left in the request
     uint64_t callIterationsLeft;  // loop iterations left in the outermost active call
     uint64_t generation;          // changes with every binding and definition
+    uint64_t definitions;         // changes with every definition
     // The last call made outside calls: a statement evaluates its expressions more than once
     // (its binding, its spans), so the same call with the same values is answered again.
     DeepFunction* lastFunction;   // null: none
@@ -43,7 +45,8 @@ struct DeepCalls {
 // Takes note of a top-level statement of any payload level: a definition ("function NAME ..."
 // or "filter NAME ...") replaces the function of that name from here on (one that cannot be read
 // makes the name unknown); other statements are ignored at the cost of a look at the first word.
-void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length);
+// lasting: the text stays in place for the whole request (it is copied otherwise).
+void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length, bool lasting);
 // A definition inside a block (one that may or may not run): the name is unknown from here on.
 void DeepForgetFunction(DeepRequest* request, const char* name);
 // The function a command word names (ignoring case and a global:, script: or local: prefix), or

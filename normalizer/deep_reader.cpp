@@ -527,7 +527,6 @@ res StrictStatement(DeepLevel* level, const char* text, uint32_t length, OutputT
     (void)mark;
     const NodeKindOps* ops = FindNodeKindOps(node->kind);
     if (ops != nullptr) ops->destroy(node);
-    if (r == RES_OK) DeepNoteStatement(level->request, text, length);
     return r;
 }
 
@@ -611,7 +610,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             TolerantStatement(level, t.buffer.bytes, t.buffer.length, 0, out) != RES_OK) {
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
-        if (rr == RES_OK && t.i > start) DeepNoteStatement(level->request, text + start, t.i - start);
+        if (rr == RES_OK && t.i > start) DeepNoteStatement(level->request, text + start, t.i - start, level->level == 0);
         MemFree(t.buffer.bytes);
         i = t.i > start ? t.i : start + 1;
         ReaderRunWipe(&run);
@@ -628,6 +627,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
                 r = reread();
                 continue;
             }
+            DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
             break;
         }
         if (event == READER_FAILED) {
@@ -638,6 +638,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             r = reread();
             continue;
         }
+        DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
         ReaderRunWipe(&run);
     }
     ReaderRunDestroy(&run);

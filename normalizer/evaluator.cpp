@@ -1123,23 +1123,22 @@ EvalValue* Compare(Eval* e, uint32_t op, bool caseSensitive, EvalValue* a, EvalV
 
 // A comparison operator at pos ("-eq", "-ceq", "-ieq" and the others): its length, or 0.
 uint32_t ComparisonAt(Eval* e, uint32_t* op, bool* caseSensitive) {
-    static const char* const kNames[] = {"eq", "ne", "gt", "ge", "lt", "le"};
-    if (!At(e, '-') || e->pos + 3 >= e->end) return 0;
-    const char prefix = Lower(e->s[e->pos + 1]);
+    static const char kNames[][3] = {"eq", "ne", "gt", "ge", "lt", "le"};
+    if (!At(e, '-')) return 0;
+    // The word after "-", read once: two letters, or three with a "c" or "i" first.
+    char word[4] = {};
+    uint32_t n = 0;
+    while (n < 4 && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) {
+        word[n] = Lower(e->s[e->pos + 1 + n]);
+        n++;
+    }
+    if (n < 2 || n > 3 || (n == 3 && word[0] != 'c' && word[0] != 'i')) return 0;
+    const char* name = word + (n == 3 ? 1 : 0);
     for (uint32_t i = 0; i < 6; i++) {
-        char name[4] = {kNames[i][0], kNames[i][1], 0, 0};
-        uint32_t n = OperatorAt(e, name);
-        *caseSensitive = false;
-        if (n == 0 && (prefix == 'c' || prefix == 'i')) {
-            name[0] = prefix;
-            name[1] = kNames[i][0];
-            name[2] = kNames[i][1];
-            n = OperatorAt(e, name);
-            *caseSensitive = prefix == 'c';
-        }
-        if (n != 0) {
+        if (name[0] == kNames[i][0] && name[1] == kNames[i][1]) {
             *op = i;
-            return n;
+            *caseSensitive = n == 3 && word[0] == 'c';
+            return n + 1;
         }
     }
     return 0;
@@ -1767,11 +1766,6 @@ EvalValue* ParseUnary(Eval* e) {
         e->pos += m;
         EvalValue* v = ParseUnary(e);
         result = v != nullptr && Operation(e) ? SplitWhitespace(e, v) : nullptr;
-    } else if (uint32_t k = At(e, '!') ? 1 : OperatorAt(e, "not")) {
-        e->pos += k;
-        EvalValue* v = ParseUnary(e);
-        bool truth = false;
-        result = v != nullptr && IsTrue(v, 0, &truth) && Operation(e) ? NewBool(e, !truth) : nullptr;
     } else if (At(e, '-') && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || e->s[e->pos + 1] == '(' ||
                                                      e->s[e->pos + 1] == '$')) {
         e->pos++;
@@ -1790,6 +1784,13 @@ EvalValue* ParseUnary(Eval* e) {
             result = v;
             if (v == nullptr) e->pos = save;
         }
+    } else if (uint32_t k = At(e, '!')                                                          ? 1
+                            : AtPair(e, '-', 'n') || AtPair(e, '-', 'N') ? OperatorAt(e, "not")
+                                                                         : 0) {
+        e->pos += k;
+        EvalValue* v = ParseUnary(e);
+        bool truth = false;
+        result = v != nullptr && IsTrue(v, 0, &truth) && Operation(e) ? NewBool(e, !truth) : nullptr;
     } else {
         result = ParsePostfix(e);
     }
@@ -1951,6 +1952,7 @@ EvalValue* ParseExpression(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
+        if (!At(e, '-')) return a;   // every operator of this level is a "-" word
         uint32_t comparison = 0;
         bool caseSensitive = false;
         if (uint32_t c = ComparisonAt(e, &comparison, &caseSensitive)) {
@@ -1985,6 +1987,8 @@ EvalValue* ParseLogical(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
+        const char first = At(e, '-') && e->pos + 1 < e->end ? Lower(e->s[e->pos + 1]) : 0;
+        if (first != 'a' && first != 'o' && first != 'x') return a;
         char op = 0;
         uint32_t n = 0;
         if ((n = OperatorAt(e, "and")) != 0) op = '&';
@@ -2409,6 +2413,18 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     if (consumed != nullptr) *consumed = wholeText ? length : stop;
     *operations = e.ops;
     return true;
+}
+
+bool EvalModelsCommand(const char* name, uint32_t length) {
+    // The commands CommandElement and PipeElement know.
+    static const char* const kCommands[] = {
+        "new-object", "sv", "set-variable", "set-item", "si", "gv", "get-variable", "get-item", "gi",
+        "out-string", "%", "foreach-object", "foreach",
+    };
+    for (const char* command : kCommands) {
+        if (StrLen(command) == length && WordIs(name, length, command)) return true;
+    }
+    return false;
 }
 
 bool EvalIsTrue(const EvalValue* value, bool* truth) { return IsTrue(value, 0, truth); }

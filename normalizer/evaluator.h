@@ -66,6 +66,10 @@ EvalValue* EvalArithmetic(DeepRequest* request, char op, EvalValue* a, EvalValue
 // null when unknown.
 EvalValue* EvalConvert(DeepRequest* request, const char* type, EvalValue* value);
 
+// True for a command the evaluator models (lower-case name): a function whose body uses any
+// other command is not evaluated.
+bool EvalModelsCommand(const char* name, uint32_t length);
+
 // Binds name (lower-cased, without "$"), or unbinds it when value is null.
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value);
 // The bound value of a variable, or null.
