@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint32_t FAIL = UINT32_MAX;
-constexpr uint32_t MAX_SCAN_DEPTH = 32;    // strings and groups within one another
+constexpr uint32_t MAX_SCAN_DEPTH = DEEP_MAX_NESTING;   // strings and groups within one another
 constexpr uint32_t MAX_BLOCK_DEPTH = 32;   // blocks within blocks of one body
 constexpr uint32_t MAX_PARAMETERS = 32;
 constexpr uint32_t MAX_LOCALS = 256;       // variables of one call
@@ -80,13 +80,14 @@ EvalValue* NewInteger(DeepRequest* request, int64_t n) {
 
 // ---- the text of a definition -------------------------------------------------------------------
 
-uint32_t SkipGroup(const char* s, uint32_t i, uint32_t n, uint32_t depth);
+bool StringStarts(const char* s, uint32_t i, uint32_t n) {
+    return s[i] == '\'' || s[i] == '"' || (s[i] == '@' && i + 1 < n && (s[i + 1] == '\'' || s[i + 1] == '"'));
+}
 
-// The index after the string that opens at s[i] (a quote, or "@" of a here-string), FAIL when
-// it is not closed. A here-string ends at the first closing quote and "@" after its first line,
-// as the evaluator reads it; $( ) inside double quotes is code.
-uint32_t SkipString(const char* s, uint32_t i, uint32_t n, uint32_t depth) {
-    if (depth > MAX_SCAN_DEPTH) return FAIL;
+// The index after a single-quoted string or a here-string at s[i], FAIL when it is not closed. A
+// here-string ends at the first closing quote and "@" after its first line, as the evaluator
+// reads it.
+uint32_t SkipFlat(const char* s, uint32_t i, uint32_t n) {
     if (s[i] == '@') {
         const char quote = s[i + 1];
         uint32_t k = i + 2;
@@ -94,46 +95,56 @@ uint32_t SkipString(const char* s, uint32_t i, uint32_t n, uint32_t depth) {
         while (k + 1 < n && !(s[k] == quote && s[k + 1] == '@')) k++;
         return k + 1 < n ? k + 2 : FAIL;
     }
-    const char quote = s[i];
-    for (uint32_t k = i + 1; k < n;) {
-        const char c = s[k];
-        if (c == quote) {
-            if (k + 1 < n && s[k + 1] == quote) {
-                k += 2;
-                continue;
-            }
-            return k + 1;
-        }
-        if (quote == '"' && c == '`') {
-            k += 2;
+    for (uint32_t k = i + 1; k < n; k++) {
+        if (s[k] != '\'') continue;
+        if (k + 1 < n && s[k + 1] == '\'') {
+            k++;
             continue;
         }
-        if (quote == '"' && c == '$' && k + 1 < n && s[k + 1] == '(') {
-            if ((k = SkipGroup(s, k + 1, n, depth + 1)) == FAIL) return FAIL;
-            continue;
-        }
-        k++;
+        return k + 1;
     }
     return FAIL;
 }
 
-bool StringStarts(const char* s, uint32_t i, uint32_t n) {
-    return s[i] == '\'' || s[i] == '"' || (s[i] == '@' && i + 1 < n && (s[i + 1] == '\'' || s[i + 1] == '"'));
-}
-
-// The index after the group that opens at s[i] ("(", "[" or "{"), FAIL when it is not closed
-// or a different bracket closes it.
-uint32_t SkipGroup(const char* s, uint32_t i, uint32_t n, uint32_t depth) {
-    if (depth > MAX_SCAN_DEPTH) return FAIL;
-    const char close = s[i] == '(' ? ')' : s[i] == '[' ? ']' : '}';
-    for (uint32_t k = i + 1; k < n;) {
+// The index after the string or the group ("(", "[", "{") that opens at s[i], FAIL when it is
+// not closed, a different bracket closes it, or it nests deeper than the evaluator follows. $( )
+// inside double quotes is code. One pass with its own stack of what closes each level.
+uint32_t SkipNested(const char* s, uint32_t i, uint32_t n) {
+    char closing[MAX_SCAN_DEPTH];
+    uint32_t depth = 0;
+    uint32_t k = i;
+    do {
+        if (k >= n) return FAIL;
         const char c = s[k];
-        if (c == close) return k + 1;
-        if (c == ')' || c == ']' || c == '}') return FAIL;
-        if (StringStarts(s, k, n)) {
-            if ((k = SkipString(s, k, n, depth + 1)) == FAIL) return FAIL;
-        } else if (c == '(' || c == '[' || c == '{') {
-            if ((k = SkipGroup(s, k, n, depth + 1)) == FAIL) return FAIL;
+        const char top = depth > 0 ? closing[depth - 1] : 0;
+        if (top == '"') {
+            if (c == '`') {
+                k += 2;
+            } else if (c == '"' && k + 1 < n && s[k + 1] == '"') {
+                k += 2;
+            } else if (c == '"') {
+                depth--;
+                k++;
+            } else if (c == '$' && k + 1 < n && s[k + 1] == '(') {
+                if (depth == MAX_SCAN_DEPTH) return FAIL;
+                closing[depth++] = ')';
+                k += 2;
+            } else {
+                k++;
+            }
+            continue;
+        }
+        if (depth > 0 && c == top) {
+            depth--;
+            k++;
+        } else if (c == ')' || c == ']' || c == '}') {
+            return FAIL;
+        } else if (c == '(' || c == '[' || c == '{' || c == '"') {
+            if (depth == MAX_SCAN_DEPTH) return FAIL;
+            closing[depth++] = c == '(' ? ')' : c == '[' ? ']' : c == '{' ? '}' : '"';
+            k++;
+        } else if (c == '\'' || (c == '@' && k + 1 < n && (s[k + 1] == '\'' || s[k + 1] == '"'))) {
+            if ((k = SkipFlat(s, k, n)) == FAIL) return FAIL;
         } else if (c == '$' && k + 1 < n && s[k + 1] == '{') {
             k += 2;
             while (k < n && s[k] != '}') k++;
@@ -141,8 +152,8 @@ uint32_t SkipGroup(const char* s, uint32_t i, uint32_t n, uint32_t depth) {
         } else {
             k += c == '`' ? 2 : 1;
         }
-    }
-    return FAIL;
+    } while (depth > 0);
+    return k;
 }
 
 // Makes the definition's text code only, in place: carriage returns dropped, comments and line
@@ -157,7 +168,7 @@ bool CleanText(char* s, uint32_t* length) {
     for (uint32_t i = 0; i < n;) {
         const char c = s[i];
         if (StringStarts(s, i, n)) {
-            if ((i = SkipString(s, i, n, 0)) == FAIL) return false;
+            if ((i = SkipNested(s, i, n)) == FAIL) return false;
             continue;
         }
         if (c == '$' && i + 1 < n && s[i + 1] == '{') {
@@ -351,9 +362,9 @@ uint32_t StatementEnd(const Reader* r, uint32_t from) {
         if (c == ')' || c == ']') return FAIL;
         uint32_t next = i + 1;
         if (StringStarts(s, i, r->end)) {
-            next = SkipString(s, i, r->end, 0);
+            next = SkipNested(s, i, r->end);
         } else if (c == '(' || c == '[' || c == '{') {
-            next = SkipGroup(s, i, r->end, 0);
+            next = SkipNested(s, i, r->end);
         } else if (c == '`') {
             next = i + 2;
         }
@@ -371,8 +382,8 @@ uint32_t StatementEnd(const Reader* r, uint32_t from) {
 bool HasAssignment(const char* s, uint32_t a, uint32_t b) {
     for (uint32_t i = a; i < b;) {
         if (s[i] == '=') return true;
-        if (StringStarts(s, i, b)) i = SkipString(s, i, b, 0);
-        else if (s[i] == '(' || s[i] == '[' || s[i] == '{') i = SkipGroup(s, i, b, 0);
+        if (StringStarts(s, i, b)) i = SkipNested(s, i, b);
+        else if (s[i] == '(' || s[i] == '[' || s[i] == '{') i = SkipNested(s, i, b);
         else i += s[i] == '`' ? 2 : 1;
         if (i == FAIL) return true;
     }
@@ -409,7 +420,7 @@ Statement* ParseSimple(Reader* r, uint32_t a, uint32_t b) {
     uint32_t i = a;
     const char* type = nullptr;
     if (s[i] == '[') {
-        const uint32_t g = SkipGroup(s, i, b, 0);
+        const uint32_t g = SkipNested(s, i, b);
         if (g == FAIL) return nullptr;
         uint32_t k = g;
         while (k < b && IsSpace(s[k])) k++;
@@ -487,7 +498,7 @@ Statement* ParseStatements(Reader* r);
 bool ParseBlock(Reader* r, Statement** out) {
     SkipSpace(r, true);
     if (r->pos >= r->end || r->s[r->pos] != '{' || r->depth >= MAX_BLOCK_DEPTH) return false;
-    const uint32_t close = SkipGroup(r->s, r->pos, r->end, 0);
+    const uint32_t close = SkipNested(r->s, r->pos, r->end);
     if (close == FAIL) return false;
     Reader inner = *r;
     inner.pos = r->pos + 1;
@@ -502,7 +513,7 @@ bool ParseBlock(Reader* r, Statement** out) {
 bool ParseParens(Reader* r, Span* inside) {
     SkipSpace(r, true);
     if (r->pos >= r->end || r->s[r->pos] != '(') return false;
-    const uint32_t close = SkipGroup(r->s, r->pos, r->end, 0);
+    const uint32_t close = SkipNested(r->s, r->pos, r->end);
     if (close == FAIL) return false;
     *inside = Trimmed(r->s, r->pos + 1, close - 1);
     r->pos = close;
@@ -555,8 +566,8 @@ bool ParseFor(Reader* r, Statement* st) {
             cuts[count++] = i++;
             continue;
         }
-        if (StringStarts(r->s, i, b)) i = SkipString(r->s, i, b, 0);
-        else if (r->s[i] == '(' || r->s[i] == '[' || r->s[i] == '{') i = SkipGroup(r->s, i, b, 0);
+        if (StringStarts(r->s, i, b)) i = SkipNested(r->s, i, b);
+        else if (r->s[i] == '(' || r->s[i] == '[' || r->s[i] == '{') i = SkipNested(r->s, i, b);
         else i += r->s[i] == '`' ? 2 : 1;
         if (i == FAIL) return false;
     }
@@ -593,12 +604,12 @@ bool ParseTry(Reader* r, Statement* st) {
             r->pos += 5;
             SkipSpace(r, true);
             while (r->pos < r->end && (r->s[r->pos] == '[' || r->s[r->pos] == ',')) {
-                r->pos = r->s[r->pos] == ',' ? r->pos + 1 : SkipGroup(r->s, r->pos, r->end, 0);
+                r->pos = r->s[r->pos] == ',' ? r->pos + 1 : SkipNested(r->s, r->pos, r->end);
                 if (r->pos == FAIL) return false;
                 SkipSpace(r, true);
             }
             if (r->pos >= r->end || r->s[r->pos] != '{') return false;
-            if ((r->pos = SkipGroup(r->s, r->pos, r->end, 0)) == FAIL) return false;
+            if ((r->pos = SkipNested(r->s, r->pos, r->end)) == FAIL) return false;
             clauses++;
             continue;
         }
@@ -734,8 +745,8 @@ bool ForEachItem(const char* s, uint32_t a, uint32_t b, Each each) {
             start = ++i;
             continue;
         }
-        if (StringStarts(s, i, b)) i = SkipString(s, i, b, 0);
-        else if (s[i] == '(' || s[i] == '[' || s[i] == '{') i = SkipGroup(s, i, b, 0);
+        if (StringStarts(s, i, b)) i = SkipNested(s, i, b);
+        else if (s[i] == '(' || s[i] == '[' || s[i] == '{') i = SkipNested(s, i, b);
         else i += s[i] == '`' ? 2 : 1;
         if (i == FAIL) return false;
     }
@@ -747,7 +758,7 @@ bool ReadParameter(const char* s, Span item, Parameter* p, FunctionBody* body) {
     uint32_t i = item.start;
     const uint32_t b = item.start + item.length;
     while (i < b && s[i] == '[') {
-        const uint32_t g = SkipGroup(s, i, b, 0);
+        const uint32_t g = SkipNested(s, i, b);
         if (g == FAIL) return false;
         uint32_t paren = i + 1;
         while (paren < g - 1 && s[paren] != '(') paren++;
@@ -756,7 +767,7 @@ bool ReadParameter(const char* s, Span item, Parameter* p, FunctionBody* body) {
             auto is = [&](const char* w) { return name.length == StrLen(w) && SameName(s + name.start, w, name.length); };
             if (is("parameter")) {
                 body->advanced = 1;
-                const uint32_t close = SkipGroup(s, paren, g, 0);
+                const uint32_t close = SkipNested(s, paren, g);
                 if (close == FAIL ||
                     !ForEachItem(s, paren + 1, close - 1, [&](Span a) { return ReadParameterArgument(s, a, p); })) {
                     return false;
@@ -801,7 +812,7 @@ bool ReadBody(Reader* r, FunctionBody* body, bool filter) {
     for (;;) {
         SkipSpace(r, true);
         if (r->pos >= r->end || r->s[r->pos] != '[') break;
-        const uint32_t g = SkipGroup(r->s, r->pos, r->end, 0);
+        const uint32_t g = SkipNested(r->s, r->pos, r->end);
         if (g == FAIL) return false;
         uint32_t k = r->pos + 1;
         while (k < g && (IsLetter(r->s[k]) || r->s[k] == '.')) k++;
@@ -866,9 +877,9 @@ bool CollectCommands(const char* s, uint32_t a, uint32_t b, FunctionBody* body) 
         const char c = s[i];
         uint32_t next = i + 1;
         if (StringStarts(s, i, b)) {
-            next = SkipString(s, i, b, 0);
+            next = SkipNested(s, i, b);
         } else if (c == '[') {
-            next = SkipGroup(s, i, b, 0);
+            next = SkipNested(s, i, b);
         } else if (c == '$' && i + 1 < b && s[i + 1] == '{') {
             next = i + 2;
             while (next < b && s[next] != '}') next++;
@@ -947,7 +958,7 @@ FunctionBody* ReadFunction(DeepRequest* request, DeepFunction* f) {
         SkipSpace(&r, true);
     }
     if (r.pos >= r.end || r.s[r.pos] != '{') return nullptr;
-    const uint32_t close = SkipGroup(r.s, r.pos, r.end, 0);
+    const uint32_t close = SkipNested(r.s, r.pos, r.end);
     if (close == FAIL) return nullptr;
     for (uint32_t k = close; k < r.end; k++) {
         if (!IsSpaceOrLine(r.s[k]) && r.s[k] != ';') return nullptr;
