@@ -48,7 +48,7 @@ char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t len
     EvalValue* value = nullptr;
     uint32_t ops = 0;
     if (!EvaluateText(level->request, text, length, true, false, &value, nullptr, &ops)) return nullptr;
-    if (ops == 0 || value->kind != EVAL_STRING) return nullptr;
+    if (ops == 0 || value->kind != EVAL_STRING || value->length == 0) return nullptr;   // an empty value hides text
     return NarrowValue(pool, value->chars, value->length);
 }
 
@@ -177,7 +177,7 @@ res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
             }
         }
         char* text = nullptr;
-        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING) {
+        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING && value->length > 0) {
             text = NarrowValue(first->pool, value->chars, value->length);
         }
         MemFree(joined);
