@@ -133,6 +133,8 @@ TEST_F(DeepFunctionsTest, CallsThatAreNotKnownStayAsWritten) {
         {"function loc { $o = 'in'; $o }\n$t = loc\n", "$r = 'v' + $o\n", nullptr, 0},
         // a body this reader cannot read (a loop label)
         {"function bad { :outer while ($true) { break outer }; 'x' }\n", "$r = 'v' + (bad)\n", nullptr, 0},
+        // an empty value does not replace the call
+        {"function none($x) { '' }\n", "$r = (none 'a')\n", nullptr, 0},
         // recursion ends at the call-depth bound, an endless loop at the iteration bound
         {"function rec($n) { rec ($n + 1) }\n", "$r = 'r' + (rec 1)\n", nullptr, DEEP_FLAG_CALL_BOUND},
         {"function endless { while ($true) { } ; 'never' }\n", "$r = 'e' + (endless)\n", nullptr, DEEP_FLAG_CALL_BOUND},
@@ -157,6 +159,16 @@ TEST_F(DeepFunctionsTest, DefinitionsCountInSourceOrder) {
     std::string out;
     ASSERT_EQ(Deep("$a = 'v' + (later)\nfunction later { 'x' }\n$b = 'v' + (later)\n", &out), RES_OK);
     EXPECT_EQ(out, "$a = 'v' + (later) \nFunction later {\n    'x' \n}\n\n$b = vx \n");
+}
+
+// A statement's own expressions read its variable as it was before the statement: the binding
+// it makes takes effect afterwards (a call in it is answered once for both).
+TEST_F(DeepFunctionsTest, BindingsTakeEffectAfterTheirStatement) {
+    std::string out;
+    ASSERT_EQ(Deep("$a = 'p'\n$a = $a + 'x'\n$a = $a.Replace('x', 'yy')\n$b = $a + '!'\n", &out), RES_OK);
+    EXPECT_EQ(out, "$a = 'p' \n$a = px \n$a = pyy \n$b = pyy! \n");
+    ASSERT_EQ(Deep("function twice($s) { $s + $s }\n$a = 'q'\n$a = twice $a\n$b = 'v' + $a\n", &out), RES_OK);
+    EXPECT_EQ(out, "Function twice($s) {\n    $s + $s \n}\n\n$a = 'q' \n$a = qq \n$b = vqq \n");
 }
 
 // A definition decoded from a payload counts from there on, as a binding would.
