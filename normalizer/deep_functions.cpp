@@ -1123,6 +1123,7 @@ bool Output(Run* run, EvalValue* v) {
     if (needed > f->outputCapacity) {
         uint64_t capacity = f->outputCapacity < 8 ? 8 : f->outputCapacity * 2ull;
         while (capacity < needed) capacity *= 2;
+        if (capacity > DEEP_MAX_VALUE / sizeof(EvalValue*)) capacity = DEEP_MAX_VALUE / sizeof(EvalValue*);
         auto** bigger = static_cast<EvalValue**>(DeepAlloc(run->request, capacity * sizeof(EvalValue*)));
         if (bigger == nullptr) return false;
         if (f->outputCount > 0) MemCopy(bigger, f->output, f->outputCount * sizeof(EvalValue*));

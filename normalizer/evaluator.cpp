@@ -2362,7 +2362,11 @@ EvalValue* ParseStatements(Eval* e, char close) {
             // Every output item is kept: the array grows (within the value bound) as it fills.
             const uint64_t needed = static_cast<uint64_t>(count) + ItemCount(v);
             if (needed > out->length) {
-                EvalValue* bigger = NewArray(e, needed > 2ull * out->length ? needed : 2ull * out->length);
+                uint64_t capacity = needed > 2ull * out->length ? needed : 2ull * out->length;
+                if (capacity > DEEP_MAX_VALUE / sizeof(EvalValue*) && needed <= DEEP_MAX_VALUE / sizeof(EvalValue*)) {
+                    capacity = DEEP_MAX_VALUE / sizeof(EvalValue*);
+                }
+                EvalValue* bigger = NewArray(e, capacity);
                 if (bigger == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
                 MemCopy(bigger->items, out->items, count * sizeof(EvalValue*));
                 out = bigger;
