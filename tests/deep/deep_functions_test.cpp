@@ -109,6 +109,8 @@ TEST_F(DeepFunctionsTest, ArgumentsByNamePositionAndPipeline) {
         // a function calling a function
         {"function inner($v) { $v * 2 }\nfunction outer($v) { '<' + (inner $v) + '>' }\n", "$r = outer 'ab'\n",
          "$r = <abab> \n", 0},
+        // commands the evaluator models read the call's variables
+        {"function gvo($p) { Get-Variable p -ValueOnly }\n", "$r = 'v' + (gvo 'q')\n", "$r = vq \n", 0},
     });
 }
 
@@ -131,6 +133,10 @@ TEST_F(DeepFunctionsTest, CallsThatAreNotKnownStayAsWritten) {
         {"function echo2($x) { $x }\n", "$r = echo2 MiXeD\n", nullptr, 0},
         // locals are not script variables once the call is over
         {"function loc { $o = 'in'; $o }\n$t = loc\n", "$r = 'v' + $o\n", nullptr, 0},
+        // a variable set by a command belongs to the call's scope, which the evaluation does not
+        // reach: the script's own $x must not be read in its place
+        {"$x = 'G'\nfunction sx { sv x 'L'; $x }\n", "$r = 'v' + (sx)\n", nullptr, 0},
+        {"$x = 'G'\nfunction si2 { Set-Item variable:x 'L'; $x }\n", "$r = 'v' + (si2)\n", nullptr, 0},
         // a body this reader cannot read (a loop label)
         {"function bad { :outer while ($true) { break outer }; 'x' }\n", "$r = 'v' + (bad)\n", nullptr, 0},
         // an empty value does not replace the call
