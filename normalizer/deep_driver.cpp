@@ -5,6 +5,7 @@
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
+#include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/deep_narrow.h"
 #include "normalizer/evaluator.h"
@@ -48,7 +49,7 @@ char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t len
     EvalValue* value = nullptr;
     uint32_t ops = 0;
     if (!EvaluateText(level->request, text, length, true, false, &value, nullptr, &ops)) return nullptr;
-    if (ops == 0 || value->kind != EVAL_STRING) return nullptr;
+    if (ops == 0 || value->kind != EVAL_STRING || value->length == 0) return nullptr;   // an empty value hides text
     char* narrowed = NarrowValue(pool, value->chars, value->length);
     if (narrowed == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
     return narrowed;
@@ -108,7 +109,11 @@ bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
         while (t[n] != '\0' && ((t[n] >= 'a' && t[n] <= 'z') || (t[n] >= '0' && t[n] <= '9') || t[n] == '_')) n++;
         return (n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr) || (DeepConstantReference(t + 1) && (next == nullptr || next[0] != '='));
     }
-    return false;
+    // A call of a function the script defines; a split group's first piece may hold more words.
+    if (level->request->calls == nullptr) return false;
+    uint32_t w = 0;
+    while (t[w] != '\0' && t[w] != ' ') w++;
+    return DeepFindFunction(level->request, t, w) != nullptr;
 }
 
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value.
@@ -175,7 +180,7 @@ res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
             }
         }
         char* text = nullptr;
-        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING) {
+        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING && value->length > 0) {
             text = NarrowValue(first->pool, value->chars, value->length);
             if (text == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
         }
@@ -229,7 +234,10 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     case NODE_FOREACH: r = EmitForeachNodeWith(node, hooks); break;
     case NODE_IF: r = EmitIfNodeWith(node, hooks); break;
     case NODE_TRY: r = EmitTryNodeWith(node, hooks); break;
-    case NODE_FUNCTION: r = EmitFunctionNodeWith(node, hooks); break;
+    case NODE_FUNCTION:
+        if (node->depth > 0) DeepForgetFunction(level->request, node->function.name->text);   // may not run
+        r = EmitFunctionNodeWith(node, hooks);
+        break;
     default: break;
     }
     if (construct) level->blocks--;
@@ -382,8 +390,15 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     return true;
 }
 
+// A binding a statement makes, taking effect once the statement is written.
+struct PendingBinding {
+    const char* name;   // null: none
+    uint32_t length;
+    EvalValue* value;
+};
+
 // Rule D: a depth-0 assignment binds, extends or unbinds its variable.
-void UpdateBinding(DeepLevel* level, ScriptNode* node) {
+void UpdateBinding(DeepLevel* level, ScriptNode* node, PendingBinding* binding) {
     StatementText* st = node->statement;
     if (st->tokenCount < 2) return;
     const char* name = TokenText(st, 0);
@@ -437,7 +452,7 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node) {
             }
         }
     }
-    BindVariable(level->request, name + 1, n - 1, value);
+    *binding = PendingBinding{name + 1, n - 1, value};
 }
 
 res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, uint32_t payloadLength, bool encoded) {
@@ -514,8 +529,16 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
         MemFree(payload);
         return r;
     }
-    // The binding reads the statement's own tokens, before any span replaces them.
-    if (st->cursor == 0) UpdateBinding(level, node);
+    // The binding reads the statement's own tokens, before any span replaces them; it takes
+    // effect after the statement, whose expressions read the variable as it was before.
+    PendingBinding binding{};
+    if (st->cursor == 0) UpdateBinding(level, node, &binding);
+    if (binding.name != nullptr && binding.value == nullptr) {
+        // Unbinding at once is never wrong (tokens of more than one statement may have come
+        // together here).
+        BindVariable(level->request, binding.name, binding.length, nullptr);
+        binding.name = nullptr;
+    }
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
     uint32_t removed = 0;
     if (st->cursor == 0 && st->tokenCount >= 2) {
@@ -523,7 +546,10 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
         if (spans != RES_OK) return spans;
         st->tokenCount -= removed;
     }
-    return EmitPlainStatementWith(node, &level->hooks);
+    const res r = EmitPlainStatementWith(node, &level->hooks);
+    // A statement that fails here is read again (or left raw): until then the variable is unknown.
+    if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
+    return r;
 }
 
 void DeepInitHooks(DeepLevel* level) {

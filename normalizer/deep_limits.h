@@ -50,8 +50,18 @@ constexpr uint32_t DEEP_REGEX_HEAP_LIMIT_KIB = 8192;
 // Work of regular expressions, counted by the matcher's callouts, per request: past it every
 // regular expression stays unevaluated (the rest of the request is still evaluated).
 constexpr uint64_t DEEP_MAX_REGEX_WORK = DEEP_MAX_STEPS / 2;
+// Calls of functions the script defines: active calls within one another (recursion included),
+// loop iterations of one call (with the calls it makes) and of the request. One call (with the
+// calls it makes) takes at most half of the step budget and of the request's bytes, so that a
+// call that gives up leaves the rest of the request evaluated.
+constexpr uint32_t DEEP_MAX_CALL_DEPTH = 8;
+constexpr uint64_t DEEP_MAX_CALL_ITERATIONS = 65536;
+constexpr uint64_t DEEP_MAX_LOOP_ITERATIONS = 100000;
+constexpr uint64_t DEEP_MAX_CALL_STEPS = DEEP_MAX_STEPS / 2;
+constexpr uint64_t DEEP_MAX_CALL_BYTES = DEEP_MAX_REQUEST_BYTES / 2;
 
 struct EvalValue;
+struct DeepCalls;
 
 // One variable bound by a depth-0 assignment.
 struct DeepBinding {
@@ -74,6 +84,7 @@ struct DeepRequest {
     uint32_t exhausted;    // 1 once a budget ran out: nothing more is evaluated
     res failed;            // RES_NO_MEMORY once the host failed an allocation: the deep text is
                            // not whole, and the request fails rather than pass a part for it
+    DeepCalls* calls;      // the script's functions and the active calls (null until a definition)
 };
 
 // Notes a result of the host's memory running out. The deep normalizer falls back from what

@@ -4,6 +4,7 @@
 // raw lines.
 #include "normalizer/construct.h"
 #include "normalizer/deep.h"
+#include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/reader.h"
 
@@ -750,6 +751,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
     if (StrCmp(k, "function") == 0) {
         ScriptToken* name = nullptr;
         if ((r = Take(st, &name)) != RES_OK) return r;
+        if (depth > 0) DeepForgetFunction(level->request, name->text);   // a definition that may not run
         ScriptToken* params = nullptr;
         if (PeekToken(st, &t) == RES_OK && t->text[0] == '(') Take(st, &params);
         r = OutputIndent(ot, d);
@@ -1015,6 +1017,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
+        if (rr == RES_OK && t.i > start) DeepNoteStatement(level->request, text + start, t.i - start, level->level == 0);
         MemFree(t.buffer.bytes);
         i = t.i > start ? t.i : start + 1;
         ReaderRunWipe(&run);
@@ -1033,6 +1036,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
                 r = reread();
                 continue;
             }
+            DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
             break;
         }
         if (event == READER_FAILED) {
@@ -1045,6 +1049,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             r = reread();
             continue;
         }
+        DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
         ReaderRunWipe(&run);
     }
     ReaderRunDestroy(&run);

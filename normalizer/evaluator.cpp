@@ -6,6 +6,7 @@
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
 #include "normalizer/deep_secure.h"
+#include "normalizer/deep_functions.h"
 
 namespace {
 
@@ -365,6 +366,7 @@ bool Operation(Eval* e) {
 
 EvalValue* ParsePipeline(Eval* e, bool outermost);
 EvalValue* ParseExpression(Eval* e);
+EvalValue* ParseLogical(Eval* e);
 EvalValue* ParseUnary(Eval* e);
 EvalValue* ParseStatements(Eval* e, char close);
 EvalValue* ParseExpressionNoComma(Eval* e);
@@ -416,13 +418,20 @@ EvalValue* ConstantValue(Eval* e, const DeepConstant* c) {
 
 DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length);
 
-// A variable's value: $_, $null, what this evaluation set, a binding, then the table of
+// A variable's value: $_, $null, what this evaluation set, inside a call of a script function
+// $true, $false and the call's locals (and its callers'), a binding, then the table of
 // well-known automatic and environment variables (*constant says the value came from there).
 // A variable that was assigned something unknown stays unknown.
 EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* constant = nullptr) {
-    if (length == 1 && name[0] == '_') return e->underscore;
+    if (length == 1 && name[0] == '_' && e->underscore != nullptr) return e->underscore;
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
     if (EvalValue* local = FindLocal(e, name, length)) return local;
+    if (DeepInCall(e->request)) {
+        if (WordIs(name, length, "true") || WordIs(name, length, "false")) return NewInt(e, Lower(name[0]) == 't', EVAL_BOOL);
+        EvalValue* local = nullptr;
+        if (DeepFindLocalSlow(e->request, name, length, &local)) return local;
+    }
+    if (length == 1 && name[0] == '_') return nullptr;
     if (DeepBinding* slot = BindingSlot(e->request, name, length)) return slot->value;   // null: unknown
     const DeepConstant* c = length > 4 && WordIs(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
                                                                    : FindAutomaticConstant(name, length);
@@ -432,10 +441,11 @@ EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* cons
 }
 
 // Sets a variable from inside an expression: a binding where the evaluation may bind (a depth-0
-// assignment), else a local one of this evaluation.
+// assignment), else a local one of this evaluation. Inside a call of a script function the
+// variable belongs to the call's scope, which outlives this evaluation: not modelled, unknown.
 bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
     if (e->allowBinding) return BindVariable(e->request, name, length, value);
-    if (e->locals == nullptr || length == 0) return false;
+    if (e->locals == nullptr || length == 0 || DeepInCall(e->request)) return false;
     uint32_t walked = 0;
     for (EvalLocal* l = *e->locals; l != nullptr; l = l->next, walked++) {
         if (l->length == length && WordIs(name, length, l->name)) {
@@ -1244,6 +1254,172 @@ EvalValue* RegexStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
     EvalValue* out = NewArray(e, pieces.count);
     uint32_t at = 0;
     return out != nullptr ? PiecesToArray(e, pieces, out, &at) : nullptr;
+}
+
+// ---- comparisons and conditions ----------------------------------------------------------------
+
+enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
+constexpr int ORDER_UNKNOWN = 2;
+
+EvalValue* NewBool(Eval* e, bool truth) { return NewInt(e, truth ? 1 : 0, EVAL_BOOL); }
+
+bool IsAlphanumericUnit(uint16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Strings compare by the culture's rules, which are only plain here: equal code units are equal,
+// and printable ASCII that differs is unequal (ignoring case unless caseSensitive); letters and
+// digits order as the culture orders them (letters alphabetically, a lower-case letter before
+// its capital). Anything else (control and non-ASCII characters, which the culture may ignore or
+// fold, and the order of punctuation) is unknown. -1, 0, 1 or ORDER_UNKNOWN.
+int CompareText(Eval* e, const EvalValue* a, const EvalValue* b, bool ordering, bool caseSensitive) {
+    if (!DeepStep(e->request, 1 + (static_cast<uint64_t>(a->length) + b->length) / 64)) return ORDER_UNKNOWN;
+    const uint32_t n = a->length < b->length ? a->length : b->length;
+    if (!ordering) {
+        bool same = a->length == b->length;
+        for (uint32_t i = 0; same && i < n; i++) same = a->chars[i] == b->chars[i];
+        if (same) return 0;
+        const EvalValue* const both[] = {a, b};
+        for (const EvalValue* v : both) {
+            for (uint32_t i = 0; i < v->length; i++) {
+                if (v->chars[i] < 0x20 || v->chars[i] > 0x7E) return ORDER_UNKNOWN;
+            }
+        }
+        if (caseSensitive || a->length != b->length) return 1;
+        for (uint32_t i = 0; i < n; i++) {
+            if (LowerUnit(a->chars[i]) != LowerUnit(b->chars[i])) return 1;
+        }
+        return 0;
+    }
+    const EvalValue* const both[] = {a, b};
+    for (const EvalValue* v : both) {
+        for (uint32_t i = 0; i < v->length; i++) {
+            if (!IsAlphanumericUnit(v->chars[i])) return ORDER_UNKNOWN;
+        }
+    }
+    for (uint32_t i = 0; i < n; i++) {
+        const uint16_t x = LowerUnit(a->chars[i]), y = LowerUnit(b->chars[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a->length != b->length) return a->length < b->length ? -1 : 1;
+    for (uint32_t i = 0; caseSensitive && i < n; i++) {
+        if (a->chars[i] != b->chars[i]) return a->chars[i] > b->chars[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+bool IsTrue(const EvalValue* v, uint32_t depth, bool* truth) {
+    switch (v->kind) {
+    case EVAL_NULL: *truth = false; return true;
+    case EVAL_BOOL:
+    case EVAL_INT: *truth = v->number != 0; return true;
+    case EVAL_STRING: *truth = v->length > 0; return true;
+    case EVAL_CHAR: return false;
+    case EVAL_BYTES:
+        *truth = v->length > 1 || (v->length == 1 && v->bytes[0] != 0);
+        return true;
+    case EVAL_ARRAY:
+        if (v->length != 1) {
+            *truth = v->length > 1;
+            return true;
+        }
+        return depth < 16 && IsTrue(v->items[0], depth + 1, truth);
+    default: *truth = true; return true;   // an object
+    }
+}
+
+// a op b for a value a that is not a list: the right side converted to the left side's kind, as
+// PowerShell compares. False when unknown.
+bool CompareScalar(Eval* e, EvalValue* a, EvalValue* b, uint32_t op, bool caseSensitive, bool* out) {
+    const bool ordering = op >= CMP_GT;
+    int order = ORDER_UNKNOWN;
+    if (b->kind == EVAL_ARRAY || b->kind == EVAL_BYTES) {
+        if (a->kind != EVAL_NULL || ordering) return false;
+        order = 1;
+    } else if (a->kind == EVAL_NULL || b->kind == EVAL_NULL) {
+        if (ordering) return false;
+        order = a->kind == b->kind ? 0 : 1;
+    } else if (a->kind == EVAL_BOOL) {
+        bool y = false;
+        if (ordering || !IsTrue(b, 0, &y)) return false;
+        order = (a->number != 0) == y ? 0 : 1;
+    } else if (a->kind == EVAL_STRING) {
+        EvalValue* t = b->kind == EVAL_STRING ? b
+                       : (b->kind == EVAL_INT || b->kind == EVAL_CHAR || b->kind == EVAL_BOOL) ? ToStringValue(e, b)
+                                                                                             : nullptr;
+        if (t == nullptr) return false;
+        order = CompareText(e, a, t, ordering, caseSensitive);
+    } else if (a->kind == EVAL_INT || a->kind == EVAL_CHAR) {
+        int64_t x = a->number, y = 0;
+        const bool chars = a->kind == EVAL_CHAR && (b->kind == EVAL_CHAR || b->kind == EVAL_STRING);
+        if (b->kind == EVAL_INT || b->kind == EVAL_CHAR) {
+            y = b->number;
+        } else if (b->kind == EVAL_STRING && a->kind == EVAL_CHAR) {
+            if (b->length != 1) return false;
+            y = b->chars[0];
+        } else if (b->kind != EVAL_STRING || !ToInteger(e, b, &y)) {
+            return false;
+        }
+        if (chars && x != y) {
+            // Characters compare as text: ASCII ignoring case; others are not known here.
+            if (ordering || x > 0x7F || y > 0x7F) return false;
+            if (!caseSensitive) {
+                x = LowerUnit(static_cast<uint16_t>(x));
+                y = LowerUnit(static_cast<uint16_t>(y));
+            }
+        }
+        order = x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (order == ORDER_UNKNOWN) return false;
+    switch (op) {
+    case CMP_EQ: *out = order == 0; break;
+    case CMP_NE: *out = order != 0; break;
+    case CMP_GT: *out = order > 0; break;
+    case CMP_GE: *out = order >= 0; break;
+    case CMP_LT: *out = order < 0; break;
+    default: *out = order <= 0; break;
+    }
+    return true;
+}
+
+// a op b: a boolean, or for a list on the left the elements for which the comparison holds.
+EvalValue* Compare(Eval* e, uint32_t op, bool caseSensitive, EvalValue* a, EvalValue* b) {
+    if (a->kind != EVAL_ARRAY && a->kind != EVAL_BYTES) {
+        bool truth = false;
+        return CompareScalar(e, a, b, op, caseSensitive, &truth) ? NewBool(e, truth) : nullptr;
+    }
+    EvalValue* out = NewArray(e, a->length);
+    if (out == nullptr || !DeepStep(e->request, a->length)) return nullptr;
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < a->length; i++) {
+        EvalValue* item = a->kind == EVAL_BYTES ? NewInt(e, a->bytes[i]) : a->items[i];
+        bool truth = false;
+        if (item == nullptr || !CompareScalar(e, item, b, op, caseSensitive, &truth)) return nullptr;
+        if (truth) out->items[count++] = item;
+    }
+    out->length = count;
+    return out;
+}
+
+// A comparison operator at pos ("-eq", "-ceq", "-ieq" and the others): its length, or 0.
+uint32_t ComparisonAt(Eval* e, uint32_t* op, bool* caseSensitive) {
+    static const char kNames[][3] = {"eq", "ne", "gt", "ge", "lt", "le"};
+    if (!At(e, '-')) return 0;
+    // The word after "-", read once: two letters, or three with a "c" or "i" first.
+    char word[4] = {};
+    uint32_t n = 0;
+    while (n < 4 && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) {
+        word[n] = Lower(e->s[e->pos + 1 + n]);
+        n++;
+    }
+    if (n < 2 || n > 3 || (n == 3 && word[0] != 'c' && word[0] != 'i')) return 0;
+    const char* name = word + (n == 3 ? 1 : 0);
+    for (uint32_t i = 0; i < 6; i++) {
+        if (name[0] == kNames[i][0] && name[1] == kNames[i][1]) {
+            *op = i;
+            *caseSensitive = n == 3 && word[0] == 'c';
+            return n + 1;
+        }
+    }
+    return 0;
 }
 
 // ---- members -----------------------------------------------------------------------------------
@@ -2092,6 +2268,13 @@ EvalValue* ParseUnary(Eval* e) {
             result = v;
             if (v == nullptr) e->pos = save;
         }
+    } else if (uint32_t k = At(e, '!')                                                          ? 1
+                            : AtPair(e, '-', 'n') || AtPair(e, '-', 'N') ? OperatorAt(e, "not")
+                                                                         : 0) {
+        e->pos += k;
+        EvalValue* v = ParseUnary(e);
+        bool truth = false;
+        result = v != nullptr && IsTrue(v, 0, &truth) && Operation(e) ? NewBool(e, !truth) : nullptr;
     } else {
         result = ParsePostfix(e);
     }
@@ -2253,6 +2436,16 @@ EvalValue* ParseExpression(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
+        if (!At(e, '-')) return a;   // every operator of this level is a "-" word
+        uint32_t comparison = 0;
+        bool caseSensitive = false;
+        if (uint32_t c = ComparisonAt(e, &comparison, &caseSensitive)) {
+            e->pos += c;
+            EvalValue* b = ParseBitwise(e);
+            if (b == nullptr || !Operation(e)) return nullptr;
+            a = Compare(e, comparison, caseSensitive, a, b);
+            continue;
+        }
         const char* op = nullptr;
         uint32_t n = 0;
         for (const char* candidate : ops) {
@@ -2268,6 +2461,34 @@ EvalValue* ParseExpression(Eval* e) {
         if (StrCmp(op, "join") == 0) a = JoinItems(e, a, b);
         else if (StrCmp(op, "as") == 0) a = (b = AsType(e, b)) != nullptr ? Cast(e, b, a) : nullptr;
         else a = RegexOperator(e, op, a, b);
+    }
+}
+
+// -and, -or and -xor over conditions. The right side of a decided -and / -or is not evaluated
+// by PowerShell, so it binds nothing here either.
+EvalValue* ParseLogical(Eval* e) {
+    EvalValue* a = ParseExpression(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        const char first = At(e, '-') && e->pos + 1 < e->end ? Lower(e->s[e->pos + 1]) : 0;
+        if (first != 'a' && first != 'o' && first != 'x') return a;
+        char op = 0;
+        uint32_t n = 0;
+        if ((n = OperatorAt(e, "and")) != 0) op = '&';
+        else if ((n = OperatorAt(e, "or")) != 0) op = '|';
+        else if ((n = OperatorAt(e, "xor")) != 0) op = '^';
+        if (op == 0) return a;
+        e->pos += n;
+        bool x = false, y = false;
+        if (!IsTrue(a, 0, &x)) return nullptr;
+        const bool decided = (op == '&' && !x) || (op == '|' && x);
+        const bool allowBinding = e->allowBinding;
+        if (decided) e->allowBinding = false;
+        EvalValue* b = ParseExpression(e);
+        e->allowBinding = allowBinding;
+        if (b == nullptr || !Operation(e) || (!decided && !IsTrue(b, 0, &y))) return nullptr;
+        a = NewBool(e, decided ? x : op == '&' ? (x && y) : op == '|' ? (x || y) : (x != y));
     }
 }
 
@@ -2596,6 +2817,76 @@ EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n,
     return nullptr;
 }
 
+// True at the end of a command argument: a blank, the end, or what ends the command.
+bool ArgumentEnds(Eval* e) {
+    if (e->pos >= e->end) return true;
+    const char c = e->s[e->pos];
+    return IsBlank(c) || c == ')' || c == ']' || c == '}' || c == ';' || c == '|';
+}
+
+// One argument value in argument mode: an expression where one starts, an integer, or a bare
+// word. The tokens of a script's own statements are lower-cased outside quotes, so a bare word
+// with letters is known only in the text of a function's body.
+EvalValue* ReadCallValue(Eval* e) {
+    const char c = e->s[e->pos];
+    EvalValue* v = nullptr;
+    if (c == '\'' || c == '"' || c == '$' || c == '(' || c == '@' || c == '[' || c == '{' || c == ',') {
+        v = ParseComma(e);
+    } else if (IsDigit(c) || (c == '-' && e->pos + 1 < e->end && IsDigit(e->s[e->pos + 1]))) {
+        const bool negative = c == '-';
+        if (negative) e->pos++;
+        int64_t n = 0;
+        if (!ReadDigits(e->s, &e->pos, e->end, &n)) return nullptr;
+        v = NewNumber(e, negative ? -n : n, EVAL_INT32);
+    } else {
+        const uint32_t start = e->pos;
+        bool letters = false;
+        while (e->pos < e->end && (IsWordChar(e->s[e->pos]) || e->s[e->pos] == '/' || e->s[e->pos] == '+' ||
+                                   e->s[e->pos] == '=' || e->s[e->pos] == '%')) {
+            letters = letters || (Lower(e->s[e->pos]) >= 'a' && Lower(e->s[e->pos]) <= 'z');
+            e->pos++;
+        }
+        if (e->pos == start || (letters && !DeepInCall(e->request))) return nullptr;
+        v = StringOfAscii(e, e->s + start, e->pos - start);
+    }
+    // The expression may have taken the blanks after it.
+    return v != nullptr && (ArgumentEnds(e) || IsBlank(e->s[e->pos - 1])) ? v : nullptr;
+}
+
+// A call of a function the script defines, its arguments as written ("-name", "-name:value" or
+// a value), bound and evaluated by the function table.
+EvalValue* ScriptFunctionCall(Eval* e, DeepFunction* function, EvalValue* input) {
+    DeepCallArgument args[DEEP_MAX_CALL_ARGUMENTS];
+    uint32_t count = 0;
+    for (;;) {
+        SkipBlanks(e);
+        if (e->pos >= e->end || ArgumentEnds(e)) break;
+        if (count == DEEP_MAX_CALL_ARGUMENTS) return nullptr;
+        DeepCallArgument* a = &args[count++];
+        *a = DeepCallArgument{};
+        if (At(e, '-') && e->pos + 1 < e->end && Lower(e->s[e->pos + 1]) >= 'a' && Lower(e->s[e->pos + 1]) <= 'z') {
+            a->name = e->s + ++e->pos;
+            while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+            a->nameLength = static_cast<uint32_t>(e->s + e->pos - a->name);
+            if (!At(e, ':')) {
+                if (!ArgumentEnds(e)) return nullptr;
+                continue;
+            }
+            e->pos++;
+            if (e->pos >= e->end || ArgumentEnds(e)) return nullptr;
+        }
+        if ((a->value = ReadCallValue(e)) == nullptr) return nullptr;
+    }
+    if (!Operation(e)) return nullptr;
+    return DeepCallFunction(e->request, function, args, count, input, e->nesting);
+}
+
+// The function a command word names, when the word is whole.
+DeepFunction* ScriptFunctionNamed(Eval* e, const char* name) {
+    if (e->request->calls == nullptr || (e->pos < e->end && IsWordChar(e->s[e->pos]))) return nullptr;
+    return DeepFindFunction(e->request, name, StrLen(name));
+}
+
 EvalValue* CommandElement(Eval* e) {
     char name[64];
     const uint32_t start = e->pos;
@@ -2689,6 +2980,7 @@ EvalValue* CommandElement(Eval* e) {
         if (v != nullptr) v->kind = EVAL_VARINFO;
         return v;
     }
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
     e->pos = start;
     return nullptr;
 }
@@ -2706,6 +2998,7 @@ EvalValue* PipeElement(Eval* e, EvalValue* input) {
         }
         return Operation(e) ? BuilderFinish(&b) : nullptr;
     }
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
     if (!(StrCmp(name, "%") == 0 || StrCmp(name, "foreach-object") == 0 || StrCmp(name, "foreach") == 0)) return nullptr;
     SkipBlanks(e);
     if (OperatorAt(e, "process")) e->pos += OperatorAt(e, "process");
@@ -2751,7 +3044,7 @@ EvalValue* ParsePipeline(Eval* e, bool outermost) {
     if (++e->nesting > DEEP_MAX_NESTING) return nullptr;
     SkipBlanks(e);
     EvalValue* v = CommandElement(e);
-    if (v == nullptr) v = ParseExpression(e);
+    if (v == nullptr) v = ParseLogical(e);
     while (v != nullptr) {
         SkipBlanks(e);
         if (!At(e, '|') || AtPair(e, '|', '|')) break;
@@ -2814,10 +3107,21 @@ EvalValue* ParseStatements(Eval* e, char close) {
         if (close == '\0' && e->pos >= e->end) break;
         EvalValue* v = ParseAssignment(e);
         if (v == nullptr && !e->request->exhausted) v = ParsePipeline(e, false);
-        if (v == nullptr || count == 16) return nullptr;
+        if (v == nullptr) return nullptr;
         if (v->kind != EVAL_NULL) {
-            for (uint32_t i = 0; i < ItemCount(v) && v->kind == EVAL_ARRAY && count < 16; i++) out->items[count++] = v->items[i];
-            if (v->kind != EVAL_ARRAY) out->items[count++] = v;
+            // Every output item is kept: the array grows (within the value bound) as it fills.
+            const uint64_t needed = static_cast<uint64_t>(count) + ItemCount(v);
+            if (needed > out->length) {
+                uint64_t capacity = needed > 2ull * out->length ? needed : 2ull * out->length;
+                if (capacity > DEEP_MAX_VALUE / sizeof(EvalValue*) && needed <= DEEP_MAX_VALUE / sizeof(EvalValue*)) {
+                    capacity = DEEP_MAX_VALUE / sizeof(EvalValue*);
+                }
+                EvalValue* bigger = NewArray(e, capacity);
+                if (bigger == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+                MemCopy(bigger->items, out->items, count * sizeof(EvalValue*));
+                out = bigger;
+            }
+            for (uint32_t i = 0; i < ItemCount(v); i++) out->items[count++] = ItemAt(v, i);
         }
         SkipBlanks(e);
         if (!(At(e, ';') || (close != '\0' && At(e, close)) || (close == '\0' && e->pos >= e->end))) return nullptr;
@@ -2858,6 +3162,7 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     e.end = length;
     e.allowBinding = allowBinding;
     e.locals = &locals;
+    e.nesting = DeepCallNesting(request);
     EvalValue* v = ParsePipeline(&e, !wholeText);
     if (v == nullptr) return false;
     uint32_t stop = e.pos;
@@ -2867,6 +3172,36 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     if (consumed != nullptr) *consumed = wholeText ? length : stop;
     *operations = e.ops;
     return true;
+}
+
+bool EvalModelsCommand(const char* name, uint32_t length) {
+    // The commands CommandElement and PipeElement know.
+    static const char* const kOthers[] = {"new-object", "out-string", "%", "foreach-object", "foreach", nullptr};
+    static const char* const* const kNames[] = {kSetVariable, kSetItem,  kGetVariable, kGetItem,
+                                                kGetChildItem, kConvertToSecureString, kOthers};
+    for (const char* const* names : kNames) {
+        for (; *names != nullptr; names++) {
+            if (StrLen(*names) == length && WordIs(name, length, *names)) return true;
+        }
+    }
+    return false;
+}
+
+bool EvalIsTrue(const EvalValue* value, bool* truth) { return IsTrue(value, 0, truth); }
+
+EvalValue* EvalArithmetic(DeepRequest* request, char op, EvalValue* a, EvalValue* b) {
+    Eval e{};
+    e.request = request;
+    return DeepStep(request, 1) ? Arithmetic(&e, op, a, b) : nullptr;
+}
+
+EvalValue* EvalConvert(DeepRequest* request, const char* type, EvalValue* value) {
+    Eval e{};
+    e.request = request;
+    EvalValue t{};
+    t.kind = EVAL_TYPE;
+    t.text = const_cast<char*>(type);
+    return Cast(&e, &t, value);
 }
 
 bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length) {
@@ -2942,10 +3277,12 @@ bool IsConstantName(const char* name, uint32_t length) {
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
     const uint32_t hash = NameHash(name, nameLength);
     if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
+        if (b->value != value) DeepBindingChanged(request);
         b->value = value;
         return true;
     }
     if (value == nullptr && !IsConstantName(name, nameLength)) return true;
+    DeepBindingChanged(request);
     GrowBindings(request);
     if (request->bindings == nullptr) return false;
     auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + static_cast<uint64_t>(nameLength) + 1));

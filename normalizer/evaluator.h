@@ -67,7 +67,21 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
 // The value as a string, as PowerShell converts it; false for values without one.
 bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length);
 
-// Binds name (lower-cased, without "$") to value, or unbinds it when value is null.
+// The value as a condition, as PowerShell decides it ($null, 0, "" and an empty array are
+// false); false when that is not known.
+bool EvalIsTrue(const EvalValue* value, bool* truth);
+// a op b for + - * / % and the bitwise operators ('x' -bxor, '&' -band, '|' -bor); null when
+// unknown.
+EvalValue* EvalArithmetic(DeepRequest* request, char op, EvalValue* a, EvalValue* b);
+// The value converted to a type written as a cast names it (lower-case, without "system.");
+// null when unknown.
+EvalValue* EvalConvert(DeepRequest* request, const char* type, EvalValue* value);
+
+// True for a command the evaluator models (lower-case name): a function whose body uses any
+// other command is not evaluated.
+bool EvalModelsCommand(const char* name, uint32_t length);
+
+// Binds name (lower-cased, without "$"), or unbinds it when value is null.
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value);
 // The bound value of a variable, or null.
 EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength);
