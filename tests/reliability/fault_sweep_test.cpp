@@ -551,8 +551,8 @@ TEST_F(VolumeSweepTest, OpenEitherFailsCleanlyOrMakesTheWholeVolume) {
     }
 }
 
-// Close, opening a file through slot 1 (and its close through slot 2), the delegated slots and
-// the statistics query: none of them may need the host's memory.
+// Close, opening a file through openFile (and its close through closeFile), the delegated query
+// and call, and the statistics query: none of them may need the host's memory.
 TEST_F(VolumeSweepTest, OperationsOnAnOpenVolume) {
     for (const VolumeCase& c : kVolumeCases) {
         Request req(c.app, "script.ps1", Utf16(EveryConstructScript()));
