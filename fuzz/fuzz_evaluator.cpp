@@ -23,10 +23,14 @@ void Walk(const EvalValue* v, uint32_t depth, uint64_t* budget) {
     case EVAL_NULL:
     case EVAL_INT:
     case EVAL_CHAR:
-    case EVAL_ENCODING: break;
+    case EVAL_ENCODING:
+    case EVAL_BOOL: break;
     case EVAL_STRING:
     case EVAL_SCRIPTBLOCK:
     case EVAL_VARINFO:
+    case EVAL_ENUM:
+    case EVAL_MATCH:
+    case EVAL_SECURE:
         FUZZ_CHECK(v->length * 2ull <= DEEP_MAX_VALUE);
         FUZZ_CHECK(v->length == 0 || v->chars != nullptr);
         for (uint32_t i = 0; i < v->length; i++) sink = sink + v->chars[i];
@@ -34,11 +38,13 @@ void Walk(const EvalValue* v, uint32_t depth, uint64_t* budget) {
     case EVAL_BYTES:
     case EVAL_STREAM:
     case EVAL_READER:
+    case EVAL_POINTER:
         FUZZ_CHECK(v->length <= DEEP_MAX_VALUE);
         FUZZ_CHECK(v->length == 0 || v->bytes != nullptr);
         for (uint32_t i = 0; i < v->length; i++) sink = sink + v->bytes[i];
         break;
     case EVAL_ARRAY:
+    case EVAL_CREDENTIAL:
         FUZZ_CHECK(v->length * 8ull <= DEEP_MAX_VALUE);
         FUZZ_CHECK(v->length == 0 || v->items != nullptr);
         for (uint32_t i = 0; i < v->length && *budget > 0; i++) Walk(v->items[i], depth + 1, budget);
@@ -84,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             unit[1] = 0;
             value->chars = unit;
             value->length = 1;
-            FUZZ_CHECK(BindVariable(&request, "ofs", 3, value));
+            // The binding table comes from the request's budget: a small one may leave no room.
+            FUZZ_CHECK(BindVariable(&request, "ofs", 3, value) || smallBudget);
         }
     }
 
@@ -117,15 +124,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(value == reinterpret_cast<EvalValue*>(0x1));
         FUZZ_CHECK(consumed == 0xFFFFFFFFu && operations == 0xFFFFFFFFu);
     }
-    // Bindings made by sv live in the request's memory; each one is readable.
-    for (DeepBinding* b = request.bindings; b != nullptr; b = b->next) {
-        FUZZ_CHECK(b->name != nullptr);
-        FUZZ_CHECK(std::strlen(b->name) < 128);
-        if (b->value != nullptr) {
-            uint64_t walkBudget = 1 << 12;
-            Walk(b->value, 0, &walkBudget);
+    // Bindings made by sv live in the request's memory, in the slots of its table; each one is
+    // readable.
+    FUZZ_CHECK(request.bindingCount == 0 || request.bindings != nullptr);
+    uint32_t seen = 0;
+    for (uint32_t slot = 0; request.bindings != nullptr && slot < request.bindingSlots; slot++) {
+        for (DeepBinding* b = request.bindings[slot]; b != nullptr; b = b->next) {
+            FUZZ_CHECK(b->name != nullptr);
+            FUZZ_CHECK(std::strlen(b->name) <= b->nameLength);   // a NUL may stand in a name
+            seen++;
+            if (b->value != nullptr) {
+                uint64_t walkBudget = 1 << 12;
+                Walk(b->value, 0, &walkBudget);
+            }
         }
     }
+    FUZZ_CHECK(seen == request.bindingCount);
     PoolDestroy(request.pool);
     return 0;
 }
