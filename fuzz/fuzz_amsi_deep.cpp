@@ -160,7 +160,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             // What each file the module made holds.
             const host::VolumeFile& first = view->files[0];
-            FUZZ_CHECK(first.name == Text16(fileName));
+            // The content keeps the caller's name, unless that name is one of the module's own
+            // (ignoring case), which gets ".content" added.
+            const std::u16string given = Text16(fileName);
+            if (first.name != given) {
+                FUZZ_CHECK(first.name == given + u".content");
+                std::u16string folded;
+                for (char16_t c : given) {
+                    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+                    if (c == 0x0131) c = u'I';
+                    if (c == 0x017F) c = u'S';
+                    folded.push_back(c);
+                }
+                FUZZ_CHECK(folded == u"AMSI_FILE_PWS" || folded == u"AMSI_FILE_PWS_DEEP");
+            }
             const auto bytesOf = [](const host::VolumeFile& f) {
                 const auto* p = static_cast<const uint8_t*>(f.data->data);
                 return std::vector<uint8_t>(p, p + f.data->length);
