@@ -14,9 +14,6 @@
 #include "tools/report_text.h"
 
 namespace amsiscan {
-namespace {
-
-using nlohmann::json;
 
 std::string Sha256Hex(const std::string& data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -30,6 +27,10 @@ std::string Sha256Hex(const std::string& data) {
     }
     return out;
 }
+
+namespace {
+
+using nlohmann::json;
 
 std::u16string ContentText(const std::vector<uint8_t>& content) {
     std::u16string text(content.size() / 2, u'\0');

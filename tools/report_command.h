@@ -12,6 +12,9 @@
 
 namespace amsiscan {
 
+// The SHA-256 of data in lower-case hex, as the JSON records give the texts' digests.
+std::string Sha256Hex(const std::string& data);
+
 // A scan's report, filled from the thread that emits the records, in input order. With
 // `namespaced` (the rules have several namespaces) matches are named "namespace:rule", and the
 // hits handed to Add must be named so too.
