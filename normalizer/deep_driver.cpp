@@ -16,8 +16,6 @@ namespace {
 constexpr uint32_t FORM_EVAL = 3;
 constexpr uint32_t EVAL_POOL_BLOCK = 65536;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // Exact comparison in place: it runs for every token against short literals, so it does not go
 // through the host's string slot.
 inline bool TextIs(const char* text, const char* word) {
@@ -28,27 +26,13 @@ inline bool TextIs(const char* text, const char* word) {
     return text[i] == '\0';
 }
 
-// The value as written: each character narrowed to its low byte, NUL and CR removed, LF a blank.
-char* NarrowValue(void* pool, const uint16_t* chars, uint32_t length) {
-    char* out = static_cast<char*>(PoolAlloc(pool, length + 1));
-    if (out == nullptr) return nullptr;
-    uint32_t n = 0;
-    for (uint32_t i = 0; i < length; i++) {
-        const char c = static_cast<char>(chars[i] & 0xFF);
-        if (c == '\0' || c == '\r') continue;
-        out[n++] = c == '\n' ? ' ' : c;
-    }
-    out[n] = '\0';
-    return out;
-}
-
 // A string value of at least one operation, narrowed into pool; null otherwise.
 char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t length) {
     EvalValue* value = nullptr;
     uint32_t ops = 0;
     if (!EvaluateText(level->request, text, length, true, false, &value, nullptr, &ops)) return nullptr;
     if (ops == 0 || value->kind != EVAL_STRING) return nullptr;
-    char* narrowed = NarrowValue(pool, value->chars, value->length);
+    char* narrowed = DeepNarrowValue(pool, value->chars, value->length);
     if (narrowed == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
     return narrowed;
 }
@@ -80,135 +64,9 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     return RES_OK;
 }
 
-bool IsExpressionPosition(const char* previous) {
-    static const char* const kMarks[] = {"=", "+=", "-=", "|", ";", "{", "}", "return", "throw"};
-    for (const char* mark : kMarks) {
-        if (TextIs(previous, mark)) return true;
-    }
-    return false;
-}
-
-// next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
-// "$(" arrive as "@" or "$" followed by a token that begins with "(".
-bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
-    uint32_t i = 0;
-    while (text[i] == ' ') i++;
-    const char* t = text + i;
-    const char c = t[0];
-    if (c == '\'' || c == '"' || c == '(' || c == '[') return true;
-    if ((c == '@' || c == '$') && t[1] == '(') return true;
-    if (c == '@' && (t[1] == '\'' || t[1] == '"')) return true;   // a here-string is a quoted literal
-    if ((c == '@' || c == '$') && t[1] == '\0' && next != nullptr && next[0] == '(') return true;
-    if (c == '-') {
-        return (StrLen(t) >= 5 && (t[1] == 'j' || t[1] == 'J')) || (StrLen(t) >= 6 && (t[1] == 's' || t[1] == 'S'));
-    }
-    if (c == '$') {
-        uint32_t n = 1;
-        while (t[n] != '\0' && ((t[n] >= 'a' && t[n] <= 'z') || (t[n] >= '0' && t[n] <= '9') || t[n] == '_')) n++;
-        return n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr;
-    }
-    return false;
-}
-
-// Rule B over a list of tokens: each evaluated span becomes its first token with the value.
-res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
-    *removed = 0;
-    uint32_t count = 0;
-    res r = ListCount(expressions, &count);
-    if (r != RES_OK) return r;
-    for (uint32_t i = 0; i + 1 < count && !level->request->exhausted; i++) {
-        void* element = nullptr;
-        if ((r = ListGet(expressions, i, &element)) != RES_OK) return r;
-        ScriptToken* first = static_cast<ScriptToken*>(element);
-        if (i > 0) {
-            void* before = nullptr;
-            if ((r = ListGet(expressions, i - 1, &before)) != RES_OK) return r;
-            if (!IsExpressionPosition(static_cast<ScriptToken*>(before)->text)) continue;
-        }
-        void* following = nullptr;
-        if ((r = ListGet(expressions, i + 1, &following)) != RES_OK) return r;
-        if (!StartsSpan(level, first->text, static_cast<ScriptToken*>(following)->text)) continue;
-        // Join up to the bound of tokens with blanks, remembering where each ends.
-        const uint32_t last = count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : count;
-        uint64_t size = 0;
-        for (uint32_t k = i; k < last; k++) {
-            void* e = nullptr;
-            if ((r = ListGet(expressions, k, &e)) != RES_OK) return r;
-            size += StrLen(static_cast<ScriptToken*>(e)->text) + 1;
-        }
-        if (size > DEEP_MAX_VALUE) continue;
-        char* joined = static_cast<char*>(MemAlloc(size + 1));
-        uint32_t* ends = static_cast<uint32_t*>(MemAlloc((last - i) * sizeof(uint32_t)));
-        if (joined == nullptr || ends == nullptr) {
-            MemFree(joined);
-            MemFree(ends);
-            return RES_NO_MEMORY;
-        }
-        uint32_t n = 0;
-        for (uint32_t k = i; k < last; k++) {
-            void* e = nullptr;
-            ListGet(expressions, k, &e);
-            const char* text = static_cast<ScriptToken*>(e)->text;
-            const uint32_t len = StrLen(text);
-            if (k > i) joined[n++] = ' ';
-            MemCopy(joined + n, text, len);
-            n += len;
-            ends[k - i] = n;
-        }
-        joined[n] = '\0';
-        EvalValue* value = nullptr;
-        uint32_t consumed = 0, ops = 0;
-        uint32_t covered = 0;
-        if (EvaluateText(level->request, joined, n, false, false, &value, &consumed, &ops)) {
-            while (consumed > 0 && IsSpace(joined[consumed - 1])) consumed--;
-            for (uint32_t k = 0; k < last - i; k++) {
-                if (ends[k] == consumed) covered = k + 1;
-            }
-            if (covered == 0) {
-                // Not at a token boundary: the longest shorter prefix that evaluates whole.
-                for (uint32_t k = last - i; k-- > 1 && covered == 0;) {
-                    if (ends[k] >= consumed) continue;
-                    if (EvaluateText(level->request, joined, ends[k], true, false, &value, nullptr, &ops)) covered = k + 1;
-                    break;
-                }
-            }
-        }
-        char* text = nullptr;
-        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING) {
-            text = NarrowValue(first->pool, value->chars, value->length);
-            if (text == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
-        }
-        MemFree(joined);
-        MemFree(ends);
-        if (text == nullptr) continue;
-        // The token now stands for the whole span: its text is the value too, kept from
-        // looking like a parenthesised group that the plain emitter would cut again.
-        uint32_t lead = 0;
-        while (text[lead] == ' ') lead++;
-        const uint32_t valueLength = StrLen(text);
-        char* tokenText = static_cast<char*>(PoolAlloc(first->pool, valueLength + 2));
-        if (tokenText == nullptr) return RES_NO_MEMORY;
-        const uint32_t shift = text[lead] == '(' ? 1 : 0;
-        if (shift) tokenText[0] = '\x1f';
-        MemCopy(tokenText + shift, text, valueLength + 1);
-        first->text = tokenText;
-        first->size = valueLength + shift + 1;
-        first->reading = 0;
-        first->result = text;
-        first->form = FORM_EVAL;
-        for (uint32_t k = 1; k < covered; k++) {
-            if ((r = ListRemove(expressions, i + 1)) != RES_OK) return r;
-        }
-        count -= covered - 1;
-        *removed += covered - 1;
-        level->request->stats.evaluated++;
-    }
-    return RES_OK;
-}
-
 res HookExpressions(const EmitHooks* hooks, ScriptNode*, void* expressions) {
     uint32_t removed = 0;
-    return EvaluateSpans(static_cast<DeepLevel*>(hooks->context), expressions, &removed);
+    return DeepEvaluateSpans(static_cast<DeepLevel*>(hooks->context), expressions, &removed);
 }
 
 res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
@@ -236,39 +94,18 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     return r;
 }
 
-// The text of tokens from..to of a statement joined by blanks, in a MemAlloc block.
-char* JoinTokens(DeepRequest* request, StatementText* st, uint32_t from, uint32_t to, uint32_t* outLength) {
-    uint64_t size = 1;
-    for (uint32_t k = from; k < to; k++) {
-        void* e = nullptr;
-        if (ListGet(st->tokens, k, &e) != RES_OK) return nullptr;
-        size += StrLen(static_cast<ScriptToken*>(e)->text) + 1;
-    }
-    char* joined = static_cast<char*>(MemAlloc(size));
-    if (joined == nullptr) {
-        DeepNoteFailure(request, RES_NO_MEMORY);
+// The text of tokens [from, to) of the view joined by blanks: a slice of its joined text (not
+// NUL-terminated); null without memory.
+const char* JoinTokens(DeepRequest* request, TokenView* view, uint32_t from, uint32_t to, uint32_t* outLength) {
+    if (const res r = TokenViewJoin(view); r != RES_OK) {
+        DeepNoteFailure(request, r);
         return nullptr;
     }
-    uint32_t n = 0;
-    for (uint32_t k = from; k < to; k++) {
-        void* e = nullptr;
-        ListGet(st->tokens, k, &e);
-        const char* text = static_cast<ScriptToken*>(e)->text;
-        const uint32_t len = StrLen(text);
-        if (k > from) joined[n++] = ' ';
-        MemCopy(joined + n, text, len);
-        n += len;
-    }
-    joined[n] = '\0';
-    *outLength = n;
-    return joined;
+    *outLength = to > from ? view->begins[to] - 1 - view->begins[from] : 0;
+    return view->joined + (to > from ? view->begins[from] : 0);
 }
 
-const char* TokenText(StatementText* st, uint32_t i) {
-    void* e = nullptr;
-    if (i >= st->tokenCount || ListGet(st->tokens, i, &e) != RES_OK) return "";
-    return static_cast<ScriptToken*>(e)->text;
-}
+const char* TokenText(const TokenView* view, uint32_t i) { return i < view->count ? view->tokens[i]->text : ""; }
 
 bool IsIexName(const char* text) { return TextIs(text, "iex") || TextIs(text, "invoke-expression"); }
 
@@ -299,8 +136,8 @@ bool IsEncodedOption(const char* text) {
 }
 
 // The payload of an iex or encoded-command statement, as 8-bit text in a MemAlloc block.
-bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* payloadLength, bool* encoded) {
-    const uint32_t n = st->tokenCount;
+bool FindPayload(DeepLevel* level, TokenView* st, char** payload, uint32_t* payloadLength, bool* encoded) {
+    const uint32_t n = st->count;
     uint32_t from = 0, to = 0;
     *encoded = false;
     const char* t0 = TokenText(st, 0);
@@ -336,7 +173,7 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     }
     if (to <= from) return false;
     uint32_t length = 0;
-    char* joined = JoinTokens(level->request, st, from, to, &length);
+    const char* joined = JoinTokens(level->request, st, from, to, &length);
     if (joined == nullptr) return false;
     EvalValue* value = nullptr;
     uint32_t ops = 0;
@@ -367,7 +204,6 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
         count = value->length;
         ok = true;
     }
-    MemFree(joined);
     if (!ok) return false;
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(count) + 1));
     if (text == nullptr) {
@@ -382,9 +218,8 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
 }
 
 // Rule D: a depth-0 assignment binds, extends or unbinds its variable.
-void UpdateBinding(DeepLevel* level, ScriptNode* node) {
-    StatementText* st = node->statement;
-    if (st->tokenCount < 2) return;
+void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st) {
+    if (st->count < 2) return;
     const char* name = TokenText(st, 0);
     const char* op = TokenText(st, 1);
     const bool assign = TextIs(op, "=");
@@ -398,14 +233,13 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node) {
     }
     if (n == 1) return;
     EvalValue* value = nullptr;
-    if (node->depth == 0 && (assign || extend) && st->tokenCount >= 3 && !level->request->exhausted) {
+    if (node->depth == 0 && (assign || extend) && st->count >= 3 && !level->request->exhausted) {
         uint32_t length = 0;
-        char* joined = JoinTokens(level->request, st, 2, st->tokenCount, &length);
+        const char* joined = JoinTokens(level->request, st, 2, st->count, &length);
         uint32_t ops = 0;
         if (joined != nullptr && !EvaluateText(level->request, joined, length, true, true, &value, nullptr, &ops)) {
             value = nullptr;
         }
-        MemFree(joined);
         if (value != nullptr && extend) {
             EvalValue* previous = FindBinding(level->request, name + 1, n - 1);
             if (previous == nullptr || previous->kind != EVAL_STRING) {
@@ -505,23 +339,27 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
 
 res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
     StatementText* st = node->statement;
+    if (st->cursor != 0 || st->tokenCount < 2) return EmitPlainStatementWith(node, &level->hooks);
+    TokenView view;
+    res r = TokenViewGather(&view, st->tokens, st->tokenCount);
+    if (r != RES_OK) return r;
     char* payload = nullptr;
     uint32_t payloadLength = 0;
     bool encoded = false;
-    if (st->cursor == 0 && st->tokenCount >= 2 && FindPayload(level, st, &payload, &payloadLength, &encoded)) {
-        res r = WritePayloadNode(level, node, payload, payloadLength, encoded);
+    if (FindPayload(level, &view, &payload, &payloadLength, &encoded)) {
+        TokenViewRelease(&view);
+        r = WritePayloadNode(level, node, payload, payloadLength, encoded);
         MemFree(payload);
         return r;
     }
     // The binding reads the statement's own tokens, before any span replaces them.
-    if (st->cursor == 0) UpdateBinding(level, node);
+    UpdateBinding(level, node, &view);
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
     uint32_t removed = 0;
-    if (st->cursor == 0 && st->tokenCount >= 2) {
-        res spans = EvaluateSpans(level, st->tokens, &removed);
-        if (spans != RES_OK) return spans;
-        st->tokenCount -= removed;
-    }
+    r = DeepEvaluateSpansOver(level, st->tokens, &view, &removed);
+    TokenViewRelease(&view);
+    if (r != RES_OK) return r;
+    st->tokenCount -= removed;
     return EmitPlainStatementWith(node, &level->hooks);
 }
 

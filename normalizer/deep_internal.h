@@ -20,3 +20,32 @@ res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outTex
 // Emits a plain statement with evaluation (payloads, spans, tokens, bindings).
 res DeepEmitPlain(DeepLevel* level, ScriptNode* node);
 void DeepInitHooks(DeepLevel* level);
+
+// A list of tokens read once: the token records and, once joined, the text of all of them joined
+// by blanks with where each begins (begins[count]: where one after the last would begin).
+constexpr uint32_t TOKEN_VIEW_INLINE = 64;
+struct TokenView {
+    ScriptToken** tokens;
+    uint32_t* begins;        // valid once joined
+    char* joined;            // MemAlloc; null until TokenViewJoin
+    uint32_t joinedLength;
+    uint32_t count;
+    ScriptToken* inlineTokens[TOKEN_VIEW_INLINE];
+    uint32_t inlineBegins[TOKEN_VIEW_INLINE + 1];
+};
+// The length of a token's text (its size counts the NUL).
+inline uint32_t TokenLength(const ScriptToken* token) { return token->size - 1; }
+// Reads the first count elements of a host list of tokens into the view (one ListGet each).
+res TokenViewGather(TokenView* view, void* list, uint32_t count);
+// Builds the joined text and the begins (once).
+res TokenViewJoin(TokenView* view);
+void TokenViewRelease(TokenView* view);
+
+// The value as written: each character narrowed to its low byte, NUL and CR removed, LF a blank;
+// in pool, null without memory.
+char* DeepNarrowValue(void* pool, const uint16_t* chars, uint32_t length);
+// Rule B over a list of tokens: each evaluated span becomes its first token with the value;
+// *removed receives how many tokens were taken out of the list.
+res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed);
+// The same over a view of the list already gathered (kept in step with the list).
+res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* view, uint32_t* removed);
