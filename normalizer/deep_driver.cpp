@@ -78,6 +78,10 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
         level->request->stats.flags |= DEEP_FLAG_NESTING;
         return RES_FAIL;
     }
+    // In a payload the strict reading that leaves tokens after a construct's last block (a
+    // statement on the same line, a finally block, a second catch) is not the whole text: the
+    // tolerant reader reads them as further statements and clauses.
+    if (construct && level->level > 0 && node->statement->cursor < node->statement->tokenCount) return RES_FAIL;
     if (construct) level->blocks++;
     res r = RES_FAIL;
     switch (node->kind) {
