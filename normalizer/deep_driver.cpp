@@ -55,6 +55,7 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     }
     if (r != RES_OK) return r;
     if (token->form != FORM_PLAIN || token->size < 6 || !CanStartExpression(token->text)) return RES_OK;
+    if (DeepIsBareToken(token->text, TokenLength(token))) return RES_OK;
     char* value = EvaluatedText(level, token->pool, token->text, token->size - 1);
     if (value != nullptr) {
         token->form = FORM_EVAL;

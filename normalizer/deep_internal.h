@@ -44,6 +44,9 @@ void TokenViewRelease(TokenView* view);
 // The value as written: each character narrowed to its low byte, NUL and CR removed, LF a blank;
 // in pool, null without memory.
 char* DeepNarrowValue(void* pool, const uint16_t* chars, uint32_t length);
+// True for a token whose whole text the evaluator reads without any operation: a bare variable,
+// a parameter name, a quoted literal without interpolation.
+bool DeepIsBareToken(const char* text, uint32_t length);
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value;
 // *removed receives how many tokens were taken out of the list.
 res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed);

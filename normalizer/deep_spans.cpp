@@ -103,6 +103,44 @@ bool IsClosedValue(const char* text, uint32_t length) {
 
 }  // namespace
 
+bool DeepIsBareToken(const char* text, uint32_t length) {
+    if (length < 2) return true;
+    const char c = text[0];
+    if (c == '$' || c == '-') {
+        // A variable ($name, $scope:name) or a parameter name: read without any operation.
+        for (uint32_t i = 1; i < length; i++) {
+            if (!IsNameByte(text[i]) && !(c == '$' && text[i] == ':')) return false;
+        }
+        return true;
+    }
+    if (c == '\'') {
+        // A single-quoted literal whose closing quote ends the token.
+        for (uint32_t i = 1; i < length; i++) {
+            if (text[i] != '\'') continue;
+            if (i + 1 < length && text[i + 1] == '\'') {
+                i++;
+                continue;
+            }
+            return i + 1 == length;
+        }
+        return false;
+    }
+    if (c == '"') {
+        // A double-quoted literal with nothing to interpolate, its closing quote ending the token.
+        for (uint32_t i = 1; i < length; i++) {
+            if (text[i] == '$' || text[i] == '`') return false;
+            if (text[i] != '"') continue;
+            if (i + 1 < length && text[i + 1] == '"') {
+                i++;
+                continue;
+            }
+            return i + 1 == length;
+        }
+        return false;
+    }
+    return false;
+}
+
 res TokenViewGather(TokenView* view, void* list, uint32_t count) {
     view->count = 0;
     view->joined = nullptr;
