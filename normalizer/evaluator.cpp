@@ -1574,8 +1574,22 @@ bool OperandStarts(Eval* e) {
                                                 OperatorAt(e, "split")));
 }
 
+// Enters one more level of the evaluator's recursion; false (and the nesting flag) past its bound.
+bool Nest(Eval* e) {
+    if (e->nesting >= DEEP_MAX_NESTING) {
+        if (!e->request->exhausted) e->request->stats.flags |= DEEP_FLAG_NESTING;
+        return false;
+    }
+    e->nesting++;
+    return true;
+}
+
 EvalValue* ParseUnary(Eval* e) {
-    if (++e->nesting > DEEP_MAX_NESTING || !DeepStep(e->request, 1)) return nullptr;
+    if (!Nest(e)) return nullptr;
+    if (!DeepStep(e->request, 1)) {
+        e->nesting--;
+        return nullptr;
+    }
     SkipBlanks(e);
     EvalValue* result = nullptr;
     if (uint32_t n = OperatorAt(e, "join")) {
@@ -2019,7 +2033,7 @@ EvalValue* PipeElement(Eval* e, EvalValue* input) {
 }
 
 EvalValue* ParsePipeline(Eval* e, bool outermost) {
-    if (++e->nesting > DEEP_MAX_NESTING) return nullptr;
+    if (!Nest(e)) return nullptr;
     SkipBlanks(e);
     EvalValue* v = CommandElement(e);
     if (v == nullptr) v = ParseExpression(e);
