@@ -16,6 +16,8 @@ namespace {
 constexpr uint32_t FORM_EVAL = 3;
 constexpr uint32_t EVAL_POOL_BLOCK = 65536;
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 // Exact comparison in place: it runs for every token against short literals, so it does not go
 // through the host's string slot.
 inline bool TextIs(const char* text, const char* word) {
@@ -31,10 +33,7 @@ char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t len
     EvalValue* value = nullptr;
     uint32_t ops = 0;
     if (!EvaluateText(level->request, text, length, true, false, &value, nullptr, &ops)) return nullptr;
-    if (ops == 0 || value->kind != EVAL_STRING) return nullptr;
-    char* narrowed = DeepNarrowValue(pool, value->chars, value->length);
-    if (narrowed == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
-    return narrowed;
+    return DeepWrittenValue(level->request, pool, value, ops);
 }
 
 bool CanStartExpression(const char* text) {
@@ -114,13 +113,19 @@ const char* TokenText(const TokenView* view, uint32_t i) { return i < view->coun
 
 bool IsIexName(const char* text) { return TextIs(text, "iex") || TextIs(text, "invoke-expression"); }
 
-// True when the callee token evaluates, ignoring case, to iex or invoke-expression.
-bool CalleeIsIex(DeepLevel* level, const char* text) {
-    if (IsIexName(text)) return true;
-    EvalValue* value = nullptr;
-    uint32_t ops = 0;
-    if (!EvaluateText(level->request, text, StrLen(text), true, false, &value, nullptr, &ops)) return false;
-    if (value->kind != EVAL_STRING || value->length > 17) return false;
+// True when text ends with word, the word standing alone or after a "\" or "/" (a path).
+bool EndsWithCommand(const char* text, uint32_t length, const char* word) {
+    const uint32_t n = StrLen(word);
+    if (length < n) return false;
+    for (uint32_t i = 0; i < n; i++) {
+        if (text[length - n + i] != word[i]) return false;
+    }
+    return length == n || text[length - n - 1] == '\\' || text[length - n - 1] == '/';
+}
+
+// True when the value is a string that reads, ignoring case, as iex or invoke-expression.
+bool IsIexValue(const EvalValue* value) {
+    if (value->kind != EVAL_STRING || value->length == 0 || value->length > 17) return false;
     char name[20];
     for (uint32_t i = 0; i < value->length; i++) {
         const uint16_t c = value->chars[i];
@@ -130,9 +135,19 @@ bool CalleeIsIex(DeepLevel* level, const char* text) {
     return IsIexName(name);
 }
 
+// True when the callee token evaluates, ignoring case, to iex or invoke-expression.
+bool CalleeIsIex(DeepLevel* level, const ScriptToken* token) {
+    if (IsIexName(token->text)) return true;
+    EvalValue* value = nullptr;
+    uint32_t ops = 0;
+    if (!EvaluateText(level->request, token->text, TokenLength(token), true, false, &value, nullptr, &ops)) return false;
+    return IsIexValue(value);
+}
+
 bool IsEncodedOption(const char* text) {
     static const char kOption[] = "-encodedcommand";
     const uint32_t n = StrLen(text);
+    if (TextIs(text, "-ec")) return true;
     if (n < 2 || n > sizeof kOption - 1) return false;
     for (uint32_t i = 0; i < n; i++) {
         if (text[i] != kOption[i]) return false;
@@ -140,76 +155,147 @@ bool IsEncodedOption(const char* text) {
     return true;
 }
 
-// The payload of an iex or encoded-command statement, as 8-bit text in a MemAlloc block.
-bool FindPayload(DeepLevel* level, TokenView* st, char** payload, uint32_t* payloadLength, bool* encoded) {
-    const uint32_t n = st->count;
-    uint32_t from = 0, to = 0;
-    *encoded = false;
-    const char* t0 = TokenText(st, 0);
-    if (IsIexName(t0) && n >= 2) {
-        from = 1;
-        to = n;
-    } else if ((TextIs(t0, "&") || TextIs(t0, ".")) && n >= 3 && CalleeIsIex(level, TokenText(st, 1))) {
-        from = 2;
-        to = n;
-    } else if (TextIs(t0, "powershell") || TextIs(t0, "powershell.exe") || TextIs(t0, "pwsh") ||
-               TextIs(t0, "pwsh.exe")) {
-        for (uint32_t k = 1; k + 1 < n; k++) {
-            if (IsEncodedOption(TokenText(st, k))) {
-                from = k + 1;
-                to = k + 2;
-                *encoded = true;
-                break;
-            }
-        }
-    } else {
-        for (uint32_t k = 1; k + 1 < n; k++) {
-            if (!TextIs(TokenText(st, k), "|")) continue;
-            const char* next = TokenText(st, k + 1);
-            const bool iex = (k + 2 == n && IsIexName(next)) ||
-                             (k + 3 == n && (TextIs(next, "&") || TextIs(next, ".")) &&
-                              CalleeIsIex(level, TokenText(st, k + 2)));
-            if (iex) {
-                from = 0;
-                to = k;
-            }
-            break;
+// Where an expression of a statement lies: tokens [from, to) less `cut` bytes at the end of the
+// last one (a "|" and what follows it glued to that token).
+struct Span {
+    uint32_t from, to, cut;
+};
+
+// True when the "|" at offset `at` of the token is outside its quotes and parentheses.
+bool OutsideQuotes(const char* text, uint32_t at) {
+    char quote = 0;
+    int32_t parens = 0;
+    for (uint32_t i = 0; i < at; i++) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            parens++;
+        } else if (c == ')') {
+            parens--;
         }
     }
-    if (to <= from) return false;
+    return quote == 0 && parens == 0;
+}
+
+// The "|" right before the command that starts at offset `start` of token k (the tokenizer
+// glues a "|" to its neighbours: -join''|iex, )|IEX, ''|&): outside quotes, parentheses and
+// braces, with something before it. *x receives the expression the pipeline starts with.
+bool PipeBefore(const TokenView* view, uint32_t k, uint32_t start, Span* x) {
+    uint32_t at = 0, holder = 0;
+    if (start > 0) {
+        holder = k;
+        at = start - 1;
+    } else {
+        if (k == 0) return false;
+        holder = k - 1;
+        at = TokenLength(view->tokens[holder]) - 1;
+    }
+    const char* text = view->tokens[holder]->text;
+    if (text[at] != '|' || (at > 0 && text[at - 1] == '|') || !OutsideQuotes(text, at)) return false;
+    int32_t braces = 0;
+    for (uint32_t i = 0; i < holder; i++) {
+        const char* t = view->tokens[i]->text;
+        if (t[0] == '{' && t[1] == '\0') braces++;
+        if (t[0] == '}' && t[1] == '\0') braces--;
+    }
+    if (braces != 0) return false;
+    if (at == 0) {
+        if (holder == 0) return false;
+        *x = {0, holder, 0};
+    } else {
+        *x = {0, holder + 1, TokenLength(view->tokens[holder]) - at};
+    }
+    return true;
+}
+
+// Tokens [from, to) without the ";" tokens that end them.
+Span WithoutSeparators(const TokenView* view, uint32_t from, uint32_t to) {
+    while (to > from && TextIs(view->tokens[to - 1]->text, ";")) to--;
+    return {from, to, 0};
+}
+
+// Evaluates the expression whole: from its source bytes where they may read differently from its
+// tokens (a string across lines, a backtick escape), else from the tokens.
+bool EvaluateSpan(DeepLevel* level, StatementText* st, TokenView* view, Span x, bool allowBinding, EvalValue** value,
+                  uint32_t* ops) {
+    if (x.to <= x.from || level->request->exhausted) return false;
+    const char* bytes = nullptr;
     uint32_t length = 0;
-    const char* joined = JoinTokens(level->request, st, from, to, &length);
-    if (joined == nullptr) return false;
-    EvalValue* value = nullptr;
-    uint32_t ops = 0;
-    bool ok = false;
-    uint16_t* chars = nullptr;
-    uint32_t count = 0;
-    if (*encoded) {
-        uint16_t* wide = static_cast<uint16_t*>(DeepAlloc(level->request, static_cast<uint64_t>(length) * 2 + 2));
-        uint8_t* bytes = nullptr;
-        uint32_t byteCount = 0;
-        if (wide != nullptr) {
-            uint32_t w = 0;
-            for (uint32_t i = 0; i < length; i++) {
-                if (joined[i] != '\'' && joined[i] != '"') wide[w++] = static_cast<uint8_t>(joined[i]);
-            }
-            if (DecodeBase64(level->request, wide, w, &bytes, &byteCount) && byteCount >= 2) {
-                chars = static_cast<uint16_t*>(DeepAlloc(level->request, byteCount + 2));
-                if (chars != nullptr) {
-                    count = byteCount / 2;
-                    for (uint32_t i = 0; i < count; i++) chars[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-                    ok = true;
-                }
-            }
+    if (DeepSourceDiffers(level) && DeepSourceOf(level, st, view, x.from, x.to, &bytes, &length)) {
+        bool ok = true;
+        if (x.cut > 0) {
+            // The glued tail is written in the source as it is in the token.
+            ok = length >= x.cut && bytes[length - x.cut] == '|';
+            length -= ok ? x.cut : 0;
         }
-    } else if (EvaluateText(level->request, joined, length, true, false, &value, nullptr, &ops) &&
-               (value->kind == EVAL_STRING || value->kind == EVAL_SCRIPTBLOCK)) {
+        if (ok && EvaluateText(level->request, bytes, length, true, allowBinding, value, nullptr, ops)) return true;
+    }
+    uint32_t n = 0;
+    const char* joined = JoinTokens(level->request, view, x.from, x.to, &n);
+    if (joined == nullptr || n < x.cut) return false;
+    return EvaluateText(level->request, joined, n - x.cut, true, allowBinding, value, nullptr, ops);
+}
+
+// A decoded block in place of a statement: its opening line and its text.
+struct Block {
+    const char* opening;
+    char* text;       // MemAlloc, 8-bit
+    uint32_t length;
+};
+
+// The value as the text of a block (a string, a script block, text bytes, lines of strings), in
+// a MemAlloc block; false for what is not text or is empty.
+bool BlockText(DeepLevel* level, const EvalValue* value, bool bytesToo, Block* block) {
+    const uint16_t* chars = nullptr;
+    uint32_t count = 0;
+    uint16_t* built = nullptr;
+    if (value->kind == EVAL_STRING || value->kind == EVAL_SCRIPTBLOCK) {
         chars = value->chars;
         count = value->length;
-        ok = true;
+    } else if (value->kind == EVAL_BYTES && bytesToo) {
+        // Bytes are text when they hold no NUL and no control characters other than blanks.
+        const uint8_t* b = value->bytes;
+        uint32_t n = value->length;
+        bool wide = n >= 2 && b[0] == 0xFF && b[1] == 0xFE;
+        if (wide) {
+            b += 2;
+            n -= 2;
+        } else if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+            b += 3;
+            n -= 3;
+        }
+        count = wide ? n / 2 : n;
+        built = static_cast<uint16_t*>(DeepAlloc(level->request, static_cast<uint64_t>(count) * 2 + 2));
+        if (built == nullptr) return false;
+        for (uint32_t i = 0; i < count; i++) {
+            const uint16_t c = wide ? static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8)) : b[i];
+            if (c == 0 || (c < 0x20 && c != '\t' && c != '\r' && c != '\n')) return false;
+            built[i] = c;
+        }
+        chars = built;
+    } else if (value->kind == EVAL_ARRAY && bytesToo) {
+        // Lines written one per item.
+        uint64_t total = 0;
+        for (uint32_t i = 0; i < value->length; i++) {
+            if (value->items[i]->kind != EVAL_STRING) return false;
+            total += value->items[i]->length + 1ull;
+        }
+        if (!DeepWithinValue(level->request, total, 2)) return false;
+        built = static_cast<uint16_t*>(DeepAlloc(level->request, total * 2 + 2));
+        if (built == nullptr) return false;
+        for (uint32_t i = 0; i < value->length; i++) {
+            MemCopy(built + count, value->items[i]->chars, value->items[i]->length * 2ull);
+            count += value->items[i]->length;
+            built[count++] = '\n';
+        }
+        chars = built;
+    } else {
+        return false;
     }
-    if (!ok) return false;
+    if (count == 0) return false;
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(count) + 1));
     if (text == nullptr) {
         DeepNoteFailure(level->request, RES_NO_MEMORY);
@@ -217,14 +303,179 @@ bool FindPayload(DeepLevel* level, TokenView* st, char** payload, uint32_t* payl
     }
     level->request->stats.flags |= DeepNarrowUnits(chars, count, text);
     text[count] = '\0';
-    *payload = text;
-    *payloadLength = count;
+    block->text = text;
+    block->length = count;
+    return true;
+}
+
+// The base64 argument of an encoded command as UTF-16LE text: from the source, where the
+// tokenizer has not lowered it (a quoted argument is not lowered either).
+bool EncodedText(DeepLevel* level, StatementText* st, TokenView* view, uint32_t k, Block* block) {
+    const char* bytes = nullptr;
+    uint32_t length = 0;
+    if (!DeepSourceOf(level, st, view, k, k + 1, &bytes, &length)) {
+        const ScriptToken* token = view->tokens[k];
+        if (token->text[0] != '\'' && token->text[0] != '"') return false;
+        bytes = token->text;
+        length = TokenLength(token);
+    }
+    uint16_t* wide = static_cast<uint16_t*>(DeepAlloc(level->request, static_cast<uint64_t>(length) * 2 + 2));
+    if (wide == nullptr) return false;
+    uint32_t w = 0;
+    for (uint32_t i = 0; i < length; i++) {
+        if (bytes[i] != '\'' && bytes[i] != '"') wide[w++] = static_cast<uint8_t>(bytes[i]);
+    }
+    uint8_t* decoded = nullptr;
+    uint32_t byteCount = 0;
+    if (!DecodeBase64(level->request, wide, w, &decoded, &byteCount) || byteCount < 2) return false;
+    EvalValue value;
+    MemSet(&value, 0, sizeof value);
+    value.kind = EVAL_STRING;
+    value.length = byteCount / 2;
+    value.chars = static_cast<uint16_t*>(DeepAlloc(level->request, byteCount + 2ull));
+    if (value.chars == nullptr) return false;
+    for (uint32_t i = 0; i < value.length; i++) {
+        value.chars[i] = static_cast<uint16_t>(decoded[2 * i] | (decoded[2 * i + 1] << 8));
+    }
+    return BlockText(level, &value, false, block);
+}
+
+// Rule C: the payload of an iex statement (iex X, & CALLEE X, . CALLEE X, X | iex, X | & CALLEE)
+// or of an encoded command.
+bool FindPayload(DeepLevel* level, StatementText* st, TokenView* view, Block* block) {
+    const uint32_t n = view->count;
+    const char* t0 = view->tokens[0]->text;
+    const uint32_t l0 = TokenLength(view->tokens[0]);
+    Span x = {0, 0, 0};
+    if (IsIexName(t0)) {
+        x = WithoutSeparators(view, 1, n);
+    } else if ((TextIs(t0, "&") || TextIs(t0, ".")) && n >= 3 && CalleeIsIex(level, view->tokens[1])) {
+        x = WithoutSeparators(view, 2, n);
+    } else if (EndsWithCommand(t0, l0, "powershell") || EndsWithCommand(t0, l0, "powershell.exe") ||
+               EndsWithCommand(t0, l0, "pwsh") || EndsWithCommand(t0, l0, "pwsh.exe")) {
+        for (uint32_t k = 1; k + 1 < n; k++) {
+            if (!IsEncodedOption(view->tokens[k]->text)) continue;
+            if (!EncodedText(level, st, view, k + 1, block)) return false;
+            block->opening = "powershell -encodedcommand {\n";
+            return true;
+        }
+        return false;
+    } else {
+        // A pipeline ending in iex, or in & CALLEE / . CALLEE.
+        uint32_t last = n;
+        while (last > 1 && TextIs(view->tokens[last - 1]->text, ";")) last--;
+        const ScriptToken* end = view->tokens[last - 1];
+        const uint32_t length = TokenLength(end);
+        bool found = false;
+        static const char* const kNames[] = {"iex", "invoke-expression"};
+        for (const char* name : kNames) {
+            const uint32_t m = StrLen(name);
+            if (!found && length >= m && TextIs(end->text + length - m, name)) found = PipeBefore(view, last - 1, length - m, &x);
+        }
+        if (!found && last >= 2) {
+            const ScriptToken* call = view->tokens[last - 2];
+            const uint32_t c = TokenLength(call);
+            const char op = call->text[c - 1];
+            if ((op == '&' || op == '.') && PipeBefore(view, last - 2, c - 1, &x)) found = CalleeIsIex(level, end);
+        }
+        if (!found) return false;
+    }
+    if (x.to <= x.from) return false;
+    EvalValue* value = nullptr;
+    uint32_t ops = 0;
+    if (!EvaluateSpan(level, st, view, x, false, &value, &ops)) return false;
+    if (!BlockText(level, value, false, block)) return false;
+    block->opening = "iex {\n";
+    return true;
+}
+
+// The top-level comma-separated arguments of a parenthesised token: where the one at `index`
+// begins and ends (without its blanks).
+bool ArgumentAt(const char* text, uint32_t length, uint32_t index, uint32_t* begin, uint32_t* end) {
+    if (length < 2 || text[0] != '(' || text[length - 1] != ')') return false;
+    char quote = 0;
+    int32_t depth = 0;
+    uint32_t current = 0, start = 1;
+    for (uint32_t i = 1; i < length; i++) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"') quote = c;
+        else if (c == '(' || c == '[' || c == '{') depth++;
+        else if ((c == ')' || c == ']' || c == '}') && depth > 0) depth--;
+        else if ((c == ',' && depth == 0) || i + 1 == length) {
+            if (current == index) {
+                uint32_t b = start, e = i;
+                while (b < e && IsSpace(text[b])) b++;
+                while (e > b && IsSpace(text[e - 1])) e--;
+                *begin = b;
+                *end = e;
+                return e > b;
+            }
+            current++;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
+// Text written to a file ([IO.File]::WriteAllBytes / WriteAllText(path, X), X | Set-Content,
+// X | Out-File, Set-Content -Value X), when X evaluates to text.
+bool FindFileWrite(DeepLevel* level, StatementText* st, TokenView* view, Block* block) {
+    const uint32_t n = view->count;
+    const char* t0 = view->tokens[0]->text;
+    const uint32_t l0 = TokenLength(view->tokens[0]);
+    EvalValue* value = nullptr;
+    uint32_t ops = 0;
+    bool evaluated = false;
+    if (n >= 2 && l0 > 14 && (TextIs(t0, "[io.file]::writeallbytes") || TextIs(t0, "[io.file]::writealltext") ||
+                              TextIs(t0, "[system.io.file]::writeallbytes") || TextIs(t0, "[system.io.file]::writealltext"))) {
+        // The second argument, from the source where it may read differently.
+        const ScriptToken* args = view->tokens[1];
+        uint32_t b = 0, e = 0;
+        const char* bytes = nullptr;
+        uint32_t length = 0;
+        if (DeepSourceDiffers(level) && DeepSourceOf(level, st, view, 1, 2, &bytes, &length) &&
+            ArgumentAt(bytes, length, 1, &b, &e)) {
+            evaluated = EvaluateText(level->request, bytes + b, e - b, true, false, &value, nullptr, &ops);
+        }
+        if (!evaluated && ArgumentAt(args->text, TokenLength(args), 1, &b, &e)) {
+            evaluated = EvaluateText(level->request, args->text + b, e - b, true, false, &value, nullptr, &ops);
+        }
+    } else if ((TextIs(t0, "set-content") || TextIs(t0, "sc")) && n >= 3) {
+        for (uint32_t k = 1; k + 1 < n && !evaluated; k++) {
+            const char* p = view->tokens[k]->text;
+            if (!(TextIs(p, "-va") || TextIs(p, "-val") || TextIs(p, "-valu") || TextIs(p, "-value"))) continue;
+            evaluated = EvaluateSpan(level, st, view, {k + 1, k + 2, 0}, false, &value, &ops);
+            if (!evaluated) return false;
+        }
+    } else {
+        // A pipeline whose last element writes a file.
+        for (uint32_t k = n; k-- > 1 && !evaluated;) {
+            const ScriptToken* token = view->tokens[k];
+            const uint32_t length = TokenLength(token);
+            static const char* const kWriters[] = {"out-file", "set-content"};
+            for (const char* name : kWriters) {
+                const uint32_t m = StrLen(name);
+                Span x = {0, 0, 0};
+                if (length < m || !TextIs(token->text + length - m, name) || !PipeBefore(view, k, length - m, &x)) continue;
+                evaluated = EvaluateSpan(level, st, view, x, false, &value, &ops);
+                if (!evaluated) return false;
+                break;
+            }
+        }
+    }
+    if (!evaluated || !BlockText(level, value, true, block)) return false;
+    block->opening = "out-file {\n";
     return true;
 }
 
 // Rule D: a depth-0 assignment binds, extends or unbinds its variable.
 void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st) {
     if (st->count < 2) return;
+    StatementText* statement = node->statement;
     const char* name = TokenText(st, 0);
     const char* op = TokenText(st, 1);
     const bool assign = TextIs(op, "=");
@@ -239,12 +490,8 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st) {
     if (n == 1) return;
     EvalValue* value = nullptr;
     if (node->depth == 0 && (assign || extend) && st->count >= 3 && !level->request->exhausted) {
-        uint32_t length = 0;
-        const char* joined = JoinTokens(level->request, st, 2, st->count, &length);
         uint32_t ops = 0;
-        if (joined != nullptr && !EvaluateText(level->request, joined, length, true, true, &value, nullptr, &ops)) {
-            value = nullptr;
-        }
+        if (!EvaluateSpan(level, statement, st, WithoutSeparators(st, 2, st->count), true, &value, &ops)) value = nullptr;
         if (value != nullptr && extend) {
             EvalValue* previous = FindBinding(level->request, name + 1, n - 1);
             if (previous == nullptr || previous->kind != EVAL_STRING) {
@@ -278,7 +525,11 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st) {
     BindVariable(level->request, name + 1, n - 1, value);
 }
 
-res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, uint32_t payloadLength, bool encoded) {
+// Writes the node as a decoded block: the opening line, the block's text deep-normalized one
+// payload level further (a raw line when it does not normalize), one level deeper, and "}".
+res WriteBlockNode(DeepLevel* level, ScriptNode* node, const Block* block) {
+    const char* payload = block->text;
+    const uint32_t payloadLength = block->length;
     char* inner = nullptr;
     uint32_t innerLength = 0;
     res r = RES_FAIL;
@@ -289,6 +540,7 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
         level->request->stats.flags |= DEEP_FLAG_NESTING;
     } else {
         DeepLevel child = *level;
+        MemSet(&child.source, 0, sizeof child.source);
         child.level = level->level + 1;
         child.tolerant = 0;
         child.blocks = level->blocks + DEEP_PAYLOAD_BLOCKS;
@@ -309,7 +561,7 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
     r = OutputTextCreate(&ot);
     const int32_t depth = static_cast<int32_t>(node->depth);
     if (r == RES_OK) r = OutputIndent(ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(ot, encoded ? "powershell -encodedcommand {\n" : "iex {\n");
+    if (r == RES_OK) r = OutputAppendLiteral(ot, block->opening);
     // Each line of the payload's text one level deeper; empty lines stay empty.
     for (uint32_t start = 0; r == RES_OK && inner != nullptr && start < innerLength;) {
         uint32_t stop = start;
@@ -348,13 +600,11 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
     TokenView view;
     res r = TokenViewGather(&view, st->tokens, st->tokenCount);
     if (r != RES_OK) return r;
-    char* payload = nullptr;
-    uint32_t payloadLength = 0;
-    bool encoded = false;
-    if (FindPayload(level, &view, &payload, &payloadLength, &encoded)) {
+    Block block = {nullptr, nullptr, 0};
+    if (FindPayload(level, st, &view, &block) || FindFileWrite(level, st, &view, &block)) {
         TokenViewRelease(&view);
-        r = WritePayloadNode(level, node, payload, payloadLength, encoded);
-        MemFree(payload);
+        r = WriteBlockNode(level, node, &block);
+        MemFree(block.text);
         return r;
     }
     // The binding reads the statement's own tokens, before any span replaces them.

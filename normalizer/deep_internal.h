@@ -4,6 +4,25 @@
 #include "normalizer/deep_limits.h"
 #include "normalizer/output.h"
 
+// A token of the top-level statement whose text a span replaced, with the text it had.
+struct DeepOriginal {
+    const ScriptToken* token;
+    const char* text;
+    uint32_t size;
+};
+
+// The top-level statement being written, as read from the level's text (deep_source.cpp).
+struct DeepSource {
+    const char* bytes;        // null: not known
+    uint32_t length;
+    uint32_t escapes;         // 0 not looked at, 1 none, 2 line ends or backticks in the bytes
+    StatementText* top;       // its tokens: a strict node's statement, or the tolerant tree's
+    StatementText* copy;      // a tolerant child's copy of the top tokens from copyFrom on
+    uint32_t copyFrom;
+    DeepOriginal* originals;  // MemAlloc
+    uint32_t originalCount, originalCapacity;
+};
+
 // One payload level of a request: its hooks on the shared emitters.
 struct DeepLevel {
     DeepRequest* request;
@@ -11,6 +30,7 @@ struct DeepLevel {
     uint32_t tolerant;    // 1 while a statement is built and emitted by the tolerant rules
     uint32_t blocks;      // construct bodies open on the stack, outer payload levels included
     EmitHooks hooks;
+    DeepSource source;
 };
 
 // Deep-normalizes 8-bit text at this level into a MemAlloc text.
@@ -47,8 +67,26 @@ char* DeepNarrowValue(void* pool, const uint16_t* chars, uint32_t length);
 // True for a token whose whole text the evaluator reads without any operation: a bare variable,
 // a parameter name, a quoted literal without interpolation.
 bool DeepIsBareToken(const char* text, uint32_t length);
+// The text an evaluated value is written as: a string of at least one operation, not empty once
+// narrowed; null otherwise (a failed allocation is noted).
+struct EvalValue;
+char* DeepWrittenValue(DeepRequest* request, void* pool, const EvalValue* value, uint32_t ops);
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value;
 // *removed receives how many tokens were taken out of the list.
 res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed);
 // The same over a view of the list already gathered (kept in step with the list).
 res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* view, uint32_t* removed);
+
+// The source of the top-level statement: set before it is built and emitted, released after.
+void DeepSourceBegin(DeepLevel* level, const char* bytes, uint32_t length, StatementText* top);
+void DeepSourceEnd(DeepLevel* level);
+// Keeps the text of a top-level token that a span is about to replace (a statement of a body
+// shares the top-level statement's token records).
+void DeepSourceNoteReplaced(DeepLevel* level, ScriptToken* token);
+// True when the source may read differently from the tokens (line ends, backticks).
+bool DeepSourceDiffers(DeepLevel* level);
+// The source bytes of tokens [from, to) of st as its view holds them (st: the top-level
+// statement, a tolerant child's copy, or a body statement sharing the top-level tokens); false
+// when they are not known.
+bool DeepSourceOf(DeepLevel* level, StatementText* st, const TokenView* view, uint32_t from, uint32_t to,
+                  const char** bytes, uint32_t* length);

@@ -994,7 +994,15 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         if (!whole) r = CopyRange(tree, from, to, &st);
         ScriptNode* node = nullptr;
         if (r == RES_OK) r = CreateStatementNode(st, NODE_PLAIN, depth, &node);
+        StatementText* const savedCopy = level->source.copy;
+        const uint32_t savedFrom = level->source.copyFrom;
+        if (!whole && tree->st == level->source.top) {
+            level->source.copy = st;
+            level->source.copyFrom = from;
+        }
         if (r == RES_OK) r = DeepEmitPlain(level, node);
+        level->source.copy = savedCopy;
+        level->source.copyFrom = savedFrom;
         if (r == RES_OK) r = OutputAppendLiteral(out, node->output);
         if (r == RES_OK) r = OutputAppendLiteral(out, "\n");
         if (r == RES_OK) level->request->stats.statements++;
@@ -1006,7 +1014,9 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
 }
 
 // Tokenizes a top-level statement once and writes it with the tolerant rules.
-res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, OutputText* out) {
+// source: the statement's bytes as read from the level's text.
+res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, const char* source,
+                      uint32_t sourceLength, OutputText* out) {
     StatementText* st = nullptr;
     res r = CreateStatementTextWith(text, length, &kTolerant, &st);
     if (r != RES_OK) return r;
@@ -1018,7 +1028,9 @@ res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool 
     TolerantTree tree;
     r = TreeCreate(st, &tree);
     tree.lineEnds = ends;
+    DeepSourceBegin(level, source, sourceLength, st);
     if (r == RES_OK) r = TolerantNode(level, &tree, 0, st->tokenCount, 0, out);
+    DeepSourceEnd(level);
     TreeDestroy(&tree);
     DestroyStatementText(st);
     return r;
@@ -1030,11 +1042,14 @@ struct StrictSink {
 };
 
 // Builds, emits and writes one strictly read top-level statement; any failure is returned.
-res StrictStatement(DeepLevel* level, const char* text, uint32_t length, OutputText* out) {
+res StrictStatement(DeepLevel* level, const char* text, uint32_t length, const char* source, uint32_t sourceLength,
+                    OutputText* out) {
     ScriptNode* node = nullptr;
     res r = BuildStatementNode(text, length, 0, &node);
     if (r != RES_OK) return r;
+    DeepSourceBegin(level, source, sourceLength, node->statement);
     r = level->hooks.emitNode(&level->hooks, node);
+    DeepSourceEnd(level);
     if (r == RES_OK && (node->output == nullptr || node->outputLength == 0)) r = RES_FAIL;
     const uint32_t mark = out->length;
     if (r == RES_OK) r = OutputAppendLiteral(out, node->output);
@@ -1126,7 +1141,8 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         res rr = ReadTolerantStatement(&t) ? RES_OK : RES_NO_MEMORY;
         res tried = RES_OK;
         if (rr == RES_OK && t.buffer.length > 0 &&
-            (tried = TolerantStatement(level, t.buffer.bytes, t.buffer.length, t.lineEnds > 0, out)) != RES_OK) {
+            (tried = TolerantStatement(level, t.buffer.bytes, t.buffer.length, t.lineEnds > 0, text + start,
+                                       t.i > start ? t.i - start : 0, out)) != RES_OK) {
             DeepNoteFailure(level->request, tried);
             if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             if (t.lineEnds > 0) BlankLineEnds(t.buffer.bytes, t.buffer.length);
@@ -1144,7 +1160,8 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         if (event == READER_END) {
             // The end of the input takes what is pending; a failure re-reads it and goes on.
             if (reader->length == 0) break;
-            if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out);
+            if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length),
+                                                   text + start, i > start ? i - start : 0, out);
                 strict != RES_OK) {
                 DeepNoteFailure(level->request, strict);
                 r = reread();
@@ -1156,7 +1173,8 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             r = reread();
             continue;
         }
-        if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out);
+        if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length),
+                                               text + start, i > start ? i - start : 0, out);
             strict != RES_OK) {
             DeepNoteFailure(level->request, strict);
             r = reread();

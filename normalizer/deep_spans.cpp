@@ -224,6 +224,17 @@ char* DeepNarrowValue(void* pool, const uint16_t* chars, uint32_t length) {
     return out;
 }
 
+char* DeepWrittenValue(DeepRequest* request, void* pool, const EvalValue* value, uint32_t ops) {
+    if (ops == 0 || value->kind != EVAL_STRING || value->length == 0) return nullptr;
+    char* text = DeepNarrowValue(pool, value->chars, value->length);
+    if (text == nullptr) {
+        DeepNoteFailure(request, RES_NO_MEMORY);
+        return nullptr;
+    }
+    // An empty value would take an operator out of the text (write-host -join'').
+    return text[0] != '\0' ? text : nullptr;
+}
+
 res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
     *removed = 0;
     uint32_t count = 0;
@@ -255,7 +266,14 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         if (view.begins[last] - base > DEEP_MAX_VALUE) continue;
         const char* joined = view.joined + base;
         const uint32_t n = view.begins[last] - 1 - base;
-        auto endOf = [&](uint32_t k) { return view.begins[i + k] + TokenLength(view.tokens[i + k]) - base; };
+        // Where token i + k ends, its trailing blanks left out as they are from what was consumed
+        // (the pieces of a cut group may end with blanks).
+        auto endOf = [&](uint32_t k) {
+            const ScriptToken* token = view.tokens[i + k];
+            uint32_t length = TokenLength(token);
+            while (length > 0 && IsSpace(token->text[length - 1])) length--;
+            return view.begins[i + k] + length - base;
+        };
         EvalValue* value = nullptr;
         uint32_t consumed = 0, ops = 0;
         uint32_t covered = 0;
@@ -273,11 +291,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
                 }
             }
         }
-        char* text = nullptr;
-        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING) {
-            text = DeepNarrowValue(first->pool, value->chars, value->length);
-            if (text == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
-        }
+        char* text = covered >= 2 ? DeepWrittenValue(level->request, first->pool, value, ops) : nullptr;
         if (text == nullptr) continue;
         // The token now stands for the whole span: its text is the value too, kept from
         // looking like a parenthesised group that the plain emitter would cut again.
@@ -290,6 +304,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
             break;
         }
         const uint32_t shift = text[lead] == '(' ? 1 : 0;
+        DeepSourceNoteReplaced(level, first);
         if (shift) tokenText[0] = '\x1f';
         MemCopy(tokenText + shift, text, valueLength + 1);
         first->text = tokenText;
