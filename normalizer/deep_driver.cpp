@@ -55,11 +55,18 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     if (r != RES_OK) return r;
     if (token->form != FORM_PLAIN || token->size < 6 || !CanStartExpression(token->text)) return RES_OK;
     if (DeepIsBareToken(token->text, TokenLength(token))) return RES_OK;
-    char* value = EvaluatedText(level, token->pool, token->text, token->size - 1);
+    // A construct's header keeps its brackets: only what is within it is evaluated.
+    const bool header = token == level->header;
+    char* value = header ? nullptr : EvaluatedText(level, token->pool, token->text, TokenLength(token));
+    if (value != nullptr) {
+        level->request->stats.evaluated++;
+    } else if (token->text[0] == '(') {
+        // A group that does not evaluate whole: the sub-expressions within it.
+        value = DeepEvaluateWithin(level, token->pool, token->text, TokenLength(token), 1);
+    }
     if (value != nullptr) {
         token->form = FORM_EVAL;
         token->result = value;
-        level->request->stats.evaluated++;
     }
     return RES_OK;
 }
@@ -83,6 +90,9 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     // tolerant reader reads them as further statements and clauses.
     if (construct && level->level > 0 && node->statement->cursor < node->statement->tokenCount) return RES_FAIL;
     if (construct) level->blocks++;
+    const ScriptToken* const savedHeader = level->header;
+    if (node->kind == NODE_IF) level->header = node->ifElse.condition;
+    if (node->kind == NODE_FOREACH) level->header = node->foreachLoop.header;
     res r = RES_FAIL;
     switch (node->kind) {
     case NODE_PLAIN: r = DeepEmitPlain(level, node); break;
@@ -93,6 +103,7 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     case NODE_FUNCTION: r = EmitFunctionNodeWith(node, hooks); break;
     default: break;
     }
+    level->header = savedHeader;
     if (construct) level->blocks--;
     if (r == RES_OK) level->request->stats.statements++;
     return r;
@@ -609,6 +620,27 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
     }
     // The binding reads the statement's own tokens, before any span replaces them.
     UpdateBinding(level, node, &view);
+    // The condition of while, until and switch: evaluated within its brackets, and kept whole (as
+    // one token the plain emitter does not cut again) when something in it was.
+    const char* t0 = view.tokens[0]->text;
+    ScriptToken* condition = view.tokens[1];
+    if ((TextIs(t0, "while") || TextIs(t0, "until") || TextIs(t0, "switch")) && condition->text[0] == '(') {
+        if (char* within = DeepEvaluateWithin(level, condition->pool, condition->text, TokenLength(condition), 1)) {
+            const uint32_t n = StrLen(within);
+            char* text = static_cast<char*>(PoolAlloc(condition->pool, n + 2));
+            if (text == nullptr) {
+                TokenViewRelease(&view);
+                return RES_NO_MEMORY;
+            }
+            DeepSourceNoteReplaced(level, condition);
+            text[0] = '\x1f';
+            MemCopy(text + 1, within, n + 1);
+            condition->text = text;
+            condition->size = n + 2;
+            condition->result = within;
+            condition->form = FORM_EVAL;
+        }
+    }
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
     uint32_t removed = 0;
     r = DeepEvaluateSpansOver(level, st->tokens, &view, &removed);

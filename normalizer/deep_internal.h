@@ -31,6 +31,7 @@ struct DeepLevel {
     uint32_t blocks;      // construct bodies open on the stack, outer payload levels included
     EmitHooks hooks;
     DeepSource source;
+    const ScriptToken* header;   // a construct's header token being written: evaluated within, kept in its brackets
 };
 
 // Deep-normalizes 8-bit text at this level into a MemAlloc text.
@@ -71,6 +72,12 @@ bool DeepIsBareToken(const char* text, uint32_t length);
 // narrowed; null otherwise (a failed allocation is noted).
 struct EvalValue;
 char* DeepWrittenValue(DeepRequest* request, void* pool, const EvalValue* value, uint32_t ops);
+// Evaluation anywhere in a text (a construct's header, a raw line, a group): from offset `from`
+// on, each maximal sub-expression that starts at a group ("(", "$(", "@(") or, where an
+// expression begins, at a quote, a cast, a unary -join / -split or a known variable, and
+// evaluates to a written value, is replaced by it. The new text in pool, or null when nothing
+// was replaced. The evaluator's work on one text is bounded in proportion to it.
+char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_t length, uint32_t from);
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value;
 // *removed receives how many tokens were taken out of the list.
 res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed);

@@ -729,7 +729,9 @@ res AppendRaw(DeepLevel* level, const char* text, uint32_t length, uint32_t dept
     res r = DeepRawText(text, length, depth, &raw, &rawLength);
     if (r != RES_OK) return r;
     if (rawLength > 0) {
-        r = OutputAppendLiteral(out, raw);
+        // The sub-expressions of the line that evaluate.
+        const char* evaluated = DeepEvaluateWithin(level, level->request->pool, raw, rawLength, 4 * depth);
+        r = OutputAppendLiteral(out, evaluated != nullptr ? evaluated : raw);
         if (r == RES_OK) r = OutputAppendLiteral(out, "\n");
         level->request->stats.rawLines++;
         level->request->stats.statements++;
@@ -840,6 +842,15 @@ res AppendToken(DeepLevel* level, OutputText* ot, ScriptToken* token) {
     return OutputAppend(ot, token->result, 0, 0);
 }
 
+// A construct's header (a condition, a foreach header): evaluated within its brackets.
+res AppendHeader(DeepLevel* level, OutputText* ot, ScriptToken* token) {
+    const ScriptToken* saved = level->header;
+    level->header = token;
+    const res r = AppendToken(level, ot, token);
+    level->header = saved;
+    return r;
+}
+
 res Take(StatementText* st, ScriptToken** token) { return NextToken(st, token); }
 
 bool PeekIs(StatementText* st, const char* word) {
@@ -875,7 +886,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         if ((r = Take(st, &t)) != RES_OK) return r;
         r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, k);
-        if (r == RES_OK) r = AppendToken(level, ot, t);
+        if (r == RES_OK) r = AppendHeader(level, ot, t);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
@@ -891,7 +902,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
                 if ((r = Take(st, &condition)) != RES_OK) return r;
                 r = OutputIndent(ot, d);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "elseif");
-                if (r == RES_OK) r = AppendToken(level, ot, condition);
+                if (r == RES_OK) r = AppendHeader(level, ot, condition);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
                 if (r == RES_OK) r = OutputIndent(ot, d);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");

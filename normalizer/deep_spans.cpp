@@ -247,50 +247,118 @@ res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
     return r;
 }
 
+namespace {
+
+// The span of rule B at an expression position: the longest prefix of the tokens from i that
+// parses, ends at a token boundary and covers at least two tokens. *covered is 0 when none.
+res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** value, uint32_t* ops, uint32_t* covered) {
+    *covered = 0;
+    const ScriptToken* first = view.tokens[i];
+    const ScriptToken* following = view.tokens[i + 1];
+    const uint32_t firstLength = TokenLength(first);
+    if (!StartsSpan(level, first->text, firstLength, following->text)) return RES_OK;
+    // A complete value followed by what cannot go on with it covers only itself.
+    if (IsClosedValue(first->text, firstLength) && !MayContinue(following->text, TokenLength(following))) return RES_OK;
+    if (const res r = TokenViewJoin(&view); r != RES_OK) return r;
+    // Up to the bound of tokens, joined by blanks, with where each ends.
+    const uint32_t last = view.count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : view.count;
+    const uint32_t base = view.begins[i];
+    if (view.begins[last] - base > DEEP_MAX_VALUE) return RES_OK;
+    const char* joined = view.joined + base;
+    const uint32_t n = view.begins[last] - 1 - base;
+    // Where token i + k ends, its trailing blanks left out as they are from what was consumed
+    // (the pieces of a cut group may end with blanks).
+    auto endOf = [&](uint32_t k) {
+        const ScriptToken* token = view.tokens[i + k];
+        uint32_t length = TokenLength(token);
+        while (length > 0 && IsSpace(token->text[length - 1])) length--;
+        return view.begins[i + k] + length - base;
+    };
+    uint32_t consumed = 0;
+    if (!EvaluateText(level->request, joined, n, false, false, value, &consumed, ops)) return RES_OK;
+    while (consumed > 0 && IsSpace(joined[consumed - 1])) consumed--;
+    for (uint32_t k = 0; k < last - i; k++) {
+        if (endOf(k) == consumed) *covered = k + 1;
+    }
+    if (*covered == 0) {
+        // Not at a token boundary: the longest shorter prefix that evaluates whole.
+        for (uint32_t k = last - i; k-- > 1 && *covered == 0;) {
+            if (endOf(k) >= consumed) continue;
+            if (EvaluateText(level->request, joined, endOf(k), true, false, value, nullptr, ops)) *covered = k + 1;
+            break;
+        }
+    }
+    return RES_OK;
+}
+
+// True when a token continues the value before it in a command argument, written against it:
+// a member, an index, a method's arguments, a static member.
+bool GluedPostfix(const char* text) {
+    return text[0] == '.' || text[0] == '[' || text[0] == '(' || (text[0] == ':' && text[1] == ':');
+}
+
+// True when the token can begin a sub-expression of a command argument: a group, a cast, a quoted
+// literal, a unary -join or -split, $( and @(, a known variable.
+bool StartsArgument(DeepLevel* level, const char* text, uint32_t length, const char* next) {
+    const char c = text[0];
+    if (c == '(' || c == '[' || c == '\'' || c == '"') return true;
+    if ((c == '$' || c == '@') && length == 1) return next[0] == '(';
+    if (c == '-') {
+        const char* w = text + 1;
+        const bool unary = (length == 5 && (w[0] | 0x20) == 'j' && (w[1] | 0x20) == 'o' && (w[2] | 0x20) == 'i' && (w[3] | 0x20) == 'n') ||
+                           (length == 6 && (w[0] | 0x20) == 's' && (w[1] | 0x20) == 'p' && (w[2] | 0x20) == 'l' &&
+                            (w[3] | 0x20) == 'i' && (w[4] | 0x20) == 't');
+        return unary && next[0] == '(';
+    }
+    if (c == '$') {
+        uint32_t k = 1;
+        while (k < length && IsNameByte(text[k])) k++;
+        return k > 1 && FindBinding(level->request, text + 1, k - 1) != nullptr;
+    }
+    return false;
+}
+
+// A sub-expression in a command argument (write-host ('a'+'b').ToUpper(), -join ('a','b'),
+// $(...)): the token at i and the tokens written against it, the longest run of them that
+// evaluates whole. *covered is 0 when none covers two tokens or more (one token alone is rule A's).
+res ArgumentSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** value, uint32_t* ops, uint32_t* covered) {
+    *covered = 0;
+    const ScriptToken* first = view.tokens[i];
+    const ScriptToken* following = view.tokens[i + 1];
+    if (!StartsArgument(level, first->text, TokenLength(first), following->text)) return RES_OK;
+    if (!GluedPostfix(following->text)) return RES_OK;
+    uint32_t end = i + 2;
+    while (end < view.count && end - i < DEEP_MAX_SPAN_TOKENS && GluedPostfix(view.tokens[end]->text)) end++;
+    if (const res r = TokenViewJoin(&view); r != RES_OK) return r;
+    const uint32_t base = view.begins[i];
+    for (uint32_t k = end; k >= i + 2 && !level->request->exhausted; k--) {
+        const uint32_t n = view.begins[k] - 1 - base;
+        if (n > DEEP_MAX_VALUE) continue;
+        if (EvaluateText(level->request, view.joined + base, n, true, false, value, nullptr, ops) && *ops > 0 &&
+            (*value)->kind == EVAL_STRING) {
+            *covered = k - i;
+            return RES_OK;
+        }
+    }
+    return RES_OK;
+}
+
+}  // namespace
+
 res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn, uint32_t* removed) {
     *removed = 0;
     TokenView& view = *viewIn;
     res r = RES_OK;
     for (uint32_t i = 0; i + 1 < view.count && !level->request->exhausted; i++) {
         ScriptToken* first = view.tokens[i];
-        if (i > 0 && !IsExpressionPosition(view.tokens[i - 1]->text)) continue;
-        const ScriptToken* following = view.tokens[i + 1];
-        const uint32_t firstLength = TokenLength(first);
-        if (!StartsSpan(level, first->text, firstLength, following->text)) continue;
-        // A complete value followed by what cannot go on with it covers only itself.
-        if (IsClosedValue(first->text, firstLength) && !MayContinue(following->text, TokenLength(following))) continue;
-        if ((r = TokenViewJoin(&view)) != RES_OK) break;
-        // Up to the bound of tokens, joined by blanks, with where each ends.
-        const uint32_t last = view.count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : view.count;
-        const uint32_t base = view.begins[i];
-        if (view.begins[last] - base > DEEP_MAX_VALUE) continue;
-        const char* joined = view.joined + base;
-        const uint32_t n = view.begins[last] - 1 - base;
-        // Where token i + k ends, its trailing blanks left out as they are from what was consumed
-        // (the pieces of a cut group may end with blanks).
-        auto endOf = [&](uint32_t k) {
-            const ScriptToken* token = view.tokens[i + k];
-            uint32_t length = TokenLength(token);
-            while (length > 0 && IsSpace(token->text[length - 1])) length--;
-            return view.begins[i + k] + length - base;
-        };
         EvalValue* value = nullptr;
-        uint32_t consumed = 0, ops = 0;
-        uint32_t covered = 0;
-        if (EvaluateText(level->request, joined, n, false, false, &value, &consumed, &ops)) {
-            while (consumed > 0 && IsSpace(joined[consumed - 1])) consumed--;
-            for (uint32_t k = 0; k < last - i; k++) {
-                if (endOf(k) == consumed) covered = k + 1;
-            }
-            if (covered == 0) {
-                // Not at a token boundary: the longest shorter prefix that evaluates whole.
-                for (uint32_t k = last - i; k-- > 1 && covered == 0;) {
-                    if (endOf(k) >= consumed) continue;
-                    if (EvaluateText(level->request, joined, endOf(k), true, false, &value, nullptr, &ops)) covered = k + 1;
-                    break;
-                }
-            }
+        uint32_t ops = 0, covered = 0;
+        if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
+            r = ExpressionSpan(level, view, i, &value, &ops, &covered);
+        } else {
+            r = ArgumentSpan(level, view, i, &value, &ops, &covered);
         }
+        if (r != RES_OK) break;
         char* text = covered >= 2 ? DeepWrittenValue(level->request, first->pool, value, ops) : nullptr;
         if (text == nullptr) continue;
         // The token now stands for the whole span: its text is the value too, kept from
@@ -319,4 +387,224 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         level->request->stats.evaluated++;
     }
     return r;
+}
+
+namespace {
+
+// A growing MemAlloc text.
+struct Growing {
+    char* bytes;
+    uint32_t length, capacity;
+};
+
+bool GrowingAdd(Growing* g, const char* s, uint32_t n) {
+    const uint64_t needed = static_cast<uint64_t>(g->length) + n + 1;
+    if (needed > g->capacity) {
+        uint64_t capacity = g->capacity < 256 ? 256 : static_cast<uint64_t>(g->capacity) * 2;
+        while (capacity < needed) capacity *= 2;
+        if (capacity > UINT32_MAX / 2) return false;
+        char* bigger = static_cast<char*>(MemAlloc(capacity));
+        if (bigger == nullptr) return false;
+        if (g->length > 0) MemCopy(bigger, g->bytes, g->length);
+        MemFree(g->bytes);
+        g->bytes = bigger;
+        g->capacity = static_cast<uint32_t>(capacity);
+    }
+    if (n > 0) MemCopy(g->bytes + g->length, s, n);
+    g->length += n;
+    g->bytes[g->length] = '\0';
+    return true;
+}
+
+// The comparison and logical operators, after which an operand is a sub-expression of its own
+// (they bind less tightly than everything the evaluator reads).
+bool IsComparisonWord(const char* word, uint32_t n) {
+    static const char* const kWords[] = {"eq", "ne", "gt", "ge", "lt", "le", "like", "notlike", "match", "notmatch",
+                                         "contains", "notcontains", "in", "notin", "is", "isnot", "and", "or", "xor",
+                                         "not"};
+    for (int pass = 0; pass < 2; pass++) {
+        for (const char* w : kWords) {
+            uint32_t i = 0;
+            while (i < n && w[i] != '\0' && (word[i] | 0x20) == w[i]) i++;
+            if (i == n && w[i] == '\0') return true;
+        }
+        if (n < 2 || ((word[0] | 0x20) != 'c' && (word[0] | 0x20) != 'i')) break;
+        word++;
+        n--;
+    }
+    return false;
+}
+
+// Whether an expression may begin at text[i] (a quote, "[", a unary operator, a variable): at the
+// start, after an opening bracket, a separator or an assignment, or after a comparison or logical
+// operator or one of the keywords that take an expression. Not after a command word or an
+// argument (write-host 'a' + 'b' stays as it is), nor inside a chain of operators the evaluator
+// reads itself.
+bool ExpressionMayBegin(const char* text, uint32_t i) {
+    uint32_t k = i;
+    while (k > 0 && IsSpace(text[k - 1])) k--;
+    if (k == 0) return true;
+    const char p = text[k - 1];
+    if (p == '(' || p == '[' || p == '{' || p == '}' || p == ',' || p == ';' || p == '|' || p == '=' || p == '!') {
+        return p != '=' || k < 2 || (text[k - 2] != '=' && text[k - 2] != '!');
+    }
+    if (!IsNameByte(p)) return false;
+    uint32_t w = k;
+    while (w > 0 && IsNameByte(text[w - 1])) w--;
+    if (w > 0 && text[w - 1] == '-') return IsComparisonWord(text + w, k - w);
+    if (w > 0 && !IsSpace(text[w - 1]) && text[w - 1] != '(') return false;
+    static const char* const kKeywords[] = {"return", "throw", "in", "if", "elseif", "while", "switch", "until"};
+    for (const char* keyword : kKeywords) {
+        uint32_t m = 0;
+        while (w + m < k && keyword[m] != '\0' && (text[w + m] | 0x20) == keyword[m]) m++;
+        if (w + m == k && keyword[m] == '\0') return true;
+    }
+    return false;
+}
+
+// The index after the ")" that closes the "(" at text[i], outside quotes; 0 when it is not closed.
+uint32_t GroupEnd(const char* text, uint32_t length, uint32_t i) {
+    char quote = 0;
+    int32_t depth = 0;
+    for (uint32_t k = i; k < length; k++) {
+        const char c = text[k];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            depth++;
+        } else if (c == ')' && --depth == 0) {
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+// True when text[i..] can be evaluated to a string with an operation at all: an operator, a
+// member, an index, a cast, a pipe, a subexpression or an interpolation somewhere after it.
+bool HasOperation(const char* text, uint32_t length) {
+    bool dollar = false, quote = false;
+    for (uint32_t i = 0; i < length; i++) {
+        const char c = text[i];
+        switch (c) {
+        case '+': case '*': case '/': case '%': case '[': case '|':
+            return true;
+        case '.':
+            if (i + 1 < length && IsNameByte(text[i + 1])) return true;
+            break;
+        case '$':
+            dollar = true;
+            if (i + 1 < length && text[i + 1] == '(') return true;
+            break;
+        case '@':
+            if (i + 1 < length && text[i + 1] == '(') return true;
+            break;
+        case '"':
+            quote = true;
+            break;
+        case '-': {
+            uint32_t n = 0;
+            while (i + 1 + n < length && IsNameByte(text[i + 1 + n])) n++;
+            if (n > 0 && (i == 0 || !IsNameByte(text[i - 1])) && IsOperatorWord(text + i + 1, n)) return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return dollar && quote;   // a double-quoted string may interpolate
+}
+
+}  // namespace
+
+char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_t length, uint32_t from) {
+    DeepRequest* request = level->request;
+    if (request->exhausted || length <= from || !HasOperation(text + from, length - from)) return nullptr;
+    // The work the evaluator may do on one text, in proportion to it.
+    uint64_t allowance = 0;
+    if (!CheckedAdd<uint64_t>(65536, static_cast<uint64_t>(length) * 32, &allowance)) return nullptr;
+    const uint64_t startSteps = request->stepsLeft;
+    Growing out = {nullptr, 0, 0};
+    uint32_t copied = 0;
+    bool failed = false;
+    char quote = 0;
+    for (uint32_t i = from; i < length && !request->exhausted && !failed;) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == '`' && quote == '"') i++;   // an escaped character, a quote among them
+            else if (c == quote) quote = 0;
+            i++;
+            continue;
+        }
+        if (startSteps - request->stepsLeft > allowance) break;
+        // The kinds of start: a group ("(", "$(", "@("), which stands alone wherever it is, and
+        // the rest, which need a place where an expression begins.
+        const bool dollarGroup = (c == '$' || c == '@') && i + 1 < length && text[i + 1] == '(';
+        bool group = c == '(' || dollarGroup;
+        if (c == '(' && i > 0 && (IsNameByte(text[i - 1]) || text[i - 1] == ')' || text[i - 1] == ']' || text[i - 1] == '$' ||
+                                  text[i - 1] == '@' || text[i - 1] == '.')) {
+            group = false;   // a call's arguments, or the group of a $( or @( already tried
+        }
+        if (dollarGroup && i > 0 && IsNameByte(text[i - 1])) group = false;
+        bool candidate = group;
+        if (!group && (c == '\'' || c == '"' || c == '[' || c == '-' || c == '$') && ExpressionMayBegin(text, i)) {
+            if (c == '-') {
+                candidate = i + 5 < length && ((text[i + 1] | 0x20) == 'j' || (text[i + 1] | 0x20) == 's');
+            } else if (c == '$') {
+                uint32_t k = i + 1;
+                while (k < length && IsNameByte(text[k])) k++;
+                candidate = k > i + 1 && FindBinding(request, text + i + 1, k - i - 1) != nullptr &&
+                            MayContinue(text + k, length - k);
+            } else {
+                candidate = true;
+            }
+        }
+        uint32_t consumed = 0;
+        EvalValue* value = nullptr;
+        uint32_t ops = 0;
+        bool found = false;
+        if (candidate) {
+            const uint32_t rest = length - i;
+            if (EvaluateText(request, text + i, rest, false, false, &value, &consumed, &ops)) {
+                while (consumed > 0 && IsSpace(text[i + consumed - 1])) consumed--;
+                const uint32_t end = i + consumed;
+                const char after = end < length ? text[end] : ' ';
+                found = consumed > 0 && (IsSpace(after) || after == ')' || after == ']' || after == '}' || after == ',' ||
+                                         after == ';' || after == '|');
+            }
+            if (!found && group) {
+                // The group alone, where what follows it is not evaluated.
+                const uint32_t end = GroupEnd(text, length, c == '(' ? i : i + 1);
+                if (end != 0 && EvaluateText(request, text + i, end - i, true, false, &value, nullptr, &ops)) {
+                    consumed = end - i;
+                    found = true;
+                }
+            }
+        }
+        char* written = found ? DeepWrittenValue(request, pool, value, ops) : nullptr;
+        if (written != nullptr) {
+            if (!GrowingAdd(&out, text + copied, i - copied) || !GrowingAdd(&out, written, StrLen(written))) failed = true;
+            copied = i + consumed;
+            i = copied;
+            level->request->stats.evaluated++;
+            continue;
+        }
+        if (request->failed != RES_OK) failed = true;
+        if (c == '\'' || c == '"') quote = c;
+        i++;
+    }
+    if (failed || out.bytes == nullptr) {
+        if (failed) DeepNoteFailure(request, RES_NO_MEMORY);
+        MemFree(out.bytes);
+        return nullptr;
+    }
+    char* result = nullptr;
+    if (GrowingAdd(&out, text + copied, length - copied)) {
+        result = static_cast<char*>(PoolAlloc(pool, out.length + 1));
+        if (result != nullptr) MemCopy(result, out.bytes, out.length + 1);
+    }
+    if (result == nullptr) DeepNoteFailure(request, RES_NO_MEMORY);
+    MemFree(out.bytes);
+    return result;
 }
