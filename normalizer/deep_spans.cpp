@@ -318,6 +318,14 @@ bool StartsArgument(DeepLevel* level, const char* text, uint32_t length, const c
     return false;
 }
 
+// True when the text ends with a member's or a static method's name (.name, $x.name, [t]::name):
+// a group after it is the call's arguments.
+bool EndsWithMemberName(const char* text, uint32_t length) {
+    uint32_t k = length;
+    while (k > 0 && IsNameByte(text[k - 1])) k--;
+    return k < length && k > 0 && (text[k - 1] == '.' || text[k - 1] == ':');
+}
+
 // A sub-expression in a command argument (write-host ('a'+'b').ToUpper(), -join ('a','b'),
 // $(...)): the token at i and the tokens written against it, the longest run of them that
 // evaluates whole. *covered is 0 when none covers two tokens or more (one token alone is rule A's).
@@ -327,6 +335,10 @@ res ArgumentSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** valu
     const ScriptToken* following = view.tokens[i + 1];
     if (!StartsArgument(level, first->text, TokenLength(first), following->text)) return RES_OK;
     if (!GluedPostfix(following->text)) return RES_OK;
+    if (i > 0 && first->text[0] == '(') {
+        const ScriptToken* before = view.tokens[i - 1];
+        if (EndsWithMemberName(before->text, TokenLength(before))) return RES_OK;   // a call's arguments
+    }
     uint32_t end = i + 2;
     while (end < view.count && end - i < DEEP_MAX_SPAN_TOKENS && GluedPostfix(view.tokens[end]->text)) end++;
     if (const res r = TokenViewJoin(&view); r != RES_OK) return r;
@@ -349,13 +361,17 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
     *removed = 0;
     TokenView& view = *viewIn;
     res r = RES_OK;
+    bool command = false;   // the pipeline element the token is in begins with a command's name
     for (uint32_t i = 0; i + 1 < view.count && !level->request->exhausted; i++) {
         ScriptToken* first = view.tokens[i];
         EvalValue* value = nullptr;
         uint32_t ops = 0, covered = 0;
         if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
+            const char c = first->text[0];
+            command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '&' || (c == '.' && first->text[1] == '\0');
             r = ExpressionSpan(level, view, i, &value, &ops, &covered);
-        } else {
+        } else if (command) {
+            // A command's arguments (an expression's operands are rule B's).
             r = ArgumentSpan(level, view, i, &value, &ops, &covered);
         }
         if (r != RES_OK) break;
@@ -445,7 +461,14 @@ bool ExpressionMayBegin(const char* text, uint32_t i) {
     while (k > 0 && IsSpace(text[k - 1])) k--;
     if (k == 0) return true;
     const char p = text[k - 1];
-    if (p == '(' || p == '[' || p == '{' || p == '}' || p == ',' || p == ';' || p == '|' || p == '=' || p == '!') {
+    if (p == '}') {
+        // Not the end of a ${name} variable.
+        uint32_t open = k - 1;
+        while (open > 0 && text[open - 1] != '{' && text[open - 1] != '}') open--;
+        if (open >= 2 && text[open - 1] == '{' && text[open - 2] == '$') return false;
+        return true;
+    }
+    if (p == '(' || p == '[' || p == '{' || p == ',' || p == ';' || p == '|' || p == '=' || p == '!') {
         return p != '=' || k < 2 || (text[k - 2] != '=' && text[k - 2] != '!');
     }
     if (!IsNameByte(p)) return false;
@@ -460,6 +483,83 @@ bool ExpressionMayBegin(const char* text, uint32_t i) {
         if (w + m == k && keyword[m] == '\0') return true;
     }
     return false;
+}
+
+// The index after the string that opens at text[i] (a quote), length when it does not close. A
+// double-quoted string holds $( ) subexpressions, which may hold strings of their own.
+uint32_t StringEnd(const char* text, uint32_t length, uint32_t i) {
+    if (text[i] == '\'') {
+        for (uint32_t k = i + 1; k < length; k++) {
+            if (text[k] != '\'') continue;
+            if (k + 1 < length && text[k + 1] == '\'') {
+                k++;
+                continue;
+            }
+            return k + 1;
+        }
+        return length;
+    }
+    // Levels of nesting: a string, or the code of a subexpression with its open parentheses.
+    constexpr uint32_t kLevels = 32;
+    int32_t parens[kLevels];   // -1: a string
+    uint32_t top = 0;
+    parens[0] = -1;
+    for (uint32_t k = i + 1; k < length; k++) {
+        const char c = text[k];
+        if (parens[top] < 0) {
+            if (c == '`') {
+                k++;
+            } else if (c == '"') {
+                if (k + 1 < length && text[k + 1] == '"') {
+                    k++;
+                } else if (top == 0) {
+                    return k + 1;
+                } else {
+                    top--;
+                }
+            } else if (c == '$' && k + 1 < length && text[k + 1] == '(') {
+                if (top + 1 >= kLevels) return length;
+                parens[++top] = 1;
+                k++;
+            }
+        } else if (c == '(') {
+            parens[top]++;
+        } else if (c == ')') {
+            if (--parens[top] == 0) top--;
+        } else if (c == '"') {
+            if (top + 1 >= kLevels) return length;
+            parens[++top] = -1;
+        } else if (c == '\'') {
+            k = StringEnd(text, length, k) - 1;
+        }
+    }
+    return length;
+}
+
+// True when the "(" at text[i] opens a call's arguments or belongs to a $( or @( (a name, a ")" or
+// a "]" before it, blanks between allowed after a member name), not a group of its own.
+bool OpensArguments(const char* text, uint32_t i) {
+    if (i == 0) return false;
+    const char before = text[i - 1];
+    if (before == '$' || before == '@' || before == '.') return true;
+    uint32_t k = i;
+    while (k > 0 && text[k - 1] == ' ') k--;
+    if (k == 0) return false;
+    const char p = text[k - 1];
+    if (k == i && (p == ')' || p == ']')) return true;
+    if (!IsNameByte(p)) return false;
+    uint32_t w = k;
+    while (w > 0 && IsNameByte(text[w - 1])) w--;
+    if (w > 0 && (text[w - 1] == '.' || text[w - 1] == ':')) return true;   // .member (, ::method (
+    if (k < i) return false;
+    // name( is a call, unless the name is a keyword that takes a condition.
+    static const char* const kKeywords[] = {"if", "elseif", "while", "foreach", "for", "switch", "until"};
+    for (const char* keyword : kKeywords) {
+        uint32_t m = 0;
+        while (w + m < k && keyword[m] != '\0' && (text[w + m] | 0x20) == keyword[m]) m++;
+        if (w + m == k && keyword[m] == '\0' && (w == 0 || text[w - 1] != '-')) return false;
+    }
+    return true;
 }
 
 // The index after the ")" that closes the "(" at text[i], outside quotes; 0 when it is not closed.
@@ -528,24 +628,14 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
     Growing out = {nullptr, 0, 0};
     uint32_t copied = 0;
     bool failed = false;
-    char quote = 0;
     for (uint32_t i = from; i < length && !request->exhausted && !failed;) {
         const char c = text[i];
-        if (quote != 0) {
-            if (c == '`' && quote == '"') i++;   // an escaped character, a quote among them
-            else if (c == quote) quote = 0;
-            i++;
-            continue;
-        }
         if (startSteps - request->stepsLeft > allowance) break;
         // The kinds of start: a group ("(", "$(", "@("), which stands alone wherever it is, and
         // the rest, which need a place where an expression begins.
         const bool dollarGroup = (c == '$' || c == '@') && i + 1 < length && text[i + 1] == '(';
         bool group = c == '(' || dollarGroup;
-        if (c == '(' && i > 0 && (IsNameByte(text[i - 1]) || text[i - 1] == ')' || text[i - 1] == ']' || text[i - 1] == '$' ||
-                                  text[i - 1] == '@' || text[i - 1] == '.')) {
-            group = false;   // a call's arguments, or the group of a $( or @( already tried
-        }
+        if (c == '(' && OpensArguments(text, i)) group = false;
         if (dollarGroup && i > 0 && IsNameByte(text[i - 1])) group = false;
         bool candidate = group;
         if (!group && (c == '\'' || c == '"' || c == '[' || c == '-' || c == '$') && ExpressionMayBegin(text, i)) {
@@ -591,8 +681,8 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
             continue;
         }
         if (request->failed != RES_OK) failed = true;
-        if (c == '\'' || c == '"') quote = c;
-        i++;
+        // Nothing within a string is tried on its own.
+        i = (c == '\'' || c == '"') ? StringEnd(text, length, i) : i + 1;
     }
     if (failed || out.bytes == nullptr) {
         if (failed) DeepNoteFailure(request, RES_NO_MEMORY);
