@@ -55,14 +55,14 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     if (r != RES_OK) return r;
     if (token->form != FORM_PLAIN || token->size < 6 || !CanStartExpression(token->text)) return RES_OK;
     if (DeepIsBareToken(token->text, TokenLength(token))) return RES_OK;
-    // A construct's header keeps its brackets: only what is within it is evaluated.
-    const bool header = token == level->header;
-    char* value = header ? nullptr : EvaluatedText(level, token->pool, token->text, TokenLength(token));
-    if (value != nullptr) {
+    char* value = nullptr;
+    if (token->text[0] == '(') {
+        // A group: whole, or else the sub-expressions within it; a construct's header keeps its
+        // brackets, only what is within it is evaluated.
+        const uint32_t from = token == level->header ? 1 : 0;
+        value = DeepEvaluateWithin(level, token->pool, token->text, TokenLength(token), from);
+    } else if ((value = EvaluatedText(level, token->pool, token->text, TokenLength(token))) != nullptr) {
         level->request->stats.evaluated++;
-    } else if (token->text[0] == '(') {
-        // A group that does not evaluate whole: the sub-expressions within it.
-        value = DeepEvaluateWithin(level, token->pool, token->text, TokenLength(token), 1);
     }
     if (value != nullptr) {
         token->form = FORM_EVAL;

@@ -277,16 +277,21 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
     uint32_t consumed = 0;
     if (!EvaluateText(level->request, joined, n, false, false, value, &consumed, ops)) return RES_OK;
     while (consumed > 0 && IsSpace(joined[consumed - 1])) consumed--;
+    // The token ends rise with k: walk them up to what was consumed.
+    uint32_t below = UINT32_MAX;   // the last token ending before it
     for (uint32_t k = 0; k < last - i; k++) {
-        if (endOf(k) == consumed) *covered = k + 1;
-    }
-    if (*covered == 0) {
-        // Not at a token boundary: the longest shorter prefix that evaluates whole.
-        for (uint32_t k = last - i; k-- > 1 && *covered == 0;) {
-            if (endOf(k) >= consumed) continue;
-            if (EvaluateText(level->request, joined, endOf(k), true, false, value, nullptr, ops)) *covered = k + 1;
-            break;
+        const uint32_t end = endOf(k);
+        if (end == consumed) {
+            *covered = k + 1;
+            return RES_OK;
         }
+        if (end > consumed) break;
+        below = k;
+    }
+    // Not at a token boundary: the longest shorter prefix that evaluates whole.
+    if (below != UINT32_MAX && below >= 1 &&
+        EvaluateText(level->request, joined, endOf(below), true, false, value, nullptr, ops)) {
+        *covered = below + 1;
     }
     return RES_OK;
 }
@@ -664,9 +669,10 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
                                          after == ';' || after == '|');
             }
             if (!found && group) {
-                // The group alone, where what follows it is not evaluated.
+                // The group alone, where what follows it is not evaluated (unless it is all that
+                // was tried).
                 const uint32_t end = GroupEnd(text, length, c == '(' ? i : i + 1);
-                if (end != 0 && EvaluateText(request, text + i, end - i, true, false, &value, nullptr, &ops)) {
+                if (end != 0 && end < length && EvaluateText(request, text + i, end - i, true, false, &value, nullptr, &ops)) {
                     consumed = end - i;
                     found = true;
                 }
