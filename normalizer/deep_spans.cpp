@@ -587,11 +587,19 @@ uint32_t GroupEnd(const char* text, uint32_t length, uint32_t i) {
 }
 
 // True when text[i..] can be evaluated to a string with an operation at all: an operator, a
-// member, an index, a cast, a pipe, a subexpression or an interpolation somewhere after it.
+// member, an index, a cast, a pipe, a subexpression, an interpolation or a command (a word where
+// a pipeline begins) somewhere in it.
 bool HasOperation(const char* text, uint32_t length) {
     bool dollar = false, quote = false;
     for (uint32_t i = 0; i < length; i++) {
         const char c = text[i];
+        if (((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) {
+            uint32_t k = i;
+            while (k > 0 && text[k - 1] == ' ') k--;
+            if (k == 0 || text[k - 1] == '(' || text[k - 1] == '|' || text[k - 1] == ';' || text[k - 1] == '{') return true;
+            while (i + 1 < length && IsNameByte(text[i + 1])) i++;
+            continue;
+        }
         switch (c) {
         case '+': case '*': case '/': case '%': case '[': case '|':
             return true;
