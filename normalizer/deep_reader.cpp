@@ -470,11 +470,36 @@ bool LineEndSeparates(const Tolerant* t) {
     return !EndsWithOperatorWord(b, end);
 }
 
+// The bytes the reading below only stores, outside quotes (0), in a single-quoted (1) and in a
+// double-quoted string (2): every byte but those that count, open verbatim text or a comment,
+// end a line or the text.
+struct TolerantPlainTable {
+    bool plain[3][256];
+    constexpr TolerantPlainTable() : plain() {
+        const char* const special[3] = {"'\"()[]{};\r\n#<@$", "'\r\n", "\"\r\n"};
+        for (int state = 0; state < 3; state++) {
+            for (int c = 1; c < 256; c++) plain[state][c] = true;
+            for (const char* k = special[state]; *k != '\0'; k++) plain[state][static_cast<uint8_t>(*k)] = false;
+        }
+    }
+};
+constexpr TolerantPlainTable kTolerantPlain;
+
 // Reads one statement from t->i with the tolerant rules into t->buffer; false without memory.
 bool ReadTolerantText(Tolerant* t) {
     t->buffer.length = 0;
     t->singleQuotes = t->doubleQuotes = t->parens = t->brackets = t->braces = 0;
     while (t->i < t->n && t->s[t->i] != '\0') {
+        // A run of bytes that are only stored is stored in one step.
+        const bool* plain = kTolerantPlain.plain[t->singleQuotes > 0 ? 1 : t->doubleQuotes > 0 ? 2 : 0];
+        uint32_t run = t->i;
+        while (run < t->n && plain[static_cast<uint8_t>(t->s[run])]) run++;
+        if (run > t->i) {
+            if (!TextAddAll(&t->buffer, t->s + t->i, run - t->i)) return false;
+            t->previous = t->s[run - 1];
+            t->i = run;
+            continue;
+        }
         const char c = t->s[t->i];
         const bool inQuotes = t->singleQuotes > 0 || t->doubleQuotes > 0;
         if (!inQuotes) {

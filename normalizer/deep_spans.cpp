@@ -20,12 +20,21 @@ inline bool TextIs(const char* text, const char* word) {
     return text[i] == '\0';
 }
 
+// After "=", "+=", "-=", "|", ";", "{", "}", "return" or "throw" (told by the first byte, as this
+// runs for every token).
 bool IsExpressionPosition(const char* previous) {
-    static const char* const kMarks[] = {"=", "+=", "-=", "|", ";", "{", "}", "return", "throw"};
-    for (const char* mark : kMarks) {
-        if (TextIs(previous, mark)) return true;
+    switch (previous[0]) {
+    case '=': case '|': case ';': case '{': case '}':
+        return previous[1] == '\0';
+    case '+': case '-':
+        return previous[1] == '=' && previous[2] == '\0';
+    case 'r':
+        return TextIs(previous, "return");
+    case 't':
+        return TextIs(previous, "throw");
+    default:
+        return false;
     }
-    return false;
 }
 
 // next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
