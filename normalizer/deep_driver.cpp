@@ -125,8 +125,9 @@ const char* TokenText(const TokenView* view, uint32_t i) { return i < view->coun
 bool IsIexName(const char* text) { return TextIs(text, "iex") || TextIs(text, "invoke-expression"); }
 
 // True when text ends with word, the word standing alone or after a "\" or "/" (a path).
-bool EndsWithCommand(const char* text, uint32_t length, const char* word) {
-    const uint32_t n = StrLen(word);
+template <uint32_t N>
+bool EndsWithCommand(const char* text, uint32_t length, const char (&word)[N]) {
+    const uint32_t n = N - 1;
     if (length < n) return false;
     for (uint32_t i = 0; i < n; i++) {
         if (text[length - n + i] != word[i]) return false;
@@ -464,14 +465,21 @@ bool FindFileWrite(DeepLevel* level, StatementText* st, TokenView* view, Block* 
         }
     } else {
         // A pipeline whose last element writes a file.
+        struct Writer {
+            const char* name;
+            uint32_t length;
+        };
+        static const Writer kWriters[] = {{"out-file", 8}, {"set-content", 11}};
         for (uint32_t k = n; k-- > 1 && !evaluated;) {
             const ScriptToken* token = view->tokens[k];
             const uint32_t length = TokenLength(token);
-            static const char* const kWriters[] = {"out-file", "set-content"};
-            for (const char* name : kWriters) {
-                const uint32_t m = StrLen(name);
+            if (length < 8 || (token->text[length - 1] != 'e' && token->text[length - 1] != 't')) continue;
+            for (const Writer& writer : kWriters) {
+                const uint32_t m = writer.length;
                 Span x = {0, 0, 0};
-                if (length < m || !TextIs(token->text + length - m, name) || !PipeBefore(view, k, length - m, &x)) continue;
+                if (length < m || !TextIs(token->text + length - m, writer.name) || !PipeBefore(view, k, length - m, &x)) {
+                    continue;
+                }
                 evaluated = EvaluateSpan(level, st, view, x, false, &value, &ops);
                 if (!evaluated) return false;
                 break;
