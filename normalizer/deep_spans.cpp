@@ -189,7 +189,12 @@ res TokenViewJoin(TokenView* view) {
         if (i > 0) joined[n++] = ' ';
         view->begins[i] = n;
         const uint32_t length = TokenLength(view->tokens[i]);
-        MemCopy(joined + n, view->tokens[i]->text, length);
+        const char* text = view->tokens[i]->text;
+        if (length <= 32) {
+            for (uint32_t k = 0; k < length; k++) joined[n + k] = text[k];   // most tokens are short
+        } else {
+            MemCopy(joined + n, text, length);
+        }
         n += length;
     }
     joined[n] = '\0';
@@ -638,6 +643,15 @@ bool HasOperation(const char* text, uint32_t length) {
     return dollar && quote;   // a double-quoted string may interpolate
 }
 
+// The bytes a sub-expression or a string can start at.
+struct StartTable {
+    bool start[256];
+    constexpr StartTable() : start() {
+        for (const char* c = "($@'\"[-"; *c != '\0'; c++) start[static_cast<uint8_t>(*c)] = true;
+    }
+};
+constexpr StartTable kStarts;
+
 }  // namespace
 
 char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_t length, uint32_t from) {
@@ -651,6 +665,9 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
     uint32_t copied = 0;
     bool failed = false;
     for (uint32_t i = from; i < length && !request->exhausted && !failed;) {
+        // Straight to the next byte that can start a sub-expression or a string.
+        while (i < length && !kStarts.start[static_cast<uint8_t>(text[i])]) i++;
+        if (i >= length) break;
         const char c = text[i];
         if (startSteps - request->stepsLeft > allowance) break;
         // The kinds of start: a group ("(", "$(", "@("), which stands alone wherever it is, and
