@@ -41,9 +41,6 @@ res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outTex
 // Emits a plain statement with evaluation (payloads, spans, tokens, bindings).
 res DeepEmitPlain(DeepLevel* level, ScriptNode* node);
 void DeepInitHooks(DeepLevel* level);
-// True when the strict tokenizer is sure to refuse the statement's text (a token past its bound,
-// parentheses too deep or closed unopened, a quote or parenthesis left open).
-bool DeepStrictTokenizerRefuses(const char* text, uint32_t length);
 
 // A list of tokens read once: the token records and, once joined, the text of all of them joined
 // by blanks with where each begins (begins[count]: where one after the last would begin).

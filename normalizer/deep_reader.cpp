@@ -1072,61 +1072,6 @@ res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool 
     return r;
 }
 
-// True when the strict tokenizer is sure to refuse the statement: a token would grow past its
-// TEXT_BUFFER_SIZE - 1 characters, parentheses nest deeper than it follows or close unopened, a
-// quote or parenthesis stays open. The same walk as its own, without making tokens: a long
-// statement it refuses (a function whose parameter block is one long group, say) is not tokenized
-// and parsed first for nothing.
-}  // namespace
-
-bool DeepStrictTokenizerRefuses(const char* text, uint32_t n) {
-    constexpr uint32_t kLongest = TEXT_BUFFER_SIZE - 1;
-    constexpr int32_t kDeepest = 19;   // the strict tokenizer's parenthesis depth
-    bool single = false, twin = false;
-    int32_t depth = 0;
-    uint32_t token = 0;   // characters of the token being collected
-    char previous = 0;
-    for (uint32_t i = 0; i < n; i++) {
-        const char c = text[i];
-        const char before = previous;
-        previous = c;
-        if (c == '`') continue;
-        if (before == '`' && (c == 'r' || c == 'n' || c == '"')) continue;
-        if (c == '\'' || c == '"' || single || twin || depth > 0) {
-            if (token >= kLongest + 1) return true;
-            token++;
-            if (c == '\'') {
-                single = !single;
-            } else if (c == '"') {
-                twin = !twin;
-            } else if (!single && !twin && c == '(') {
-                if (++depth > kDeepest) return true;
-            } else if (!single && !twin && c == ')' && --depth == 0) {
-                token = 0;
-            }
-            continue;
-        }
-        switch (c) {
-        case ' ': case '{': case '}': case ';':
-            token = 0;
-            break;
-        case '(':
-            token = 1;
-            depth = 1;
-            break;
-        case ')':
-            return true;
-        default:
-            if (token >= kLongest + 1) return true;
-            token++;
-            break;
-        }
-    }
-    return single || twin || depth > 0;
-}
-
-namespace {
-
 struct StrictSink {
     DeepLevel* level;
     OutputText* out;
@@ -1135,7 +1080,6 @@ struct StrictSink {
 // Builds, emits and writes one strictly read top-level statement; any failure is returned.
 res StrictStatement(DeepLevel* level, const char* text, uint32_t length, const char* source, uint32_t sourceLength,
                     OutputText* out) {
-    if (length > TEXT_BUFFER_SIZE && DeepStrictTokenizerRefuses(text, length)) return RES_FAIL;
     ScriptNode* node = nullptr;
     res r = BuildStatementNode(text, length, 0, &node);
     if (r != RES_OK) return r;

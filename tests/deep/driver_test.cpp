@@ -3,10 +3,6 @@
 // tolerant block, values that are never written, evaluation at any position.
 #include <string>
 
-#include <vector>
-
-#include "normalizer/deep_internal.h"
-#include "normalizer/tokenizer.h"
 #include "tests/deep/deep_fixture.h"
 
 namespace {
@@ -180,41 +176,6 @@ TEST_F(DeepDriverTest, EvaluatorRecursionBoundSetsTheNestingFlag) {
     ASSERT_EQ(Deep("$v = " + shallow + "\n", &out, &stats), RES_OK);
     EXPECT_EQ(stats.flags & DEEP_FLAG_NESTING, 0u);
     EXPECT_EQ(out, "$v = ab \n");
-}
-
-}  // namespace
-
-namespace {
-
-// A long statement the strict tokenizer refuses is told without tokenizing it; whatever the walk
-// says is refused, the tokenizer refuses (it may refuse more: a token of exactly its bound).
-TEST_F(DeepDriverTest, StrictRefusalToldAheadIsARefusal) {
-    std::vector<std::string> statements;
-    for (uint32_t n : {1000u, 1022u, 1023u, 1024u, 1025u, 1100u}) {
-        statements.push_back("write-host " + std::string(n, 'x'));
-        statements.push_back("write-host '" + std::string(n, 'y') + "'");
-        statements.push_back("function f(" + std::string(n / 2, ' ') + "$a" + std::string(n / 2, ' ') + ") { a }");
-        statements.push_back("write-host \"" + std::string(n, 'z') + "`\"`n\" x");
-        statements.push_back("write-host " + std::string(n, '`') + "x");
-        statements.push_back(std::string(n, ' ') + "write-host (a) " + std::string(n, 'w'));
-    }
-    for (int depth : {18, 19, 20}) {
-        statements.push_back("$v = " + std::string(depth, '(') + "1" + std::string(depth, ')') + std::string(1100, ' '));
-    }
-    statements.push_back("write-host a) " + std::string(1100, ' '));
-    statements.push_back("write-host 'open " + std::string(1100, ' '));
-    statements.push_back("write-host \"it's\" " + std::string(1100, ' ') + "'a'");
-    uint32_t told = 0;
-    for (const std::string& s : statements) {
-        SCOPED_TRACE(s.substr(0, 40) + " (" + std::to_string(s.size()) + " bytes)");
-        if (!DeepStrictTokenizerRefuses(s.data(), static_cast<uint32_t>(s.size()))) continue;
-        told++;
-        StatementText* st = nullptr;
-        const res r = CreateStatementText(s.data(), static_cast<uint32_t>(s.size()), &st);
-        if (r == RES_OK) DestroyStatementText(st);
-        EXPECT_NE(r, RES_OK);
-    }
-    EXPECT_GE(told, 12u);
 }
 
 }  // namespace
