@@ -71,9 +71,28 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     return RES_OK;
 }
 
-res HookExpressions(const EmitHooks* hooks, ScriptNode*, void* expressions) {
+res HookExpressions(const EmitHooks* hooks, ScriptNode* node, void* expressions) {
+    DeepLevel* level = static_cast<DeepLevel*>(hooks->context);
     uint32_t removed = 0;
-    return DeepEvaluateSpans(static_cast<DeepLevel*>(hooks->context), expressions, &removed);
+    if (node->statement != level->walked) return DeepEvaluateSpans(level, expressions, &removed);
+    // The list is the one rule B walked over already: only the starts up to its last span read
+    // anything new.
+    if (level->walkedUpTo == UINT32_MAX) return RES_OK;
+    return DeepEvaluateSpans(level, expressions, &removed, level->walkedUpTo);
+}
+
+// True when the plain emitter writes the tokens as its expressions, one for one: no lead
+// operator taken off, no parenthesised group cut into pieces.
+bool WrittenAsTheyAre(const TokenView* view) {
+    const ScriptToken* lead = view->tokens[0];
+    if (lead->size == 2 && (lead->text[0] == '$' || lead->text[0] == '&' || lead->text[0] == '.')) return false;
+    for (uint32_t i = 0; i < view->count; i++) {
+        const char* text = view->tokens[i]->text;
+        uint32_t k = 0;
+        while (text[k] == ' ') k++;
+        if (text[k] == '(' && TokenLength(view->tokens[i]) >= 10) return false;
+    }
+    return true;
 }
 
 res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
@@ -650,12 +669,20 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
         }
     }
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
-    uint32_t removed = 0;
-    r = DeepEvaluateSpansOver(level, st->tokens, &view, &removed);
+    uint32_t removed = 0, last = UINT32_MAX;
+    r = DeepEvaluateSpansOver(level, st->tokens, &view, &removed, UINT32_MAX, &last);
+    const bool asTheyAre = r == RES_OK && WrittenAsTheyAre(&view);
     TokenViewRelease(&view);
     if (r != RES_OK) return r;
     st->tokenCount -= removed;
-    return EmitPlainStatementWith(node, &level->hooks);
+    const StatementText* savedWalked = level->walked;
+    const uint32_t savedUpTo = level->walkedUpTo;
+    level->walked = asTheyAre ? st : nullptr;
+    level->walkedUpTo = last;
+    r = EmitPlainStatementWith(node, &level->hooks);
+    level->walked = savedWalked;
+    level->walkedUpTo = savedUpTo;
+    return r;
 }
 
 void DeepInitHooks(DeepLevel* level) {

@@ -32,6 +32,11 @@ struct DeepLevel {
     EmitHooks hooks;
     DeepSource source;
     const ScriptToken* header;   // a construct's header token being written: evaluated within, kept in its brackets
+    // The plain statement whose tokens rule B has walked and that the emitter writes as they are
+    // (no group cut, no lead operator), and the last index that walk replaced (UINT32_MAX: none):
+    // walking the same list again can only find more at or before it.
+    const StatementText* walked;
+    uint32_t walkedUpTo;
 };
 
 // Deep-normalizes 8-bit text at this level into a MemAlloc text.
@@ -79,10 +84,13 @@ char* DeepWrittenValue(DeepRequest* request, void* pool, const EvalValue* value,
 // was replaced. The evaluator's work on one text is bounded in proportion to it.
 char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_t length, uint32_t from);
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value;
-// *removed receives how many tokens were taken out of the list.
-res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed);
-// The same over a view of the list already gathered (kept in step with the list).
-res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* view, uint32_t* removed);
+// *removed receives how many tokens were taken out of the list. Only starts at indexes up to
+// upTo are tried (UINT32_MAX: all), until a span is replaced; after one, all that follow.
+res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed, uint32_t upTo = UINT32_MAX);
+// The same over a view of the list already gathered (kept in step with the list); *lastReplaced
+// receives the index of the last token that stands for a span (UINT32_MAX: none).
+res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* view, uint32_t* removed, uint32_t upTo,
+                          uint32_t* lastReplaced);
 
 // The source of the top-level statement: set before it is built and emitted, released after.
 void DeepSourceBegin(DeepLevel* level, const char* bytes, uint32_t length, StatementText* top);

@@ -249,14 +249,15 @@ char* DeepWrittenValue(DeepRequest* request, void* pool, const EvalValue* value,
     return text[0] != '\0' ? text : nullptr;
 }
 
-res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
+res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed, uint32_t upTo) {
     *removed = 0;
     uint32_t count = 0;
     res r = ListCount(expressions, &count);
     if (r != RES_OK || count < 2 || level->request->exhausted) return r;
     TokenView view;
     if ((r = TokenViewGather(&view, expressions, count)) != RES_OK) return r;
-    r = DeepEvaluateSpansOver(level, expressions, &view, removed);
+    uint32_t last = 0;
+    r = DeepEvaluateSpansOver(level, expressions, &view, removed, upTo, &last);
     TokenViewRelease(&view);
     return r;
 }
@@ -376,8 +377,10 @@ res ArgumentSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** valu
 
 }  // namespace
 
-res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn, uint32_t* removed) {
+res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn, uint32_t* removed, uint32_t upTo,
+                          uint32_t* lastReplaced) {
     *removed = 0;
+    *lastReplaced = UINT32_MAX;
     TokenView& view = *viewIn;
     res r = RES_OK;
     bool command = false;   // the pipeline element the token is in begins with a command's name
@@ -385,11 +388,12 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         ScriptToken* first = view.tokens[i];
         EvalValue* value = nullptr;
         uint32_t ops = 0, covered = 0;
+        const bool tried = i <= upTo;
         if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
             const char c = first->text[0];
             command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '&' || (c == '.' && first->text[1] == '\0');
-            r = ExpressionSpan(level, view, i, &value, &ops, &covered);
-        } else if (command) {
+            if (tried) r = ExpressionSpan(level, view, i, &value, &ops, &covered);
+        } else if (command && tried) {
             // A command's arguments (an expression's operands are rule B's).
             r = ArgumentSpan(level, view, i, &value, &ops, &covered);
         }
@@ -419,6 +423,9 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         if (r != RES_OK) break;
         TokenViewDrop(&view, i + 1, covered - 1);
         *removed += covered - 1;
+        *lastReplaced = i;
+        // What follows a replaced token reads it in its new form: everything after is tried.
+        upTo = UINT32_MAX;
         level->request->stats.evaluated++;
     }
     return r;
