@@ -131,7 +131,7 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
 // The text of tokens [from, to) of the view joined by blanks: a slice of its joined text (not
 // NUL-terminated); null without memory.
 const char* JoinTokens(DeepRequest* request, TokenView* view, uint32_t from, uint32_t to, uint32_t* outLength) {
-    if (const res r = TokenViewJoinTo(view, to); r != RES_OK) {
+    if (const res r = TokenViewJoin(view); r != RES_OK) {
         DeepNoteFailure(request, r);
         return nullptr;
     }

@@ -55,8 +55,6 @@ struct TokenView {
     uint32_t* begins;        // valid once joined
     char* joined;            // MemAlloc; null until TokenViewJoin
     uint32_t joinedLength;
-    uint32_t joinedCount;    // tokens joined so far (begins[joinedCount]: where the next begins)
-    uint32_t joinedCapacity;
     uint32_t count;
     ScriptToken* inlineTokens[TOKEN_VIEW_INLINE];
     uint32_t inlineBegins[TOKEN_VIEW_INLINE + 1];
@@ -65,9 +63,8 @@ struct TokenView {
 inline uint32_t TokenLength(const ScriptToken* token) { return token->size - 1; }
 // Reads the first count elements of a host list of tokens into the view (one ListGet each).
 res TokenViewGather(TokenView* view, void* list, uint32_t count);
-// Builds the joined text and the begins of all tokens, or of the first `end` (extended later).
+// Builds the joined text and the begins (once).
 res TokenViewJoin(TokenView* view);
-res TokenViewJoinTo(TokenView* view, uint32_t end);
 void TokenViewRelease(TokenView* view);
 
 // The value as written: each character narrowed to its low byte, NUL and CR removed, LF a blank;

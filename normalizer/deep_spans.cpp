@@ -1,8 +1,7 @@
 // Rule B of the deep normalizer: spans of a plain statement's tokens that evaluate to a string
 // become one expression with that value. The tokens are read once into a view (texts, lengths
 // and their places in the joined text), each candidate start is first tested on the view alone,
-// and the joined text is built once per list, as far as a start that may cover more than itself
-// needs it.
+// and the joined text is built once per list, only when a start may cover more than itself.
 #include "normalizer/deep_internal.h"
 #include "normalizer/evaluator.h"
 
@@ -155,8 +154,6 @@ res TokenViewGather(TokenView* view, void* list, uint32_t count) {
     view->count = 0;
     view->joined = nullptr;
     view->joinedLength = 0;
-    view->joinedCount = 0;
-    view->joinedCapacity = 0;
     view->tokens = view->inlineTokens;
     view->begins = view->inlineBegins;
     if (count > TOKEN_VIEW_INLINE) {
@@ -180,26 +177,15 @@ res TokenViewGather(TokenView* view, void* list, uint32_t count) {
     return RES_OK;
 }
 
-res TokenViewJoinTo(TokenView* view, uint32_t end) {
-    if (end > view->count) end = view->count;
-    if (view->joined != nullptr && view->joinedCount >= end) return RES_OK;
-    const uint32_t from = view->joined != nullptr ? view->joinedCount : 0;
-    uint64_t size = view->joined != nullptr ? view->joinedLength + 1ull : 1;
-    for (uint32_t i = from; i < end; i++) size += TokenLength(view->tokens[i]) + 1;
+res TokenViewJoin(TokenView* view) {
+    if (view->joined != nullptr) return RES_OK;
+    uint64_t size = 1;
+    for (uint32_t i = 0; i < view->count; i++) size += TokenLength(view->tokens[i]) + 1;
     if (size > UINT32_MAX / 2) return RES_TOO_LONG;
-    if (view->joined == nullptr || size > view->joinedCapacity) {
-        // Room for what is asked, and as much again for what a later start may ask.
-        const uint64_t capacity = view->joined == nullptr ? size : (size > 2ull * view->joinedCapacity ? size : 2ull * view->joinedCapacity);
-        char* bigger = static_cast<char*>(MemAlloc(capacity));
-        if (bigger == nullptr) return RES_NO_MEMORY;
-        if (view->joined != nullptr) MemCopy(bigger, view->joined, view->joinedLength + 1ull);
-        MemFree(view->joined);
-        view->joined = bigger;
-        view->joinedCapacity = static_cast<uint32_t>(capacity);
-    }
-    char* joined = view->joined;
-    uint32_t n = from > 0 ? view->joinedLength : 0;
-    for (uint32_t i = from; i < end; i++) {
+    char* joined = static_cast<char*>(MemAlloc(size));
+    if (joined == nullptr) return RES_NO_MEMORY;
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < view->count; i++) {
         if (i > 0) joined[n++] = ' ';
         view->begins[i] = n;
         const uint32_t length = TokenLength(view->tokens[i]);
@@ -212,13 +198,11 @@ res TokenViewJoinTo(TokenView* view, uint32_t end) {
         n += length;
     }
     joined[n] = '\0';
-    view->begins[end] = end > 0 ? n + 1 : 0;   // where the token after these would begin
+    view->begins[view->count] = n + 1;   // where a token after the last would begin
+    view->joined = joined;
     view->joinedLength = n;
-    view->joinedCount = end;
     return RES_OK;
 }
-
-res TokenViewJoin(TokenView* view) { return TokenViewJoinTo(view, view->count); }
 
 void TokenViewRelease(TokenView* view) {
     if (view->tokens != view->inlineTokens) MemFree(view->tokens);
@@ -236,9 +220,7 @@ void TokenViewDrop(TokenView* view, uint32_t at, uint32_t n) {
     const uint32_t after = view->count - at - n;
     MemMove(view->tokens + at, view->tokens + at + n, static_cast<uint64_t>(after) * sizeof(ScriptToken*));
     if (view->joined != nullptr) {
-        // The entries dropped are joined (a span was evaluated over them).
         MemMove(view->begins + at, view->begins + at + n, (static_cast<uint64_t>(after) + 1) * sizeof(uint32_t));
-        view->joinedCount -= n;
     }
     view->count -= n;
 }
@@ -292,9 +274,9 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
     if (!StartsSpan(level, first->text, firstLength, following->text)) return RES_OK;
     // A complete value followed by what cannot go on with it covers only itself.
     if (IsClosedValue(first->text, firstLength) && !MayContinue(following->text, TokenLength(following))) return RES_OK;
+    if (const res r = TokenViewJoin(&view); r != RES_OK) return r;
     // Up to the bound of tokens, joined by blanks, with where each ends.
     const uint32_t last = view.count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : view.count;
-    if (const res r = TokenViewJoinTo(&view, last); r != RES_OK) return r;
     const uint32_t base = view.begins[i];
     if (view.begins[last] - base > DEEP_MAX_VALUE) return RES_OK;
     const char* joined = view.joined + base;
@@ -379,7 +361,7 @@ res ArgumentSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** valu
     }
     uint32_t end = i + 2;
     while (end < view.count && end - i < DEEP_MAX_SPAN_TOKENS && GluedPostfix(view.tokens[end]->text)) end++;
-    if (const res r = TokenViewJoinTo(&view, end); r != RES_OK) return r;
+    if (const res r = TokenViewJoin(&view); r != RES_OK) return r;
     const uint32_t base = view.begins[i];
     for (uint32_t k = end; k >= i + 2 && !level->request->exhausted; k--) {
         const uint32_t n = view.begins[k] - 1 - base;
