@@ -37,6 +37,12 @@ bool IsExpressionPosition(const char* previous) {
     }
 }
 
+// A variable whose value the evaluator knows, so that an expression may begin with it (the one
+// place that decides it for every kind of start).
+bool KnownVariable(DeepLevel* level, const char* name, uint32_t length) {
+    return FindBinding(level->request, name, length) != nullptr;
+}
+
 // next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
 // "$(" arrive as "@" or "$" followed by a token that begins with "(".
 bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char* next) {
@@ -53,7 +59,7 @@ bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char*
     if (c == '$') {
         uint32_t k = 1;
         while (t[k] != '\0' && ((t[k] >= 'a' && t[k] <= 'z') || (t[k] >= '0' && t[k] <= '9') || t[k] == '_')) k++;
-        return k > 1 && FindBinding(level->request, t + 1, k - 1) != nullptr;
+        return k > 1 && KnownVariable(level, t + 1, k - 1);
     }
     return false;
 }
@@ -333,7 +339,7 @@ bool StartsArgument(DeepLevel* level, const char* text, uint32_t length, const c
     if (c == '$') {
         uint32_t k = 1;
         while (k < length && IsNameByte(text[k])) k++;
-        return k > 1 && FindBinding(level->request, text + 1, k - 1) != nullptr;
+        return k > 1 && KnownVariable(level, text + 1, k - 1);
     }
     return false;
 }
@@ -690,7 +696,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
             } else if (c == '$') {
                 uint32_t k = i + 1;
                 while (k < length && IsNameByte(text[k])) k++;
-                candidate = k > i + 1 && FindBinding(request, text + i + 1, k - i - 1) != nullptr &&
+                candidate = k > i + 1 && KnownVariable(level, text + i + 1, k - i - 1) &&
                             MayContinue(text + k, length - k);
             } else {
                 candidate = true;
