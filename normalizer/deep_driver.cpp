@@ -30,29 +30,12 @@ inline bool TextIs(const char* text, const char* word) {
     return text[i] == '\0';
 }
 
-// The value as written: each character narrowed to its low byte, NUL and CR removed, LF a blank.
-char* NarrowValue(void* pool, const uint16_t* chars, uint32_t length) {
-    char* out = static_cast<char*>(PoolAlloc(pool, length + 1));
-    if (out == nullptr) return nullptr;
-    uint32_t n = 0;
-    for (uint32_t i = 0; i < length; i++) {
-        const char c = static_cast<char>(chars[i] & 0xFF);
-        if (c == '\0' || c == '\r') continue;
-        out[n++] = c == '\n' ? ' ' : c;
-    }
-    out[n] = '\0';
-    return out;
-}
-
 // A string value of at least one operation, narrowed into pool; null otherwise.
 char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t length) {
     EvalValue* value = nullptr;
     uint32_t ops = 0;
     if (!EvaluateText(level->request, text, length, true, false, &value, nullptr, &ops)) return nullptr;
-    if (ops == 0 || value->kind != EVAL_STRING || value->length == 0) return nullptr;   // an empty value hides text
-    char* narrowed = NarrowValue(pool, value->chars, value->length);
-    if (narrowed == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
-    return narrowed;
+    return DeepWrittenValue(level->request, pool, value, ops);
 }
 
 bool CanStartExpression(const char* text) {
@@ -73,148 +56,45 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     }
     if (r != RES_OK) return r;
     if (token->form != FORM_PLAIN || token->size < 6 || !CanStartExpression(token->text)) return RES_OK;
-    char* value = EvaluatedText(level, token->pool, token->text, token->size - 1);
+    if (DeepIsBareToken(token->text, TokenLength(token))) return RES_OK;
+    char* value = nullptr;
+    if (token->text[0] == '(') {
+        // A group: whole, or else the sub-expressions within it; a construct's header keeps its
+        // brackets, only what is within it is evaluated.
+        const uint32_t from = token == level->header ? 1 : 0;
+        value = DeepEvaluateWithin(level, token->pool, token->text, TokenLength(token), from);
+    } else if ((value = EvaluatedText(level, token->pool, token->text, TokenLength(token))) != nullptr) {
+        level->request->stats.evaluated++;
+    }
     if (value != nullptr) {
         token->form = FORM_EVAL;
         token->result = value;
-        level->request->stats.evaluated++;
     }
     return RES_OK;
 }
 
-bool IsExpressionPosition(const char* previous) {
-    static const char* const kMarks[] = {"=", "+=", "-=", "|", ";", "{", "}", "return", "throw"};
-    for (const char* mark : kMarks) {
-        if (TextIs(previous, mark)) return true;
-    }
-    return false;
-}
-
-// next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
-// "$(" arrive as "@" or "$" followed by a token that begins with "(".
-bool StartsSpan(DeepLevel* level, const char* text, const char* next) {
-    uint32_t i = 0;
-    while (text[i] == ' ') i++;
-    const char* t = text + i;
-    const char c = t[0];
-    if (c == '\'' || c == '"' || c == '(' || c == '[') return true;
-    if ((c == '@' || c == '$') && t[1] == '(') return true;
-    if (c == '@' && (t[1] == '\'' || t[1] == '"')) return true;   // a here-string is a quoted literal
-    if ((c == '@' || c == '$') && t[1] == '\0' && next != nullptr && next[0] == '(') return true;
-    if (c == '-') {
-        return (StrLen(t) >= 5 && (t[1] == 'j' || t[1] == 'J')) || (StrLen(t) >= 6 && (t[1] == 's' || t[1] == 'S'));
-    }
-    if (c == '$') {
-        uint32_t n = 1;
-        while (t[n] != '\0' && ((t[n] >= 'a' && t[n] <= 'z') || (t[n] >= '0' && t[n] <= '9') || t[n] == '_')) n++;
-        return (n > 1 && FindBinding(level->request, t + 1, n - 1) != nullptr) || (DeepConstantReference(t + 1) && (next == nullptr || next[0] != '='));
-    }
-    // A call of a function the script defines; a split group's first piece may hold more words.
-    if (level->request->calls == nullptr) return false;
-    uint32_t w = 0;
-    while (t[w] != '\0' && t[w] != ' ') w++;
-    return DeepFindFunction(level->request, t, w) != nullptr;
-}
-
-// Rule B over a list of tokens: each evaluated span becomes its first token with the value.
-res EvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed) {
-    *removed = 0;
-    uint32_t count = 0;
-    res r = ListCount(expressions, &count);
-    if (r != RES_OK) return r;
-    for (uint32_t i = 0; i + 1 < count && !level->request->exhausted; i++) {
-        void* element = nullptr;
-        if ((r = ListGet(expressions, i, &element)) != RES_OK) return r;
-        ScriptToken* first = static_cast<ScriptToken*>(element);
-        if (i > 0) {
-            void* before = nullptr;
-            if ((r = ListGet(expressions, i - 1, &before)) != RES_OK) return r;
-            if (!IsExpressionPosition(static_cast<ScriptToken*>(before)->text)) continue;
-        }
-        void* following = nullptr;
-        if ((r = ListGet(expressions, i + 1, &following)) != RES_OK) return r;
-        if (!StartsSpan(level, first->text, static_cast<ScriptToken*>(following)->text)) continue;
-        // Join up to the bound of tokens with blanks, remembering where each ends.
-        const uint32_t last = count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : count;
-        uint64_t size = 0;
-        for (uint32_t k = i; k < last; k++) {
-            void* e = nullptr;
-            if ((r = ListGet(expressions, k, &e)) != RES_OK) return r;
-            size += StrLen(static_cast<ScriptToken*>(e)->text) + 1;
-        }
-        if (size > DEEP_MAX_VALUE) continue;
-        char* joined = static_cast<char*>(MemAlloc(size + 1));
-        uint32_t* ends = static_cast<uint32_t*>(MemAlloc((last - i) * sizeof(uint32_t)));
-        if (joined == nullptr || ends == nullptr) {
-            MemFree(joined);
-            MemFree(ends);
-            return RES_NO_MEMORY;
-        }
-        uint32_t n = 0;
-        for (uint32_t k = i; k < last; k++) {
-            void* e = nullptr;
-            ListGet(expressions, k, &e);
-            const char* text = static_cast<ScriptToken*>(e)->text;
-            const uint32_t len = StrLen(text);
-            if (k > i) joined[n++] = ' ';
-            MemCopy(joined + n, text, len);
-            n += len;
-            ends[k - i] = n;
-        }
-        joined[n] = '\0';
-        EvalValue* value = nullptr;
-        uint32_t consumed = 0, ops = 0;
-        uint32_t covered = 0;
-        if (EvaluateText(level->request, joined, n, false, false, &value, &consumed, &ops)) {
-            while (consumed > 0 && IsSpace(joined[consumed - 1])) consumed--;
-            for (uint32_t k = 0; k < last - i; k++) {
-                if (ends[k] == consumed) covered = k + 1;
-            }
-            if (covered == 0) {
-                // Not at a token boundary: the longest shorter prefix that evaluates whole.
-                for (uint32_t k = last - i; k-- > 1 && covered == 0;) {
-                    if (ends[k] >= consumed) continue;
-                    if (EvaluateText(level->request, joined, ends[k], true, false, &value, nullptr, &ops)) covered = k + 1;
-                    break;
-                }
-            }
-        }
-        char* text = nullptr;
-        if (covered >= 2 && ops > 0 && value->kind == EVAL_STRING && value->length > 0) {
-            text = NarrowValue(first->pool, value->chars, value->length);
-            if (text == nullptr) DeepNoteFailure(level->request, RES_NO_MEMORY);
-        }
-        MemFree(joined);
-        MemFree(ends);
-        if (text == nullptr) continue;
-        // The token now stands for the whole span: its text is the value too, kept from
-        // looking like a parenthesised group that the plain emitter would cut again.
-        uint32_t lead = 0;
-        while (text[lead] == ' ') lead++;
-        const uint32_t valueLength = StrLen(text);
-        char* tokenText = static_cast<char*>(PoolAlloc(first->pool, valueLength + 2));
-        if (tokenText == nullptr) return RES_NO_MEMORY;
-        const uint32_t shift = text[lead] == '(' ? 1 : 0;
-        if (shift) tokenText[0] = '\x1f';
-        MemCopy(tokenText + shift, text, valueLength + 1);
-        first->text = tokenText;
-        first->size = valueLength + shift + 1;
-        first->reading = 0;
-        first->result = text;
-        first->form = FORM_EVAL;
-        for (uint32_t k = 1; k < covered; k++) {
-            if ((r = ListRemove(expressions, i + 1)) != RES_OK) return r;
-        }
-        count -= covered - 1;
-        *removed += covered - 1;
-        level->request->stats.evaluated++;
-    }
-    return RES_OK;
-}
-
-res HookExpressions(const EmitHooks* hooks, ScriptNode*, void* expressions) {
+res HookExpressions(const EmitHooks* hooks, ScriptNode* node, void* expressions) {
+    DeepLevel* level = static_cast<DeepLevel*>(hooks->context);
     uint32_t removed = 0;
-    return EvaluateSpans(static_cast<DeepLevel*>(hooks->context), expressions, &removed);
+    if (node->statement != level->walked) return DeepEvaluateSpans(level, expressions, &removed);
+    // The list is the one rule B walked over already: only the starts up to its last span read
+    // anything new.
+    if (level->walkedUpTo == UINT32_MAX) return RES_OK;
+    return DeepEvaluateSpans(level, expressions, &removed, level->walkedUpTo);
+}
+
+// True when the plain emitter writes the tokens as its expressions, one for one: no lead
+// operator taken off, no parenthesised group cut into pieces.
+bool WrittenAsTheyAre(const TokenView* view) {
+    const ScriptToken* lead = view->tokens[0];
+    if (lead->size == 2 && (lead->text[0] == '$' || lead->text[0] == '&' || lead->text[0] == '.')) return false;
+    for (uint32_t i = 0; i < view->count; i++) {
+        const char* text = view->tokens[i]->text;
+        uint32_t k = 0;
+        while (text[k] == ' ') k++;
+        if (text[k] == '(' && TokenLength(view->tokens[i]) >= 10) return false;
+    }
+    return true;
 }
 
 res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
@@ -226,7 +106,14 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
         level->request->stats.flags |= DEEP_FLAG_NESTING;
         return RES_FAIL;
     }
+    // In a payload the strict reading that leaves tokens after a construct's last block (a
+    // statement on the same line, a finally block, a second catch) is not the whole text: the
+    // tolerant reader reads them as further statements and clauses.
+    if (construct && level->level > 0 && node->statement->cursor < node->statement->tokenCount) return RES_FAIL;
     if (construct) level->blocks++;
+    const ScriptToken* const savedHeader = level->header;
+    if (node->kind == NODE_IF) level->header = node->ifElse.condition;
+    if (node->kind == NODE_FOREACH) level->header = node->foreachLoop.header;
     res r = RES_FAIL;
     switch (node->kind) {
     case NODE_PLAIN: r = DeepEmitPlain(level, node); break;
@@ -240,54 +127,41 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
         break;
     default: break;
     }
+    level->header = savedHeader;
     if (construct) level->blocks--;
     if (r == RES_OK) level->request->stats.statements++;
     return r;
 }
 
-// The text of tokens from..to of a statement joined by blanks, in a MemAlloc block.
-char* JoinTokens(DeepRequest* request, StatementText* st, uint32_t from, uint32_t to, uint32_t* outLength) {
-    uint64_t size = 1;
-    for (uint32_t k = from; k < to; k++) {
-        void* e = nullptr;
-        if (ListGet(st->tokens, k, &e) != RES_OK) return nullptr;
-        size += StrLen(static_cast<ScriptToken*>(e)->text) + 1;
-    }
-    char* joined = static_cast<char*>(MemAlloc(size));
-    if (joined == nullptr) {
-        DeepNoteFailure(request, RES_NO_MEMORY);
+// The text of tokens [from, to) of the view joined by blanks: a slice of its joined text (not
+// NUL-terminated); null without memory.
+const char* JoinTokens(DeepRequest* request, TokenView* view, uint32_t from, uint32_t to, uint32_t* outLength) {
+    if (const res r = TokenViewJoin(view); r != RES_OK) {
+        DeepNoteFailure(request, r);
         return nullptr;
     }
-    uint32_t n = 0;
-    for (uint32_t k = from; k < to; k++) {
-        void* e = nullptr;
-        ListGet(st->tokens, k, &e);
-        const char* text = static_cast<ScriptToken*>(e)->text;
-        const uint32_t len = StrLen(text);
-        if (k > from) joined[n++] = ' ';
-        MemCopy(joined + n, text, len);
-        n += len;
-    }
-    joined[n] = '\0';
-    *outLength = n;
-    return joined;
+    *outLength = to > from ? view->begins[to] - 1 - view->begins[from] : 0;
+    return view->joined + (to > from ? view->begins[from] : 0);
 }
 
-const char* TokenText(StatementText* st, uint32_t i) {
-    void* e = nullptr;
-    if (i >= st->tokenCount || ListGet(st->tokens, i, &e) != RES_OK) return "";
-    return static_cast<ScriptToken*>(e)->text;
-}
+const char* TokenText(const TokenView* view, uint32_t i) { return i < view->count ? view->tokens[i]->text : ""; }
 
 bool IsIexName(const char* text) { return TextIs(text, "iex") || TextIs(text, "invoke-expression"); }
 
-// True when the callee token evaluates, ignoring case, to iex or invoke-expression.
-bool CalleeIsIex(DeepLevel* level, const char* text) {
-    if (IsIexName(text)) return true;
-    EvalValue* value = nullptr;
-    uint32_t ops = 0;
-    if (!EvaluateText(level->request, text, StrLen(text), true, false, &value, nullptr, &ops)) return false;
-    if (value->kind != EVAL_STRING || value->length > 17) return false;
+// True when text ends with word, the word standing alone or after a "\" or "/" (a path).
+template <uint32_t N>
+bool EndsWithCommand(const char* text, uint32_t length, const char (&word)[N]) {
+    const uint32_t n = N - 1;
+    if (length < n) return false;
+    for (uint32_t i = 0; i < n; i++) {
+        if (text[length - n + i] != word[i]) return false;
+    }
+    return length == n || text[length - n - 1] == '\\' || text[length - n - 1] == '/';
+}
+
+// True when the value is a string that reads, ignoring case, as iex or invoke-expression.
+bool IsIexValue(const EvalValue* value) {
+    if (value->kind != EVAL_STRING || value->length == 0 || value->length > 17) return false;
     char name[20];
     for (uint32_t i = 0; i < value->length; i++) {
         const uint16_t c = value->chars[i];
@@ -297,9 +171,19 @@ bool CalleeIsIex(DeepLevel* level, const char* text) {
     return IsIexName(name);
 }
 
+// True when the callee token evaluates, ignoring case, to iex or invoke-expression.
+bool CalleeIsIex(DeepLevel* level, const ScriptToken* token) {
+    if (IsIexName(token->text)) return true;
+    EvalValue* value = nullptr;
+    uint32_t ops = 0;
+    if (!EvaluateText(level->request, token->text, TokenLength(token), true, false, &value, nullptr, &ops)) return false;
+    return IsIexValue(value);
+}
+
 bool IsEncodedOption(const char* text) {
     static const char kOption[] = "-encodedcommand";
     const uint32_t n = StrLen(text);
+    if (TextIs(text, "-ec")) return true;
     if (n < 2 || n > sizeof kOption - 1) return false;
     for (uint32_t i = 0; i < n; i++) {
         if (text[i] != kOption[i]) return false;
@@ -307,77 +191,147 @@ bool IsEncodedOption(const char* text) {
     return true;
 }
 
-// The payload of an iex or encoded-command statement, as 8-bit text in a MemAlloc block.
-bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* payloadLength, bool* encoded) {
-    const uint32_t n = st->tokenCount;
-    uint32_t from = 0, to = 0;
-    *encoded = false;
-    const char* t0 = TokenText(st, 0);
-    if (IsIexName(t0) && n >= 2) {
-        from = 1;
-        to = n;
-    } else if ((TextIs(t0, "&") || TextIs(t0, ".")) && n >= 3 && CalleeIsIex(level, TokenText(st, 1))) {
-        from = 2;
-        to = n;
-    } else if (TextIs(t0, "powershell") || TextIs(t0, "powershell.exe") || TextIs(t0, "pwsh") ||
-               TextIs(t0, "pwsh.exe")) {
-        for (uint32_t k = 1; k + 1 < n; k++) {
-            if (IsEncodedOption(TokenText(st, k))) {
-                from = k + 1;
-                to = k + 2;
-                *encoded = true;
-                break;
-            }
-        }
-    } else {
-        for (uint32_t k = 1; k + 1 < n; k++) {
-            if (!TextIs(TokenText(st, k), "|")) continue;
-            const char* next = TokenText(st, k + 1);
-            const bool iex = (k + 2 == n && IsIexName(next)) ||
-                             (k + 3 == n && (TextIs(next, "&") || TextIs(next, ".")) &&
-                              CalleeIsIex(level, TokenText(st, k + 2)));
-            if (iex) {
-                from = 0;
-                to = k;
-            }
-            break;
+// Where an expression of a statement lies: tokens [from, to) less `cut` bytes at the end of the
+// last one (a "|" and what follows it glued to that token).
+struct Span {
+    uint32_t from, to, cut;
+};
+
+// True when the "|" at offset `at` of the token is outside its quotes and parentheses.
+bool OutsideQuotes(const char* text, uint32_t at) {
+    char quote = 0;
+    int32_t parens = 0;
+    for (uint32_t i = 0; i < at; i++) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            parens++;
+        } else if (c == ')') {
+            parens--;
         }
     }
-    if (to <= from) return false;
+    return quote == 0 && parens == 0;
+}
+
+// The "|" right before the command that starts at offset `start` of token k (the tokenizer
+// glues a "|" to its neighbours: -join''|iex, )|IEX, ''|&): outside quotes, parentheses and
+// braces, with something before it. *x receives the expression the pipeline starts with.
+bool PipeBefore(const TokenView* view, uint32_t k, uint32_t start, Span* x) {
+    uint32_t at = 0, holder = 0;
+    if (start > 0) {
+        holder = k;
+        at = start - 1;
+    } else {
+        if (k == 0) return false;
+        holder = k - 1;
+        at = TokenLength(view->tokens[holder]) - 1;
+    }
+    const char* text = view->tokens[holder]->text;
+    if (text[at] != '|' || (at > 0 && text[at - 1] == '|') || !OutsideQuotes(text, at)) return false;
+    int32_t braces = 0;
+    for (uint32_t i = 0; i < holder; i++) {
+        const char* t = view->tokens[i]->text;
+        if (t[0] == '{' && t[1] == '\0') braces++;
+        if (t[0] == '}' && t[1] == '\0') braces--;
+    }
+    if (braces != 0) return false;
+    if (at == 0) {
+        if (holder == 0) return false;
+        *x = {0, holder, 0};
+    } else {
+        *x = {0, holder + 1, TokenLength(view->tokens[holder]) - at};
+    }
+    return true;
+}
+
+// Tokens [from, to) without the ";" tokens that end them.
+Span WithoutSeparators(const TokenView* view, uint32_t from, uint32_t to) {
+    while (to > from && TextIs(view->tokens[to - 1]->text, ";")) to--;
+    return {from, to, 0};
+}
+
+// Evaluates the expression whole: from its source bytes where they may read differently from its
+// tokens (a string across lines, a backtick escape), else from the tokens.
+bool EvaluateSpan(DeepLevel* level, StatementText* st, TokenView* view, Span x, bool allowBinding, EvalValue** value,
+                  uint32_t* ops) {
+    if (x.to <= x.from || level->request->exhausted) return false;
+    const char* bytes = nullptr;
     uint32_t length = 0;
-    char* joined = JoinTokens(level->request, st, from, to, &length);
-    if (joined == nullptr) return false;
-    EvalValue* value = nullptr;
-    uint32_t ops = 0;
-    bool ok = false;
-    uint16_t* chars = nullptr;
-    uint32_t count = 0;
-    if (*encoded) {
-        uint16_t* wide = static_cast<uint16_t*>(DeepAlloc(level->request, static_cast<uint64_t>(length) * 2 + 2));
-        uint8_t* bytes = nullptr;
-        uint32_t byteCount = 0;
-        if (wide != nullptr) {
-            uint32_t w = 0;
-            for (uint32_t i = 0; i < length; i++) {
-                if (joined[i] != '\'' && joined[i] != '"') wide[w++] = static_cast<uint8_t>(joined[i]);
-            }
-            if (DecodeBase64(level->request, wide, w, &bytes, &byteCount) && byteCount >= 2) {
-                chars = static_cast<uint16_t*>(DeepAlloc(level->request, byteCount + 2));
-                if (chars != nullptr) {
-                    count = byteCount / 2;
-                    for (uint32_t i = 0; i < count; i++) chars[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-                    ok = true;
-                }
-            }
+    if (DeepSourceDiffers(level) && DeepSourceOf(level, st, view, x.from, x.to, &bytes, &length)) {
+        bool ok = true;
+        if (x.cut > 0) {
+            // The glued tail is written in the source as it is in the token.
+            ok = length >= x.cut && bytes[length - x.cut] == '|';
+            length -= ok ? x.cut : 0;
         }
-    } else if (EvaluateText(level->request, joined, length, true, false, &value, nullptr, &ops) &&
-               (value->kind == EVAL_STRING || value->kind == EVAL_SCRIPTBLOCK)) {
+        if (ok && EvaluateText(level->request, bytes, length, true, allowBinding, value, nullptr, ops)) return true;
+    }
+    uint32_t n = 0;
+    const char* joined = JoinTokens(level->request, view, x.from, x.to, &n);
+    if (joined == nullptr || n < x.cut) return false;
+    return EvaluateText(level->request, joined, n - x.cut, true, allowBinding, value, nullptr, ops);
+}
+
+// A decoded block in place of a statement: its opening line and its text.
+struct Block {
+    const char* opening;
+    char* text;       // MemAlloc, 8-bit
+    uint32_t length;
+};
+
+// The value as the text of a block (a string, a script block, text bytes, lines of strings), in
+// a MemAlloc block; false for what is not text or is empty.
+bool BlockText(DeepLevel* level, const EvalValue* value, bool bytesToo, Block* block) {
+    const uint16_t* chars = nullptr;
+    uint32_t count = 0;
+    uint16_t* built = nullptr;
+    if (value->kind == EVAL_STRING || value->kind == EVAL_SCRIPTBLOCK) {
         chars = value->chars;
         count = value->length;
-        ok = true;
+    } else if (value->kind == EVAL_BYTES && bytesToo) {
+        // Bytes are text when they hold no NUL and no control characters other than blanks.
+        const uint8_t* b = value->bytes;
+        uint32_t n = value->length;
+        bool wide = n >= 2 && b[0] == 0xFF && b[1] == 0xFE;
+        if (wide) {
+            b += 2;
+            n -= 2;
+        } else if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+            b += 3;
+            n -= 3;
+        }
+        count = wide ? n / 2 : n;
+        built = static_cast<uint16_t*>(DeepAlloc(level->request, static_cast<uint64_t>(count) * 2 + 2));
+        if (built == nullptr) return false;
+        for (uint32_t i = 0; i < count; i++) {
+            const uint16_t c = wide ? static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8)) : b[i];
+            if (c == 0 || (c < 0x20 && c != '\t' && c != '\r' && c != '\n')) return false;
+            built[i] = c;
+        }
+        chars = built;
+    } else if (value->kind == EVAL_ARRAY && bytesToo) {
+        // Lines written one per item.
+        uint64_t total = 0;
+        for (uint32_t i = 0; i < value->length; i++) {
+            if (value->items[i]->kind != EVAL_STRING) return false;
+            total += value->items[i]->length + 1ull;
+        }
+        if (!DeepWithinValue(level->request, total, 2)) return false;
+        built = static_cast<uint16_t*>(DeepAlloc(level->request, total * 2 + 2));
+        if (built == nullptr) return false;
+        for (uint32_t i = 0; i < value->length; i++) {
+            MemCopy(built + count, value->items[i]->chars, value->items[i]->length * 2ull);
+            count += value->items[i]->length;
+            built[count++] = '\n';
+        }
+        chars = built;
+    } else {
+        return false;
     }
-    MemFree(joined);
-    if (!ok) return false;
+    if (count == 0) return false;
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(count) + 1));
     if (text == nullptr) {
         DeepNoteFailure(level->request, RES_NO_MEMORY);
@@ -385,8 +339,179 @@ bool FindPayload(DeepLevel* level, StatementText* st, char** payload, uint32_t* 
     }
     level->request->stats.flags |= DeepNarrowUnits(chars, count, text);
     text[count] = '\0';
-    *payload = text;
-    *payloadLength = count;
+    block->text = text;
+    block->length = count;
+    return true;
+}
+
+// The base64 argument of an encoded command as UTF-16LE text: from the source, where the
+// tokenizer has not lowered it (a quoted argument is not lowered either).
+bool EncodedText(DeepLevel* level, StatementText* st, TokenView* view, uint32_t k, Block* block) {
+    const char* bytes = nullptr;
+    uint32_t length = 0;
+    if (!DeepSourceOf(level, st, view, k, k + 1, &bytes, &length)) {
+        const ScriptToken* token = view->tokens[k];
+        if (token->text[0] != '\'' && token->text[0] != '"') return false;
+        bytes = token->text;
+        length = TokenLength(token);
+    }
+    uint16_t* wide = static_cast<uint16_t*>(DeepAlloc(level->request, static_cast<uint64_t>(length) * 2 + 2));
+    if (wide == nullptr) return false;
+    uint32_t w = 0;
+    for (uint32_t i = 0; i < length; i++) {
+        if (bytes[i] != '\'' && bytes[i] != '"') wide[w++] = static_cast<uint8_t>(bytes[i]);
+    }
+    uint8_t* decoded = nullptr;
+    uint32_t byteCount = 0;
+    if (!DecodeBase64(level->request, wide, w, &decoded, &byteCount) || byteCount < 2) return false;
+    EvalValue value;
+    MemSet(&value, 0, sizeof value);
+    value.kind = EVAL_STRING;
+    value.length = byteCount / 2;
+    value.chars = static_cast<uint16_t*>(DeepAlloc(level->request, byteCount + 2ull));
+    if (value.chars == nullptr) return false;
+    for (uint32_t i = 0; i < value.length; i++) {
+        value.chars[i] = static_cast<uint16_t>(decoded[2 * i] | (decoded[2 * i + 1] << 8));
+    }
+    return BlockText(level, &value, false, block);
+}
+
+// Rule C: the payload of an iex statement (iex X, & CALLEE X, . CALLEE X, X | iex, X | & CALLEE)
+// or of an encoded command.
+bool FindPayload(DeepLevel* level, StatementText* st, TokenView* view, Block* block) {
+    const uint32_t n = view->count;
+    const char* t0 = view->tokens[0]->text;
+    const uint32_t l0 = TokenLength(view->tokens[0]);
+    Span x = {0, 0, 0};
+    if (IsIexName(t0)) {
+        x = WithoutSeparators(view, 1, n);
+    } else if ((TextIs(t0, "&") || TextIs(t0, ".")) && n >= 3 && CalleeIsIex(level, view->tokens[1])) {
+        x = WithoutSeparators(view, 2, n);
+    } else if (EndsWithCommand(t0, l0, "powershell") || EndsWithCommand(t0, l0, "powershell.exe") ||
+               EndsWithCommand(t0, l0, "pwsh") || EndsWithCommand(t0, l0, "pwsh.exe")) {
+        for (uint32_t k = 1; k + 1 < n; k++) {
+            if (!IsEncodedOption(view->tokens[k]->text)) continue;
+            if (!EncodedText(level, st, view, k + 1, block)) return false;
+            block->opening = "powershell -encodedcommand {\n";
+            return true;
+        }
+        return false;
+    } else {
+        // A pipeline ending in iex, or in & CALLEE / . CALLEE.
+        uint32_t last = n;
+        while (last > 1 && TextIs(view->tokens[last - 1]->text, ";")) last--;
+        const ScriptToken* end = view->tokens[last - 1];
+        const uint32_t length = TokenLength(end);
+        bool found = false;
+        static const char* const kNames[] = {"iex", "invoke-expression"};
+        for (const char* name : kNames) {
+            const uint32_t m = StrLen(name);
+            if (!found && length >= m && TextIs(end->text + length - m, name)) found = PipeBefore(view, last - 1, length - m, &x);
+        }
+        if (!found && last >= 2) {
+            const ScriptToken* call = view->tokens[last - 2];
+            const uint32_t c = TokenLength(call);
+            const char op = call->text[c - 1];
+            if ((op == '&' || op == '.') && PipeBefore(view, last - 2, c - 1, &x)) found = CalleeIsIex(level, end);
+        }
+        if (!found) return false;
+    }
+    if (x.to <= x.from) return false;
+    EvalValue* value = nullptr;
+    uint32_t ops = 0;
+    if (!EvaluateSpan(level, st, view, x, false, &value, &ops)) return false;
+    if (!BlockText(level, value, false, block)) return false;
+    block->opening = "iex {\n";
+    return true;
+}
+
+// The top-level comma-separated arguments of a parenthesised token: where the one at `index`
+// begins and ends (without its blanks).
+bool ArgumentAt(const char* text, uint32_t length, uint32_t index, uint32_t* begin, uint32_t* end) {
+    if (length < 2 || text[0] != '(' || text[length - 1] != ')') return false;
+    char quote = 0;
+    int32_t depth = 0;
+    uint32_t current = 0, start = 1;
+    for (uint32_t i = 1; i < length; i++) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"') quote = c;
+        else if (c == '(' || c == '[' || c == '{') depth++;
+        else if ((c == ')' || c == ']' || c == '}') && depth > 0) depth--;
+        else if ((c == ',' && depth == 0) || i + 1 == length) {
+            if (current == index) {
+                uint32_t b = start, e = i;
+                while (b < e && IsSpace(text[b])) b++;
+                while (e > b && IsSpace(text[e - 1])) e--;
+                *begin = b;
+                *end = e;
+                return e > b;
+            }
+            current++;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
+// Text written to a file ([IO.File]::WriteAllBytes / WriteAllText(path, X), X | Set-Content,
+// X | Out-File, Set-Content -Value X), when X evaluates to text.
+bool FindFileWrite(DeepLevel* level, StatementText* st, TokenView* view, Block* block) {
+    const uint32_t n = view->count;
+    const char* t0 = view->tokens[0]->text;
+    const uint32_t l0 = TokenLength(view->tokens[0]);
+    EvalValue* value = nullptr;
+    uint32_t ops = 0;
+    bool evaluated = false;
+    if (n >= 2 && l0 > 14 && (TextIs(t0, "[io.file]::writeallbytes") || TextIs(t0, "[io.file]::writealltext") ||
+                              TextIs(t0, "[system.io.file]::writeallbytes") || TextIs(t0, "[system.io.file]::writealltext"))) {
+        // The second argument, from the source where it may read differently.
+        const ScriptToken* args = view->tokens[1];
+        uint32_t b = 0, e = 0;
+        const char* bytes = nullptr;
+        uint32_t length = 0;
+        if (DeepSourceDiffers(level) && DeepSourceOf(level, st, view, 1, 2, &bytes, &length) &&
+            ArgumentAt(bytes, length, 1, &b, &e)) {
+            evaluated = EvaluateText(level->request, bytes + b, e - b, true, false, &value, nullptr, &ops);
+        }
+        if (!evaluated && ArgumentAt(args->text, TokenLength(args), 1, &b, &e)) {
+            evaluated = EvaluateText(level->request, args->text + b, e - b, true, false, &value, nullptr, &ops);
+        }
+    } else if ((TextIs(t0, "set-content") || TextIs(t0, "sc")) && n >= 3) {
+        for (uint32_t k = 1; k + 1 < n && !evaluated; k++) {
+            const char* p = view->tokens[k]->text;
+            if (!(TextIs(p, "-va") || TextIs(p, "-val") || TextIs(p, "-valu") || TextIs(p, "-value"))) continue;
+            evaluated = EvaluateSpan(level, st, view, {k + 1, k + 2, 0}, false, &value, &ops);
+            if (!evaluated) return false;
+        }
+    } else {
+        // A pipeline whose last element writes a file.
+        struct Writer {
+            const char* name;
+            uint32_t length;
+        };
+        static const Writer kWriters[] = {{"out-file", 8}, {"set-content", 11}};
+        for (uint32_t k = n; k-- > 1 && !evaluated;) {
+            const ScriptToken* token = view->tokens[k];
+            const uint32_t length = TokenLength(token);
+            if (length < 8 || (token->text[length - 1] != 'e' && token->text[length - 1] != 't')) continue;
+            for (const Writer& writer : kWriters) {
+                const uint32_t m = writer.length;
+                Span x = {0, 0, 0};
+                if (length < m || !TextIs(token->text + length - m, writer.name) || !PipeBefore(view, k, length - m, &x)) {
+                    continue;
+                }
+                evaluated = EvaluateSpan(level, st, view, x, false, &value, &ops);
+                if (!evaluated) return false;
+                break;
+            }
+        }
+    }
+    if (!evaluated || !BlockText(level, value, true, block)) return false;
+    block->opening = "out-file {\n";
     return true;
 }
 
@@ -398,9 +523,9 @@ struct PendingBinding {
 };
 
 // Rule D: a depth-0 assignment binds, extends or unbinds its variable.
-void UpdateBinding(DeepLevel* level, ScriptNode* node, PendingBinding* binding) {
-    StatementText* st = node->statement;
-    if (st->tokenCount < 2) return;
+void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st, PendingBinding* binding) {
+    if (st->count < 2) return;
+    StatementText* statement = node->statement;
     const char* name = TokenText(st, 0);
     const char* op = TokenText(st, 1);
     const bool assign = TextIs(op, "=");
@@ -414,14 +539,9 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node, PendingBinding* binding) 
     }
     if (n == 1) return;
     EvalValue* value = nullptr;
-    if (node->depth == 0 && (assign || extend) && st->tokenCount >= 3 && !level->request->exhausted) {
-        uint32_t length = 0;
-        char* joined = JoinTokens(level->request, st, 2, st->tokenCount, &length);
+    if (node->depth == 0 && (assign || extend) && st->count >= 3 && !level->request->exhausted) {
         uint32_t ops = 0;
-        if (joined != nullptr && !EvaluateText(level->request, joined, length, true, true, &value, nullptr, &ops)) {
-            value = nullptr;
-        }
-        MemFree(joined);
+        if (!EvaluateSpan(level, statement, st, WithoutSeparators(st, 2, st->count), true, &value, &ops)) value = nullptr;
         if (value != nullptr && extend) {
             EvalValue* previous = FindBinding(level->request, name + 1, n - 1);
             if (previous == nullptr || previous->kind != EVAL_STRING) {
@@ -455,7 +575,11 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node, PendingBinding* binding) 
     *binding = PendingBinding{name + 1, n - 1, value};
 }
 
-res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, uint32_t payloadLength, bool encoded) {
+// Writes the node as a decoded block: the opening line, the block's text deep-normalized one
+// payload level further (a raw line when it does not normalize), one level deeper, and "}".
+res WriteBlockNode(DeepLevel* level, ScriptNode* node, const Block* block) {
+    const char* payload = block->text;
+    const uint32_t payloadLength = block->length;
     char* inner = nullptr;
     uint32_t innerLength = 0;
     res r = RES_FAIL;
@@ -466,6 +590,7 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
         level->request->stats.flags |= DEEP_FLAG_NESTING;
     } else {
         DeepLevel child = *level;
+        MemSet(&child.source, 0, sizeof child.source);
         child.level = level->level + 1;
         child.tolerant = 0;
         child.blocks = level->blocks + DEEP_PAYLOAD_BLOCKS;
@@ -486,7 +611,7 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
     r = OutputTextCreate(&ot);
     const int32_t depth = static_cast<int32_t>(node->depth);
     if (r == RES_OK) r = OutputIndent(ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(ot, encoded ? "powershell -encodedcommand {\n" : "iex {\n");
+    if (r == RES_OK) r = OutputAppendLiteral(ot, block->opening);
     // Each line of the payload's text one level deeper; empty lines stay empty.
     for (uint32_t start = 0; r == RES_OK && inner != nullptr && start < innerLength;) {
         uint32_t stop = start;
@@ -521,32 +646,62 @@ res WritePayloadNode(DeepLevel* level, ScriptNode* node, const char* payload, ui
 
 res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
     StatementText* st = node->statement;
-    char* payload = nullptr;
-    uint32_t payloadLength = 0;
-    bool encoded = false;
-    if (st->cursor == 0 && st->tokenCount >= 2 && FindPayload(level, st, &payload, &payloadLength, &encoded)) {
-        res r = WritePayloadNode(level, node, payload, payloadLength, encoded);
-        MemFree(payload);
+    if (st->cursor != 0 || st->tokenCount < 2) return EmitPlainStatementWith(node, &level->hooks);
+    TokenView view;
+    res r = TokenViewGather(&view, st->tokens, st->tokenCount);
+    if (r != RES_OK) return r;
+    Block block = {nullptr, nullptr, 0};
+    if (FindPayload(level, st, &view, &block) || FindFileWrite(level, st, &view, &block)) {
+        TokenViewRelease(&view);
+        r = WriteBlockNode(level, node, &block);
+        MemFree(block.text);
         return r;
     }
     // The binding reads the statement's own tokens, before any span replaces them; it takes
     // effect after the statement, whose expressions read the variable as it was before.
     PendingBinding binding{};
-    if (st->cursor == 0) UpdateBinding(level, node, &binding);
+    UpdateBinding(level, node, &view, &binding);
     if (binding.name != nullptr && binding.value == nullptr) {
         // Unbinding at once is never wrong (tokens of more than one statement may have come
         // together here).
         BindVariable(level->request, binding.name, binding.length, nullptr);
         binding.name = nullptr;
     }
-    // Spans over the statement's own tokens first, while parenthesised groups are whole.
-    uint32_t removed = 0;
-    if (st->cursor == 0 && st->tokenCount >= 2) {
-        res spans = EvaluateSpans(level, st->tokens, &removed);
-        if (spans != RES_OK) return spans;
-        st->tokenCount -= removed;
+    // The condition of while, until and switch: evaluated within its brackets, and kept whole (as
+    // one token the plain emitter does not cut again) when something in it was.
+    const char* t0 = view.tokens[0]->text;
+    ScriptToken* condition = view.tokens[1];
+    if ((TextIs(t0, "while") || TextIs(t0, "until") || TextIs(t0, "switch")) && condition->text[0] == '(') {
+        if (char* within = DeepEvaluateWithin(level, condition->pool, condition->text, TokenLength(condition), 1)) {
+            const uint32_t n = StrLen(within);
+            char* text = static_cast<char*>(PoolAlloc(condition->pool, n + 2));
+            if (text == nullptr) {
+                TokenViewRelease(&view);
+                return RES_NO_MEMORY;
+            }
+            DeepSourceNoteReplaced(level, condition);
+            text[0] = '\x1f';
+            MemCopy(text + 1, within, n + 1);
+            condition->text = text;
+            condition->size = n + 2;
+            condition->result = within;
+            condition->form = FORM_EVAL;
+        }
     }
-    const res r = EmitPlainStatementWith(node, &level->hooks);
+    // Spans over the statement's own tokens first, while parenthesised groups are whole.
+    uint32_t removed = 0, last = UINT32_MAX;
+    r = DeepEvaluateSpansOver(level, st->tokens, &view, &removed, UINT32_MAX, &last);
+    const bool asTheyAre = r == RES_OK && WrittenAsTheyAre(&view);
+    TokenViewRelease(&view);
+    if (r != RES_OK) return r;
+    st->tokenCount -= removed;
+    const StatementText* savedWalked = level->walked;
+    const uint32_t savedUpTo = level->walkedUpTo;
+    level->walked = asTheyAre ? st : nullptr;
+    level->walkedUpTo = last;
+    r = EmitPlainStatementWith(node, &level->hooks);
+    level->walked = savedWalked;
+    level->walkedUpTo = savedUpTo;
     // A statement that fails here is read again (or left raw): until then the variable is unknown.
     if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
     return r;

@@ -4,6 +4,10 @@
 
 #include "normalizer/deep_limits.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 char DeepNarrowWide(uint16_t c) {
     switch (c) {
         case 0x2013:   // en dash
@@ -45,13 +49,39 @@ uint32_t DeepNarrowUnits(const uint16_t* units, uint32_t count, char* out) {
     return flags;
 }
 
+namespace {
+
+// Narrows unit i of UTF-16LE bytes into out[i]; DEEP_FLAG_NUL for a NUL unit.
+inline uint32_t NarrowAt(const uint8_t* bytes, uint32_t i, char* out) {
+    const uint64_t at = 2 * static_cast<uint64_t>(i);
+    const uint16_t c = static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+    out[i] = DeepNarrowUnit(c);
+    return c == 0 ? DEEP_FLAG_NUL : 0;
+}
+
+}  // namespace
+
 uint32_t DeepNarrowBytes(const uint8_t* bytes, uint32_t count, char* out) {
     uint32_t flags = 0;
-    for (uint32_t i = 0; i < count; i++) {
-        const uint64_t at = 2 * static_cast<uint64_t>(i);
-        const uint16_t c = static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-        if (c == 0) flags = DEEP_FLAG_NUL;
-        out[i] = DeepNarrowUnit(c);
+    uint32_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen units at a time while all of them are ASCII other than NUL (nearly every script):
+    // their low bytes as they are.
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * static_cast<uint64_t>(i)));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * static_cast<uint64_t>(i) + 16));
+        const __m128i ascii = _mm_and_si128(_mm_cmpeq_epi16(_mm_and_si128(a, high), zero),
+                                            _mm_cmpeq_epi16(_mm_and_si128(b, high), zero));
+        const __m128i nul = _mm_or_si128(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
+        if (_mm_movemask_epi8(ascii) == 0xFFFF && _mm_movemask_epi8(nul) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+            continue;
+        }
+        for (uint32_t k = i; k < i + 16; k++) flags |= NarrowAt(bytes, k, out);
     }
+#endif
+    for (; i < count; i++) flags |= NarrowAt(bytes, i, out);
     return flags;
 }

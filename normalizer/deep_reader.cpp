@@ -11,6 +11,11 @@
 namespace {
 
 const TokenizerOptions kTolerant = {1};
+// A line end that ends a statement inside a block is written into the tolerant buffer as this
+// mark, a token of its own, which the statement's reading takes out again (keeping where it
+// stood).
+constexpr char kLineEndByte = '\x1e';
+constexpr char kLineEndMark[] = " \x1e ";
 constexpr uint32_t kCopyPoolBlock = 4096;   // the block size of a tokenized statement's pool
 
 // A growing MemAlloc text.
@@ -128,6 +133,7 @@ struct Tolerant {
     Pending pending;
     uint32_t significantFrom, significantAt;   // NextSignificant(significantFrom) (significantAt 0: none)
     uint32_t blanksScanned, lastNonBlank;      // the buffer's last non-blank byte below blanksScanned, plus one
+    uint32_t lineEnds;                         // line-end marks written into the buffer
 };
 
 bool Balanced(const Tolerant* t) {
@@ -420,11 +426,81 @@ bool JoinsNextLine(Tolerant* t, uint32_t next) {
     return join;
 }
 
+// Whether the buffer's last word is an operator that takes an operand after it (the line goes on).
+bool EndsWithOperatorWord(const char* b, uint32_t end) {
+    uint32_t k = end;
+    while (k > 0 && ((b[k - 1] | 0x20) >= 'a' && (b[k - 1] | 0x20) <= 'z')) k--;
+    if (k == 0 || b[k - 1] != '-' || end - k > 12) return false;
+    char word[16];
+    uint32_t n = 0;
+    for (uint32_t i = k; i < end; i++) word[n++] = LowerByte(b[i]);
+    word[n] = '\0';
+    const char* w = word;
+    static const char* const kOperators[] = {
+        "and", "or", "xor", "not", "band", "bor", "bxor", "bnot", "shl", "shr", "join", "split", "replace", "f", "eq",
+        "ne", "gt", "ge", "lt", "le", "like", "notlike", "match", "notmatch", "contains", "notcontains", "in",
+        "notin", "is", "isnot", "as"};
+    for (int pass = 0; pass < 2; pass++) {
+        for (const char* op : kOperators) {
+            if (StrCmp(w, op) == 0) return true;
+        }
+        if (w[0] != 'c' && w[0] != 'i') break;
+        w++;   // the case-sensitive and -insensitive forms: -ceq, -ireplace, ...
+    }
+    return false;
+}
+
+// A line end inside braces, outside quotes, parentheses and brackets, ends a statement of the
+// block, unless the line ends with what takes more after it: a backtick, a pipe, a comma, an
+// operator or an opening bracket (or with a statement's end already).
+bool LineEndSeparates(const Tolerant* t) {
+    if (t->singleQuotes != 0 || t->doubleQuotes != 0 || t->parens != 0 || t->brackets != 0 || t->braces <= 0) {
+        return false;
+    }
+    const char* b = t->buffer.bytes;
+    uint32_t end = t->buffer.length;
+    while (end > 0 && (b[end - 1] == ' ' || b[end - 1] == '\t')) end--;
+    if (end == 0) return false;
+    switch (b[end - 1]) {
+    case '`': case '|': case ',': case '=': case '+': case '-': case '*': case '/': case '%': case '(': case '[':
+    case '{': case ';': case '.': case '&': case '!': case kLineEndByte:
+        return false;
+    default:
+        break;
+    }
+    return !EndsWithOperatorWord(b, end);
+}
+
+// The bytes the reading below only stores, outside quotes (0), in a single-quoted (1) and in a
+// double-quoted string (2): every byte but those that count, open verbatim text or a comment,
+// end a line or the text.
+struct TolerantPlainTable {
+    bool plain[3][256];
+    constexpr TolerantPlainTable() : plain() {
+        const char* const special[3] = {"'\"()[]{};\r\n#<@$", "'\r\n", "\"\r\n"};
+        for (int state = 0; state < 3; state++) {
+            for (int c = 1; c < 256; c++) plain[state][c] = true;
+            for (const char* k = special[state]; *k != '\0'; k++) plain[state][static_cast<uint8_t>(*k)] = false;
+        }
+    }
+};
+constexpr TolerantPlainTable kTolerantPlain;
+
 // Reads one statement from t->i with the tolerant rules into t->buffer; false without memory.
 bool ReadTolerantText(Tolerant* t) {
     t->buffer.length = 0;
     t->singleQuotes = t->doubleQuotes = t->parens = t->brackets = t->braces = 0;
     while (t->i < t->n && t->s[t->i] != '\0') {
+        // A run of bytes that are only stored is stored in one step.
+        const bool* plain = kTolerantPlain.plain[t->singleQuotes > 0 ? 1 : t->doubleQuotes > 0 ? 2 : 0];
+        uint32_t run = t->i;
+        while (run < t->n && plain[static_cast<uint8_t>(t->s[run])]) run++;
+        if (run > t->i) {
+            if (!TextAddAll(&t->buffer, t->s + t->i, run - t->i)) return false;
+            t->previous = t->s[run - 1];
+            t->i = run;
+            continue;
+        }
         const char c = t->s[t->i];
         const bool inQuotes = t->singleQuotes > 0 || t->doubleQuotes > 0;
         if (!inQuotes) {
@@ -468,7 +544,14 @@ bool ReadTolerantText(Tolerant* t) {
         if (c == '\r') continue;
         if (c == '\n') {
             if (t->buffer.length == 0) continue;
-            if (!Balanced(t)) continue;   // the line end is not kept
+            if (!Balanced(t)) {
+                // Inside a block a line end ends a statement, unless the line goes on.
+                if (LineEndSeparates(t)) {
+                    if (!TextAddAll(&t->buffer, kLineEndMark, sizeof kLineEndMark - 1)) return false;
+                    t->lineEnds++;
+                }
+                continue;   // otherwise the line end is not kept
+            }
             if (JoinsNextLine(t, NextSignificantFrom(t, t->i))) continue;
             return true;
         }
@@ -520,6 +603,7 @@ struct TolerantTree {
     StatementText* st;   // the tokens; a child range is [from, to) of st->tokens
     uint32_t* close;     // for a "{" token, the index of its "}" (st->tokenCount: never closed)
     uint8_t* marks;      // for a "{" token, BLOCK_* of the tokens between its braces
+    uint8_t* lineEnds;   // 1 for a token a line end of a block follows (null: none)
 };
 constexpr uint8_t BLOCK_PAREN = 1;               // a token that begins with "("
 constexpr uint8_t BLOCK_BRACE = 2;               // a "{"
@@ -530,14 +614,56 @@ const char* TreeToken(const TolerantTree* tree, uint32_t i) { return TokenAt(tre
 void TreeDestroy(TolerantTree* tree) {
     MemFree(tree->close);
     MemFree(tree->marks);
+    MemFree(tree->lineEnds);
     tree->close = nullptr;
     tree->marks = nullptr;
+    tree->lineEnds = nullptr;
+}
+
+bool LineEndAfter(const TolerantTree* tree, uint32_t i) { return tree->lineEnds != nullptr && tree->lineEnds[i] != 0; }
+
+// Takes the line-end marks out of the statement's tokens, each noted on the token before it.
+res TakeLineEnds(StatementText* st, uint8_t** outLineEnds) {
+    *outLineEnds = nullptr;
+    const uint32_t count = st->tokenCount;
+    uint8_t* lineEnds = static_cast<uint8_t*>(MemAlloc(static_cast<uint64_t>(count) + 1));
+    void* kept = nullptr;
+    res r = lineEnds == nullptr ? RES_NO_MEMORY : ListCreate(&kept);
+    if (r != RES_OK) {
+        MemFree(lineEnds);
+        return r;
+    }
+    MemSet(lineEnds, 0, static_cast<uint64_t>(count) + 1);
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
+        void* e = nullptr;
+        r = ListGet(st->tokens, i, &e);
+        if (r != RES_OK) break;
+        const ScriptToken* token = static_cast<ScriptToken*>(e);
+        if (token->text[0] == kLineEndByte && token->text[1] == '\0') {
+            if (n > 0) lineEnds[n - 1] = 1;
+            continue;
+        }
+        r = ListAppend(kept, e);
+        n++;
+    }
+    if (r != RES_OK) {
+        ListDestroy(kept, 0);
+        MemFree(lineEnds);
+        return r;
+    }
+    ListDestroy(st->tokens, 0);
+    st->tokens = kept;
+    st->tokenCount = n;
+    *outLineEnds = lineEnds;
+    return RES_OK;
 }
 
 // Matches the braces of the statement's tokens in one pass, with a stack of the open ones.
 res TreeCreate(StatementText* st, TolerantTree* tree) {
     const uint64_t count = st->tokenCount;
     tree->st = st;
+    tree->lineEnds = nullptr;
     tree->close = static_cast<uint32_t*>(MemAlloc((count + 1) * sizeof(uint32_t)));
     tree->marks = static_cast<uint8_t*>(MemAlloc(count + 1));
     uint32_t* open = static_cast<uint32_t*>(MemAlloc((count + 1) * sizeof(uint32_t)));
@@ -615,6 +741,13 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
 bool TextIsBrace(const ScriptToken* token);
 namespace {
 
+// The line-end marks of a tolerant buffer as the blanks they stand between.
+void BlankLineEnds(char* text, uint32_t length) {
+    for (uint32_t i = 1; i + 1 < length; i++) {
+        if (text[i] == kLineEndByte && text[i - 1] == ' ' && text[i + 1] == ' ') text[i] = ' ';
+    }
+}
+
 // Appends a raw line for text at depth, counted.
 res AppendRaw(DeepLevel* level, const char* text, uint32_t length, uint32_t depth, OutputText* out) {
     char* raw = nullptr;
@@ -622,7 +755,9 @@ res AppendRaw(DeepLevel* level, const char* text, uint32_t length, uint32_t dept
     res r = DeepRawText(text, length, depth, &raw, &rawLength);
     if (r != RES_OK) return r;
     if (rawLength > 0) {
-        r = OutputAppendLiteral(out, raw);
+        // The sub-expressions of the line that evaluate.
+        const char* evaluated = DeepEvaluateWithin(level, level->request->pool, raw, rawLength, 4 * depth);
+        r = OutputAppendLiteral(out, evaluated != nullptr ? evaluated : raw);
         if (r == RES_OK) r = OutputAppendLiteral(out, "\n");
         level->request->stats.rawLines++;
         level->request->stats.statements++;
@@ -687,7 +822,7 @@ res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         } else if (StrCmp(first, "param") == 0) {
             complete = parensSeen >= 1;
         } else {
-            complete = n > 0 && text[n - 1] == ';' && braces == 0;
+            complete = ((n > 0 && text[n - 1] == ';') || LineEndAfter(tree, i)) && braces == 0;
         }
         if (complete || i + 1 == to) {
             r = TolerantChild(level, tree, firstIndex, i + 1, depth, out);
@@ -733,6 +868,15 @@ res AppendToken(DeepLevel* level, OutputText* ot, ScriptToken* token) {
     return OutputAppend(ot, token->result, 0, 0);
 }
 
+// A construct's header (a condition, a foreach header): evaluated within its brackets.
+res AppendHeader(DeepLevel* level, OutputText* ot, ScriptToken* token) {
+    const ScriptToken* saved = level->header;
+    level->header = token;
+    const res r = AppendToken(level, ot, token);
+    level->header = saved;
+    return r;
+}
+
 res Take(StatementText* st, ScriptToken** token) { return NextToken(st, token); }
 
 bool PeekIs(StatementText* st, const char* word) {
@@ -769,7 +913,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         if ((r = Take(st, &t)) != RES_OK) return r;
         r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, k);
-        if (r == RES_OK) r = AppendToken(level, ot, t);
+        if (r == RES_OK) r = AppendHeader(level, ot, t);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
         if (r == RES_OK) r = OutputIndent(ot, d);
         if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
@@ -785,7 +929,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
                 if ((r = Take(st, &condition)) != RES_OK) return r;
                 r = OutputIndent(ot, d);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "elseif");
-                if (r == RES_OK) r = AppendToken(level, ot, condition);
+                if (r == RES_OK) r = AppendHeader(level, ot, condition);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
                 if (r == RES_OK) r = OutputIndent(ot, d);
                 if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
@@ -879,6 +1023,8 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
             MemFree(joined);
             level->request->stats.statements++;
         }
+        // What follows the construct's last block on its line is read as further statements.
+        if (r == RES_OK && range.cursor < to) r = TolerantBody(level, tree, range.cursor, to, depth, out);
     } else if (r == RES_OK) {
         // The whole statement is emitted on its own tokens; a child on copies of its range.
         const bool whole = from == 0 && to == tree->st->tokenCount;
@@ -886,7 +1032,15 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         if (!whole) r = CopyRange(tree, from, to, &st);
         ScriptNode* node = nullptr;
         if (r == RES_OK) r = CreateStatementNode(st, NODE_PLAIN, depth, &node);
+        StatementText* const savedCopy = level->source.copy;
+        const uint32_t savedFrom = level->source.copyFrom;
+        if (!whole && tree->st == level->source.top) {
+            level->source.copy = st;
+            level->source.copyFrom = from;
+        }
         if (r == RES_OK) r = DeepEmitPlain(level, node);
+        level->source.copy = savedCopy;
+        level->source.copyFrom = savedFrom;
         if (r == RES_OK) r = OutputAppendLiteral(out, node->output);
         if (r == RES_OK) r = OutputAppendLiteral(out, "\n");
         if (r == RES_OK) level->request->stats.statements++;
@@ -898,13 +1052,23 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
 }
 
 // Tokenizes a top-level statement once and writes it with the tolerant rules.
-res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, OutputText* out) {
+// source: the statement's bytes as read from the level's text.
+res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, const char* source,
+                      uint32_t sourceLength, OutputText* out) {
     StatementText* st = nullptr;
     res r = CreateStatementTextWith(text, length, &kTolerant, &st);
     if (r != RES_OK) return r;
+    uint8_t* ends = nullptr;
+    if (lineEnds && (r = TakeLineEnds(st, &ends)) != RES_OK) {
+        DestroyStatementText(st);
+        return r;
+    }
     TolerantTree tree;
     r = TreeCreate(st, &tree);
+    tree.lineEnds = ends;
+    DeepSourceBegin(level, source, sourceLength, st);
     if (r == RES_OK) r = TolerantNode(level, &tree, 0, st->tokenCount, 0, out);
+    DeepSourceEnd(level);
     TreeDestroy(&tree);
     DestroyStatementText(st);
     return r;
@@ -916,11 +1080,14 @@ struct StrictSink {
 };
 
 // Builds, emits and writes one strictly read top-level statement; any failure is returned.
-res StrictStatement(DeepLevel* level, const char* text, uint32_t length, OutputText* out) {
+res StrictStatement(DeepLevel* level, const char* text, uint32_t length, const char* source, uint32_t sourceLength,
+                    OutputText* out) {
     ScriptNode* node = nullptr;
     res r = BuildStatementNode(text, length, 0, &node);
     if (r != RES_OK) return r;
+    DeepSourceBegin(level, source, sourceLength, node->statement);
     r = level->hooks.emitNode(&level->hooks, node);
+    DeepSourceEnd(level);
     if (r == RES_OK && (node->output == nullptr || node->outputLength == 0)) r = RES_FAIL;
     const uint32_t mark = out->length;
     if (r == RES_OK) r = OutputAppendLiteral(out, node->output);
@@ -1012,9 +1179,11 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         res rr = ReadTolerantStatement(&t) ? RES_OK : RES_NO_MEMORY;
         res tried = RES_OK;
         if (rr == RES_OK && t.buffer.length > 0 &&
-            (tried = TolerantStatement(level, t.buffer.bytes, t.buffer.length, out)) != RES_OK) {
+            (tried = TolerantStatement(level, t.buffer.bytes, t.buffer.length, t.lineEnds > 0, text + start,
+                                       t.i > start ? t.i - start : 0, out)) != RES_OK) {
             DeepNoteFailure(level->request, tried);
             if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
+            if (t.lineEnds > 0) BlankLineEnds(t.buffer.bytes, t.buffer.length);
             rr = AppendRaw(level, t.buffer.bytes, t.buffer.length, 0, out);
         }
         if (rr == RES_OK && t.i > start) DeepNoteStatement(level->request, text + start, t.i - start, level->level == 0);
@@ -1030,7 +1199,8 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         if (event == READER_END) {
             // The end of the input takes what is pending; a failure re-reads it and goes on.
             if (reader->length == 0) break;
-            if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out);
+            if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length),
+                                                   text + start, i > start ? i - start : 0, out);
                 strict != RES_OK) {
                 DeepNoteFailure(level->request, strict);
                 r = reread();
@@ -1043,7 +1213,8 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             r = reread();
             continue;
         }
-        if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length), out);
+        if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length),
+                                               text + start, i > start ? i - start : 0, out);
             strict != RES_OK) {
             DeepNoteFailure(level->request, strict);
             r = reread();

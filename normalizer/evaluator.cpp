@@ -65,6 +65,8 @@ struct Eval {
     bool allowBinding;
     EvalValue* underscore;   // $_ inside a ForEach-Object block
     EvalLocal** locals;      // shared by every part of one evaluation; null: none can be set
+    uint32_t prefixNesting;  // the nesting of the outermost expression when a prefix of the text
+                             // may be read (0: the whole text must be)
 };
 
 // ---- values ------------------------------------------------------------------------------------
@@ -2238,8 +2240,22 @@ bool OperandStarts(Eval* e) {
                                                 OperatorAt(e, "split")));
 }
 
+// Enters one more level of the evaluator's recursion; false (and the nesting flag) past its bound.
+bool Nest(Eval* e) {
+    if (e->nesting >= DEEP_MAX_NESTING) {
+        if (!e->request->exhausted) e->request->stats.flags |= DEEP_FLAG_NESTING;
+        return false;
+    }
+    e->nesting++;
+    return true;
+}
+
 EvalValue* ParseUnary(Eval* e) {
-    if (++e->nesting > DEEP_MAX_NESTING || !DeepStep(e->request, 1)) return nullptr;
+    if (!Nest(e)) return nullptr;
+    if (!DeepStep(e->request, 1)) {
+        e->nesting--;
+        return nullptr;
+    }
     SkipBlanks(e);
     EvalValue* result = nullptr;
     if (uint32_t n = OperatorAt(e, "join")) {
@@ -2440,8 +2456,14 @@ EvalValue* ParseExpression(Eval* e) {
         uint32_t comparison = 0;
         bool caseSensitive = false;
         if (uint32_t c = ComparisonAt(e, &comparison, &caseSensitive)) {
+            const uint32_t before = e->pos;
             e->pos += c;
             EvalValue* b = ParseBitwise(e);
+            if (b == nullptr && e->nesting == e->prefixNesting && e->request->failed == RES_OK && !e->request->exhausted) {
+                // Reading a prefix: what stands before the comparison is a whole value.
+                e->pos = before;
+                return a;
+            }
             if (b == nullptr || !Operation(e)) return nullptr;
             a = Compare(e, comparison, caseSensitive, a, b);
             continue;
@@ -3041,7 +3063,7 @@ EvalValue* PipeElement(Eval* e, EvalValue* input) {
 }
 
 EvalValue* ParsePipeline(Eval* e, bool outermost) {
-    if (++e->nesting > DEEP_MAX_NESTING) return nullptr;
+    if (!Nest(e)) return nullptr;
     SkipBlanks(e);
     EvalValue* v = CommandElement(e);
     if (v == nullptr) v = ParseLogical(e);
@@ -3163,6 +3185,7 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     e.allowBinding = allowBinding;
     e.locals = &locals;
     e.nesting = DeepCallNesting(request);
+    if (!wholeText) e.prefixNesting = e.nesting + 1;   // within the outermost pipeline
     EvalValue* v = ParsePipeline(&e, !wholeText);
     if (v == nullptr) return false;
     uint32_t stop = e.pos;

@@ -176,3 +176,30 @@ TEST_F(DeepNarrowTest, EncodedPayloadsAreReadLikeTheContent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long content is narrowed a block of units at a time: a unit that is not plain ASCII anywhere in
+// a block (first, last, between blocks, a NUL, U+0100 whose low byte is 0, a high unit) is read as
+// it is read alone, and the NUL flag is set for a NUL in any block.
+TEST(DeepNarrowBlocks, EveryUnitReadAsItIsAlone) {
+    const char16_t specials[] = {0x0000, 0x0080, 0x00A0, 0x0100, 0x2013, 0x201C, 0x7F41, u'\n', 0x007F, 0x0001};
+    for (size_t length : {size_t(15), size_t(16), size_t(17), size_t(31), size_t(32), size_t(33), size_t(100)}) {
+        for (size_t at = 0; at < length; at++) {
+            for (char16_t special : specials) {
+                std::u16string text;
+                for (size_t i = 0; i < length; i++) text += static_cast<char16_t>('a' + i % 26);
+                text[at] = special;
+                const std::vector<uint8_t> bytes = Utf16(text);
+                std::string out(length, '?');
+                const uint32_t flags = DeepNarrowBytes(bytes.data(), static_cast<uint32_t>(length), out.data());
+                std::string expected;
+                for (char16_t c : text) expected += DeepNarrowUnit(c);
+                ASSERT_EQ(out, expected) << "length " << length << ", unit " << std::hex << static_cast<uint32_t>(special) << " at " << at;
+                ASSERT_EQ(flags, special == 0 ? DEEP_FLAG_NUL : 0u) << "length " << length << " at " << at;
+            }
+        }
+    }
+}
+
+}  // namespace

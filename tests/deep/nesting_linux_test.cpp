@@ -80,8 +80,9 @@ std::string PayloadChain(uint32_t levels, uint32_t blocks, const std::string& in
     return s;
 }
 
-// An expression whose evaluation recurses as deep as the evaluator follows, in the form that
-// takes the most stack for it: subexpressions in strings.
+// An expression whose evaluation recurses as deep as the evaluator follows (and on to its bound,
+// where it stops with the nesting flag), in the form that takes the most stack for it:
+// subexpressions in strings.
 std::string DeepExpression() {
     return "$v = @\"\n" + Nest("$( \"", "inner'+'most", "\" )", DEEP_MAX_NESTING) + "\n\"@";
 }
@@ -124,16 +125,16 @@ std::vector<NestingCase> Cases() {
         {"ScriptBlocksDeep", "$v = " + Nest("{ ", inner, " }", kDeep) + "\n", kUnset, kUnset, false},
         {"ScriptBlocksInIfDeep", "if ($a) {\n$v = " + Nest("{ ", inner, " }", kDeep) + "\n}\n", kUnset, kUnset, false},
         // Parentheses: the tokenizer follows TOLERANT_PAREN_DEPTH; the evaluator stops at its own
-        // bound and leaves the expression as written.
-        {"ParensAtBound", "$v = " + Nest("(", "'innermost'", ")", p) + "\n", kUnset, kUnset, false},
+        // bound (and says so with the nesting flag) and leaves the expression as written.
+        {"ParensAtBound", "$v = " + Nest("(", "'innermost'", ")", p) + "\n", kSet, kUnset, false},
         {"ParensPastBound", "$v = " + Nest("(", "'innermost'", ")", p + 1) + "\n", kSet, kUnset, true},
         {"ParensDeep", "$v = " + Nest("(", "'innermost'", ")", kDeep) + "\n", kSet, kUnset, true},
         {"SubexpressionsDeep", "$v = " + Nest("$(", "'innermost'", ")", kDeep) + "\n", kSet, kUnset, true},
         {"ArraysDeep", "$v = " + Nest("@(", "'innermost'", ")", kDeep) + "\n", kSet, kUnset, true},
-        {"DeepestEvaluation", DeepExpression() + "\n", kUnset, kUnset, false, "inner"},
+        {"DeepestEvaluation", DeepExpression() + "\n", kSet, kUnset, false, "inner"},
         // Strings with subexpressions: the quotes alternate for the tokenizer, which sees half
         // of the parentheses.
-        {"StringsAtBound", "$v = " + Nest("\"$( ", "'innermost'", " )\"", 2 * p) + "\n", kUnset, kUnset, false},
+        {"StringsAtBound", "$v = " + Nest("\"$( ", "'innermost'", " )\"", 2 * p) + "\n", kSet, kUnset, false},
         {"StringsDeep", "$v = " + Nest("\"$( ", "'innermost'", " )\"", kDeep) + "\n", kSet, kUnset, true},
         // Payloads: each level reads its text again, up to DEEP_MAX_LEVEL.
         {"ScriptBlockPayloadsDeep", Nest("iex {", inner, "}", kDeep) + "\n", kUnset, kSet, true},
@@ -147,15 +148,15 @@ std::vector<NestingCase> Cases() {
         // nested as deep as the strict reader reads.
         {"PayloadChainAtBound",
          PayloadChain(DEEP_MAX_LEVEL, (b - DEEP_MAX_LEVEL * DEEP_PAYLOAD_BLOCKS) / (DEEP_MAX_LEVEL + 1), DeepExpression()),
-         kUnset, kUnset, false, "inner"},
+         kSet, kUnset, false, "inner"},
         {"PayloadChainPastBound", PayloadChain(DEEP_MAX_LEVEL, b / (DEEP_MAX_LEVEL + 1) + 1, inner), kSet, kUnset, true},
         {"PayloadAtBoundHoldingStrictNesting",
          Blocks("if ($a) {\n", b - DEEP_PAYLOAD_BLOCKS, "iex {\n" + Blocks("if ($a) {\n", b, inner) + "}"), kSet,
          kUnset, true},
-        {"DeepestEvaluationAtBound", Blocks("if ($a)\n{\n", b, DeepExpression()), kUnset, kUnset, false, "inner"},
+        {"DeepestEvaluationAtBound", Blocks("if ($a)\n{\n", b, DeepExpression()), kSet, kUnset, false, "inner"},
     };
-    // The evaluator's recursion in its other forms, each past the evaluator's bound, at the
-    // deepest block nesting.
+    // The evaluator's recursion in its other forms, each past the evaluator's bound (the nesting
+    // flag set), at the deepest block nesting.
     const std::pair<const char*, std::string> expressions[] = {
         {"Joins", "$v = (" + Nest("-join ", "'inner'", "", 2 * DEEP_MAX_NESTING) + ")"},
         {"Casts", "$v = (" + Nest("[string]", "'inner'", "", 2 * DEEP_MAX_NESTING) + ")"},
@@ -167,7 +168,7 @@ std::vector<NestingCase> Cases() {
         {"Concatenations", "$v = (" + Nest("'inner' + (", "'x'", ")", 2 * DEEP_MAX_NESTING) + ")"},
     };
     for (const auto& [label, expression] : expressions) {
-        all.push_back({label, Blocks("if ($a)\n{\n", b, expression), kUnset, kUnset, false, "inner"});
+        all.push_back({label, Blocks("if ($a)\n{\n", b, expression), kSet, kUnset, false, "inner"});
     }
     return all;
 }

@@ -23,12 +23,13 @@ const JoinCase kJoins[] = {
     // a here-string whose lines hold a brace.
     {"HereStringAcrossLines", "if ($a)\n{\n $h = @'\nx }\n'@\n}\nelse\n{\n y\n}\n",
      "if($a)\n{\n    $h = @'\nx }\n'@ \n}\nelse {\n    y \n}\n\n"},
-    // ${v} read last before the line end: one token with what follows.
+    // ${v} read last before the line end: one token with what follows (read after the if as a
+    // statement of its own).
     {"VerbatimBeforeElse", "if ($a)\n{\n x\n} ${v}\nelse\n{\n y\n}\n",
-     "if($a)\n{\n    x \n}\n\n{ y } \n"},
+     "if($a)\n{\n    x \n}\n\n${v}else \n{ y } \n"},
     // a tab after the brace: a token of its own.
     {"TabAfterBrace", "if ($a)\n{\n x\n}\t\nelse\n{\n y\n}\n",
-     "if($a)\n{\n    x \n}\n\n{ y } \n"},
+     "if($a)\n{\n    x \n}\n\n\telse \n{ y } \n"},
     // a tab before the brace: part of the token before it.
     {"ElseTabBrace", "if ($a) { x }\nelse\n\t{ y }\n",
      "if($a)\n{\n    x \n}\n\nelse \n\t { y } \n"},
@@ -43,7 +44,7 @@ const JoinCase kJoins[] = {
      "if ($a } ${){ ` ${a} } \nelseif ($b \t \"${\") { } \nelse { } \nelseif ($b ) { } \t \n"},
     // Openers of here-strings and ${ with and without a closer after them.
     {"ManyOpeners", "if ($a)\n{\n $x = ${ + @'x' + @\"y\"\n $h = @'\nline }\n'@\n $d = ${v}\n}\nelse\n{\n $z = @\"\nq\n\"@\n}\n",
-     "if ($a){ $x = ${ + @'x' + @\"y\" $h = @' line } '@ $d = ${v}}else{ $z = @\" q \"@} \n"},
+     "if ($a){ $x = ${ + @'x' + @\"y\" $h = @' line } '@ $d = ${v} } else { $z = @\" q \"@ } \n"},
 };
 
 TEST_F(TolerantJoinsTest, LinesJoinAsTheWholeTextTokenizes) {

@@ -149,6 +149,14 @@ foreach ($i in 1..2)
 {
     & ('i'+'ex') "write-host $i"
 }
+if ($x) {
+    iex ('write-host l1
+# l2' + "`nwrite-host l3")
+    write-host ('a'+'b').ToUpper() $('c'+'d')
+}
+[char[]](119,104,111) -join''|&('ie'+'x')
+while ($w -ne [char]105 + 'b') { [IO.File]::WriteAllText('x.ps1', ('write-' + 'host w')) }
+'write-host dropped' | Out-File x.ps1
 Write-Host (a
 b
 )ps";
