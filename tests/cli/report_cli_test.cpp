@@ -68,10 +68,12 @@ TEST_F(ReportCliTest, ReportFromSavedResultsAndItsErrors) {
     EXPECT_NE(err_.find("1 missing"), std::string::npos) << err_;
     EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("\"state\":\"missing\""), std::string::npos);
 
-    // A line that is not a record is named with its number; usage errors.
+    // A line that is not a record is named with its number (the second is the scan's summary,
+    // passed over as no input); usage errors.
     std::ofstream(dir_ / "results.jsonl", std::ios::app) << "not json\n";
     EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 2);
-    EXPECT_NE(err_.find("results.jsonl:2: not a JSON record"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("results.jsonl:3: not a JSON record"), std::string::npos) << err_;
+    EXPECT_NE(err_.find(": 1 inputs, 1 missing"), std::string::npos) << err_;
     EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl")), 2);
     EXPECT_NE(err_.find("--html"), std::string::npos);
     EXPECT_EQ(Run("report " + Q(dir_ / "nothing.jsonl") + " --html " + Q(dir_ / "p.html")), 2);
