@@ -469,6 +469,7 @@ bool RuleSet::Select(const RuleFilter& filter, std::string* error) {
     std::set<std::string> tags, names;
     const YR_RULE* rule;
     yr_rules_foreach(static_cast<YR_RULES*>(rules_), rule) {
+        if (RULE_IS_PRIVATE(rule)) continue;   // never reported
         names.insert(rule->identifier);
         names.insert(std::string(rule->ns->name) + ":" + rule->identifier);
         const char* tag;
@@ -476,12 +477,12 @@ bool RuleSet::Select(const RuleFilter& filter, std::string* error) {
     }
     for (const std::string& t : filter.tags)
         if (tags.count(t) == 0) {
-            *error = "-t " + t + ": no rule has this tag";
+            *error = "-t " + t + ": no rule that is reported has this tag";
             return false;
         }
     for (const std::string& n : filter.names)
         if (names.count(n) == 0) {
-            *error = "-i " + n + ": no rule has this name";
+            *error = "-i " + n + ": no rule that is reported has this name";
             return false;
         }
     filter_ = filter;

@@ -94,7 +94,8 @@ public:
     static constexpr size_t kMaxStringMatches = 64;
     static constexpr size_t kExcerptBytes = 80;
     // Reports only the rules `filter` keeps from now on. False, with *error naming it, when a tag
-    // or a name of the filter is none of the rules' (a misspelt -t or -i would hide every match).
+    // or a name of the filter is none of the rules' that are reported (private rules never are):
+    // a misspelt -t or -i would hide every match.
     bool Select(const RuleFilter& filter, std::string* error);
     // A match's rule as text output names it: "namespace:rule" when the rules have more than one
     // namespace, the bare name otherwise.

@@ -37,7 +37,8 @@ const char kRules[] =
     "rule Escapes : raw {\n"
     "  strings: $r = { 74 61 62 09 68 65 72 65 01 7F 5C 20 65 6E 64 0A } $long = /\\x01{30}/\n"
     "  condition: view == \"file\" and any of them }\n"
-    "rule Many : raw { strings: $z = \"zz \" condition: view == \"file\" and $z }\n";
+    "rule Many : raw { strings: $z = \"zz \" condition: view == \"file\" and $z }\n"
+    "private rule Hidden { condition: true }\n";
 
 const char kConcat[] = "$c = ('Invo'+'ke-Ex'+'pression')\nWrite-Host $c\n";
 const char kClean[] = "Write-Host 'hello'\n";
@@ -219,8 +220,9 @@ TEST_F(EvidenceTest, FiltersListingCountsAndQuietSetTheLinesAndTheExitCode) {
         {"-i Revealed -i rules.yar:Many", "all", 1, {"Revealed@normalized,deep {concat}", "Many@file {layered}"}, "matched 2,"},
         // Both filters: a rule must pass each; none does, so nothing matched.
         {"-t decoded -i Revealed", "all", 0, {}, "matched 0,"},
-        {"-t nosuch", "all", 2, {}, "amsiscan: -t nosuch: no rule has this tag"},
-        {"-i Nosuch", "all", 2, {}, "amsiscan: -i Nosuch: no rule has this name"},
+        {"-t nosuch", "all", 2, {}, "amsiscan: -t nosuch: no rule that is reported has this tag"},
+        {"-i Nosuch", "all", 2, {}, "amsiscan: -i Nosuch: no rule that is reported has this name"},
+        {"-i Hidden", "all", 2, {}, "amsiscan: -i Hidden: no rule that is reported has this name"},
         {"-c -t raw", "all", 1, {"{concat}: 0", "{clean}: 0", "{layered}: 2"}, "matched 1,"},
         {"-v -t execution", "all", 1,
          {"{concat}: scanned; 47 bytes, encoding utf-8 (default); normalized: ok*", "Revealed@normalized,deep {concat}",
