@@ -20,7 +20,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "tools/decode.h"
