@@ -209,6 +209,7 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
                 matchViews.push_back(view.empty() ? StringField(m, "view") : view);
             }
             json tags = m.contains("tags") && m["tags"].is_array() ? m["tags"] : json::array();
+            json meta = m.contains("meta") && m["meta"].is_object() ? m["meta"] : json::object();
             auto strings = m.find("strings");
             for (const std::string& view : matchViews) {
                 json places = json::array();
@@ -229,7 +230,8 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
                 }
                 for (const StringHit& h : hits)
                     if (h.rule == rule && h.view == view) place(h.identifier, h.offset, h.length);
-                matches.push_back({{"rule", rule}, {"tags", tags}, {"view", view}, {"strings", places}, {"unplaced", unplaced}});
+                matches.push_back(
+                    {{"rule", rule}, {"tags", tags}, {"meta", meta}, {"view", view}, {"strings", places}, {"unplaced", unplaced}});
                 pairs.push_back({rule, view});
             }
         }

@@ -17,7 +17,7 @@
 //            "check","texts"}], "run":{..}, "limits":{..}}
 //   detail: {"record":{the JSON record}, "check":{"state","notes"}, "shownUpTo", "omitted"?,
 //            "views":{"content"|"normalized"|"deep":{"text"|"sameAs","total","shown","unit"}|null},
-//            "matches":[{"rule","tags","view","strings":[{"identifier","view","offset","length"}],
+//            "matches":[{"rule","tags","meta","view","strings":[{"identifier","view","offset","length"}],
 //                        "unplaced"}],
 //            "layers":[{"label","depth","open","close","closed"}], "rawLines":[line,..], "rawLineNote",
 //            "indicators":[{"kind","value","places":[{"view","offset","line","count"}]}]}

@@ -122,6 +122,7 @@ TEST(ReportHtmlTest, MatchesArePlacedInTheViewTheyMatchedIn) {
                                 // string naming the view it matched in (the deep view's first).
                                 {{"rule", "T"},
                                  {"tags", json::array()},
+                                 {"meta", {{"score", 7}}},
                                  {"file", "normalized"},
                                  {"views", {"normalized", "deep"}},
                                  {"strings", {{{"identifier", "$t"}, {"view", "deep"}, {"offset", 16}, {"length", 9}},
@@ -140,6 +141,8 @@ TEST(ReportHtmlTest, MatchesArePlacedInTheViewTheyMatchedIn) {
     EXPECT_EQ(d["matches"][3]["view"], "normalized");
     EXPECT_EQ(d["matches"][3]["strings"], json::parse(R"([{"identifier":"$t","view":"normalized","offset":0,"length":1}])"));
     EXPECT_EQ(d["matches"][4]["view"], "deep");
+    EXPECT_EQ(d["matches"][4]["meta"], json::parse(R"({"score":7})"));
+    EXPECT_EQ(d["matches"][0]["meta"], json::object());
     EXPECT_EQ(d["matches"][4]["strings"], json::parse(R"([{"identifier":"$t","view":"deep","offset":15,"length":9}])"));
     EXPECT_EQ(DataBlock(page, "report-index")["inputs"][0]["matches"],
               json::parse(R"([["R","deep"],["R","content"],["S","normalized"],["T","normalized"],["T","deep"]])"));
