@@ -20,13 +20,14 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "tools/decode.h"
 #include "tools/encoding.h"
 #include "tools/inputs.h"
 #include "tools/outcome.h"
+#include "tools/print_json.h"
+#include "tools/print_text.h"
 #include "tools/request.h"
 #include "tools/rules.h"
 #if AMSISCAN_WITH_RULES
@@ -57,6 +58,11 @@ struct RunOptions {
     std::string html;                  // scan: also write the HTML report here
     RuleOptions ruleOptions;           // scan: -d, --compiled-rules, warnings
     std::vector<std::string> paths;
+    // scan: which rules are reported, and what the text output shows of them
+    RuleFilter filter;                 // -t TAG, -i NAME
+    TextOutput text;                   // -s, -m, -g, -c, --indicators
+    bool quiet = false;                // -q: nothing on standard output, no summary
+    bool noSummary = false;            // --no-summary: no summary on standard error
 };
 
 bool UsageError(const std::string& message) {
@@ -147,6 +153,24 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
             if (seconds.empty() || *end != '\0' || t < 1 || t > 86400)
                 return UsageError("--timeout takes whole seconds from 1 to 86400");
             o->timeout = static_cast<int>(t);
+        } else if (scan && (a == "-s" || a == "--print-strings")) {
+            o->text.strings = true;
+        } else if (scan && (a == "-m" || a == "--print-meta")) {
+            o->text.meta = true;
+        } else if (scan && (a == "-g" || a == "--print-tags")) {
+            o->text.tags = true;
+        } else if (scan && (a == "-c" || a == "--count")) {
+            o->text.count = true;
+        } else if (scan && a == "--indicators") {
+            o->text.indicators = true;
+        } else if (scan && (a == "-q" || a == "--quiet")) {
+            o->quiet = true;
+        } else if (scan && a == "--no-summary") {
+            o->noSummary = true;
+        } else if (scan && (a == "-t" || a == "--tag")) {
+            if (!value(&o->filter.tags.emplace_back())) return false;
+        } else if (scan && (a == "-i" || a == "--identifier")) {
+            if (!value(&o->filter.names.emplace_back())) return false;
         } else if (a == "--") {
             o->paths.insert(o->paths.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -162,6 +186,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions
     if (o->strict && o->deepOut) return UsageError("--deep and --strict exclude each other");
     if (scan && o->rules.empty() && o->ruleOptions.compiledRules.empty())
         return UsageError("scan needs --rules RULES or --compiled-rules FILE");
+    if (o->quiet && (o->json || o->text.count || o->verbose)) return UsageError("-q excludes --json, -c and -v");
+    o->text.verbose = o->verbose;
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
     if (!o->progress) o->progress = isatty(STDERR_FILENO) != 0;
     return true;
@@ -179,30 +205,6 @@ bool ConfigureVolumes(const RunOptions& o) {
     auto configQuery = reinterpret_cast<ConfigQueryFn>(host::ServiceById(210200));
     return configQuery(39, 3) != 0;
 }
-
-#if AMSISCAN_WITH_RULES
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    out += esc;
-                } else {
-                    out.push_back(static_cast<char>(c));
-                }
-        }
-    }
-    return out + "\"";
-}
-#endif  // AMSISCAN_WITH_RULES
 
 // ---- one input ----------------------------------------------------------------------------------
 // A volume takes contents of fewer than 2^31 bytes (the host's file sizes are signed 32-bit).
@@ -249,10 +251,11 @@ public:
         }
         std::vector<RuleMatch> found;
         auto start = std::chrono::steady_clock::now();
+        const RunOptions& o = context_.options;
         ScanOutcome result = context_.rules->Scan(data, size, ScanTarget{outcome_->path, kViewNames[view]}, seconds,
-                                                  &found, !context_.options.html.empty());
+                                                  &found, o.json || !o.html.empty() || o.text.strings);
         spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        for (RuleMatch& m : found) outcome_->matches.push_back(FileMatch{std::move(m), view});
+        AddViewMatches(outcome_, view, found);
         if (result.status == ScanStatus::kComplete) {
             outcome_->scannedViews |= 1u << view;
         } else if (result.status == ScanStatus::kTimeout) {
@@ -313,6 +316,17 @@ void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what
     } catch (...) {
         o->problems.push_back({kind, std::string()});   // in the room taken: no allocation
     }
+}
+
+// The distinct indicators of the deep text, or of the normalized text where there is none.
+void FindInputIndicators(Outcome* o) {
+    const std::string* text = o->request.deep ? &o->request.deepText : o->request.normalized ? &o->request.normalizedText : nullptr;
+    if (text == nullptr) return;
+    o->indicatorsFrom = o->request.deep ? kViewDeep : kViewNormalized;
+    IndicatorSet set(kMaxIndicators);
+    set.Add(kViewNames[o->indicatorsFrom], *text);
+    o->indicators = set.Items();
+    o->indicatorsOmitted = set.Dropped();
 }
 
 Outcome ProcessInput(const Context& context, const Input& input) noexcept {
@@ -415,6 +429,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
                 scanner.Scan(kViewNormalized, o.request.normalizedText.data(), o.request.normalizedText.size());
             if (o.request.deep) scanner.Scan(kViewDeep, o.request.deepText.data(), o.request.deepText.size());
             scanner.Finish();
+            if (context.options.json || context.options.text.indicators) FindInputIndicators(&o);
             // Only what the report needs is kept while the result waits for its turn.
             o.normalizedLength = o.request.normalizedText.size();
             o.deepLength = o.request.deepText.size();
@@ -554,90 +569,6 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
 }
 
 #if AMSISCAN_WITH_RULES
-namespace {
-
-std::string JsonLine(const Outcome& out) {
-    std::ostringstream j;
-    InputState state = StateOf(out);
-    j << "{\"path\":" << JsonString(ShownPath(out)) << ",\"bytes\":" << out.bytes << ",\"status\":\""
-      << StateName(state, true) << "\",\"problems\":[";
-    for (size_t p = 0; p < out.problems.size(); ++p)
-        j << (p ? "," : "") << "{\"kind\":\"" << ProblemName(out.problems[p].kind)
-          << "\",\"detail\":" << JsonString(out.problems[p].detail) << "}";
-    j << "]";
-    if (state == InputState::kUnreadable) {
-        j << ",\"error\":" << JsonString(StateText(out, true)) << ",\"views\":[],\"matches\":[],\"scan_error\":false}";
-        return j.str();
-    }
-    j << ",\"binary\":" << (out.binary ? "true" : "false");
-    if (out.encoding.empty())
-        j << ",\"encoding\":null,\"encoding_by\":null";
-    else
-        j << ",\"encoding\":" << JsonString(out.encoding) << ",\"encoding_by\":\"" << out.encodingBy << "\"";
-    j << ",\"invalid_sequences\":" << out.invalidSequences << ",\"open\":";
-    if (out.requested)
-        j << "\"" << ResultName(out.request.openCode) << "\"";
-    else
-        j << "null";
-    NormalizedState normalized = NormalizedStateOf(out);
-    j << ",\"normalized\":{\"status\":\"" << NormalizedStateName(normalized) << "\"";
-    if (normalized == NormalizedState::kRefused) {
-        Refusal why = RefusalOf(out);
-        j << ",\"reason\":\"" << why.name << "\",\"code\":\"" << ResultName(out.request.normalizerCode)
-          << "\",\"code_value\":" << out.request.normalizerCode;
-    }
-    DeepState deep = DeepStateOf(out);
-    j << "},\"deep\":{\"status\":\"" << DeepStateName(deep) << "\",\"limits\":[";
-    if (out.request.deepStatsPresent) {
-        std::vector<std::string> limits = DeepLimitNames(out.request.deepStats[7]);
-        for (size_t l = 0; l < limits.size(); ++l) j << (l ? "," : "") << JsonString(limits[l]);
-    }
-    j << "]},\"stats\":";
-    if (out.opened) {
-        j << "{";
-        for (int i = 0; i < 9; ++i)
-            j << (i ? "," : "") << "\"" << kStatNames[i] << "\":" << static_cast<int32_t>(out.request.stats[i]);
-        j << "}";
-    } else {
-        j << "null";
-    }
-    if (out.request.normalized)
-        j << ",\"normalized_length\":" << out.normalizedLength << ",\"normalized_sha256\":\"" << out.normalizedSha256
-          << "\"";
-    else
-        j << ",\"normalized_length\":null,\"normalized_sha256\":null";
-    if (out.request.deep)
-        j << ",\"deep_length\":" << out.deepLength << ",\"deep_sha256\":\"" << out.deepSha256 << "\"";
-    else
-        j << ",\"deep_length\":null,\"deep_sha256\":null";
-    if (out.request.deepStatsPresent) {
-        j << ",\"deep_stats\":{";
-        for (int i = 0; i < 8; ++i) j << (i ? "," : "") << "\"" << kDeepStatNames[i] << "\":" << out.request.deepStats[i];
-        j << "}";
-    } else {
-        j << ",\"deep_stats\":null";
-    }
-    j << ",\"views\":[";
-    bool first = true;
-    for (int v = 0; v < kViewCount; ++v) {
-        if ((out.scannedViews & (1u << v)) == 0) continue;
-        j << (first ? "" : ",") << "\"" << kViewNames[v] << "\"";
-        first = false;
-    }
-    j << "],\"matches\":[";
-    for (size_t m = 0; m < out.matches.size(); ++m) {
-        j << (m ? "," : "") << "{\"rule\":" << JsonString(out.matches[m].match.rule) << ",\"tags\":[";
-        for (size_t t = 0; t < out.matches[m].match.tags.size(); ++t)
-            j << (t ? "," : "") << JsonString(out.matches[m].match.tags[t]);
-        j << "],\"file\":\"" << kViewNames[out.matches[m].view] << "\",\"namespace\":" << JsonString(out.matches[m].match.ns)
-          << "}";
-    }
-    j << "],\"scan_error\":" << (out.scanFailed ? "true" : "false") << "}";
-    return j.str();
-}
-
-}  // namespace
-
 int RunScan(const host::Module& module, const std::vector<std::string>& args) {
     return Guarded([&] {
         RunOptions o;
@@ -645,12 +576,17 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         const bool deepOn = ConfigureVolumes(o);
         std::unique_ptr<RuleSet> rules = LoadScanRules(o.rules, o.ruleOptions);
         if (!rules) return 2;
+        if (std::string error; !rules->Select(o.filter, &error)) {
+            UsageError(error);
+            return 2;
+        }
         std::vector<Input> inputs = CollectInputs(o.paths, o.all);
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
         size_t lost = 0;   // results that could not be reported for lack of memory
-        // The page of --html gets each input's JSON record and texts, in input order.
+        // The page of --html gets each input's JSON record (with its string matches) and texts,
+        // in input order.
         const std::string& rulesPath = o.rules.empty() ? o.ruleOptions.compiledRules : o.rules;
         std::unique_ptr<ScanHtml> html =
             o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath, rules->Namespaces() > 1);
@@ -658,28 +594,31 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
             try {
                 summary.Add(out);
                 std::string json = o.json || html ? JsonLine(out) : std::string();
-                std::cout << (o.json ? json : StatusLine(out, true, o.verbose, rules.get())) << "\n";
+                if (o.json) {
+                    std::cout << json << "\n";
+                } else if (!o.quiet) {
+                    std::cout << InputText(out, o.text, *rules);
+                } else if (StateOf(out) != InputState::kComplete) {
+                    // Quiet, but an input not fully scanned is never passed over without a word.
+                    std::cerr << "amsiscan: " << StatusLine(out, true, false, rules.get()) << "\n";
+                }
                 if (html) {
-                    std::vector<report::StringHit> hits;
-                    for (const FileMatch& m : out.matches)
-                        for (const StringMatch& s : m.match.strings)
-                            hits.push_back(report::StringHit{rules->ShownName(m.match), s.identifier, kViewNames[m.view],
-                                                             s.offset, s.length});
                     const RequestResult& r = out.request;
                     html->Add(json, out.opened, r.content, r.normalized ? &r.normalizedText : nullptr,
-                              r.deep ? &r.deepText : nullptr, hits);
+                              r.deep ? &r.deepText : nullptr);
                     out.request = RequestResult();
                 }
             } catch (const std::bad_alloc&) {
                 ++lost;
-                std::fprintf(stdout, "%s: out of memory while writing its result\n", ShownPath(out).c_str());
+                std::fprintf(o.quiet ? stderr : stdout, "%s: out of memory while writing its result\n", ShownPath(out).c_str());
             }
             std::cout.flush();
         };
         RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
                         emit);
         progress.Finish();
-        std::cerr << summary.Line(progress.Seconds(), true) << "\n";
+        if (o.json) std::cout << SummaryJson(summary, progress.Seconds(), lost) << "\n" << std::flush;
+        if (!o.quiet && !o.noSummary) std::cerr << summary.Line(progress.Seconds(), true) << "\n";
         if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
         if (html && !html->Write(o.html, progress.Seconds())) return 2;
         // Not everything scanned outweighs a match: 2 says that the output must be read.

@@ -8,17 +8,18 @@ namespace {
 
 // Top-level domains taken as such: the generic ones, the country codes that scripts and
 // infrastructure commonly use, and the names reserved for examples and tests. Country codes that
-// are also common file extensions (.sh, .py, .pl, .md, .rs, .ps, .so, .ms, .zip, .mov) and ".id"
-// (a member name everywhere) are left out on purpose.
-constexpr std::array<std::string_view, 118> kTopLevelDomains = {
+// are also common file extensions (.sh, .py, .pl, .md, .rs, .ps, .so, .ms, .zip, .mov), and
+// ".id", ".name" and ".int" (members and SQL columns everywhere: $user.name, t.name, x.int) are
+// left out on purpose.
+constexpr std::array<std::string_view, 116> kTopLevelDomains = {
     "ae",     "ai",      "app",   "ar",    "arpa",   "asia",  "at",    "au",     "be",    "bg",
     "biz",    "br",      "by",    "ca",    "cc",     "cf",    "ch",    "cl",     "click", "cloud",
     "club",   "cn",      "co",    "com",   "cz",     "de",    "dev",   "dk",     "edu",   "ee",
     "eg",     "es",      "eu",    "example", "fi",   "fr",    "fun",   "ga",     "gg",    "gov",
     "gq",     "gr",      "hk",    "host",  "hu",     "icu",   "ie",    "il",     "in",    "info",
-    "int",    "invalid", "io",    "ir",    "is",     "it",    "jp",    "ke",     "kr",    "kz",
+    "invalid", "io",    "ir",    "is",     "it",    "jp",    "ke",     "kr",    "kz",
     "la",     "life",    "link",  "live",  "local",  "lt",    "ltd",   "lv",     "ly",    "me",
-    "mil",    "ml",      "mobi",  "mx",    "my",     "name",  "net",   "news",   "ng",    "nl",
+    "mil",    "ml",      "mobi",  "mx",    "my",     "net",   "news",   "ng",    "nl",
     "no",     "nz",      "onion", "online", "org",   "pe",    "ph",    "press",  "pro",   "pt",
     "pw",     "ro",      "ru",    "sa",    "se",     "sg",    "shop",  "site",   "sk",    "space",
     "st",     "store",   "su",    "tech",  "test",   "th",    "tk",    "to",     "top",   "tr",
@@ -123,9 +124,13 @@ bool IsIpv4(std::string_view run) {
     }
 }
 
+bool IsAllDigits(std::string_view label) {
+    return std::all_of(label.begin(), label.end(), [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
+}
+
 bool IsDomain(std::string_view run) {
     if (run.size() > 253) return false;
-    size_t labels = 0, start = 0;
+    size_t labels = 0, start = 0, numeric = 0;
     std::string_view first, last;
     while (start <= run.size()) {
         size_t dot = run.find('.', start);
@@ -133,12 +138,22 @@ bool IsDomain(std::string_view run) {
         std::string_view label = run.substr(start, dot - start);
         if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
         if (labels == 0) first = label;
+        if (IsAllDigits(label)) ++numeric;
         last = label;
         ++labels;
         start = dot + 1;
     }
-    if (labels < 2 || !IsTopLevelDomain(last) || IsCapitalised(last)) return false;
-    return !EqualsNoCase(first, "system");
+    if (labels < 2 || !IsTopLevelDomain(last) || IsCapitalised(last) || numeric >= 2) return false;
+    return !EqualsNoCase(first, "system") && !EqualsNoCase(first, "this");
+}
+
+// "$env:", "$script:", "${env:": the colon before `begin` ends a variable's scope or drive.
+bool AfterVariableScope(std::string_view text, size_t begin) {
+    if (begin == 0 || text[begin - 1] != ':') return false;
+    size_t k = begin - 1;
+    while (k > 0 && begin - k <= 16 && IsAsciiAlpha(static_cast<unsigned char>(text[k - 1]))) --k;
+    if (k == begin - 1 || k == 0) return false;
+    return text[k - 1] == '$' || (text[k - 1] == '{' && k >= 2 && text[k - 2] == '$');
 }
 
 void FindAddressesAndDomains(std::string_view text, std::vector<IndicatorHit>* hits) {
@@ -168,6 +183,7 @@ void FindAddressesAndDomains(std::string_view text, std::vector<IndicatorHit>* h
         before = begin > 0 ? static_cast<unsigned char>(text[begin - 1]) : ' ';
         after = end < text.size() ? static_cast<unsigned char>(text[end]) : ' ';
         if (before == '$' || before == '[' || after == '(' || after == ']') continue;
+        if (before == '`' || after == '`' || AfterVariableScope(text, begin)) continue;   // an escaped word, $env:x.y
         if (before == '\\' && !(begin >= 2 && text[begin - 2] == '\\')) continue;   // "\\server" is a host
         if (before == ':' && begin >= 2 && text[begin - 2] == ':') continue;
         if (after == ':' && end + 1 < text.size() && text[end + 1] == ':') continue;

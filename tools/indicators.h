@@ -8,12 +8,18 @@
 //   dotted run of digits (so "1.2.3.4.5" and "10.0.19041.1" are none).
 // - Domain: a dotted run of at least two labels (letters, digits, inner hyphens; 1-63 bytes each,
 //   253 in all) whose last label is a top-level domain from a fixed list, written in lower or
-//   upper case. Not a domain: a run that starts after "$", "." (a member of something), "_",
-//   "[", "::", a single "/" or a single backslash (a file in a path; "\\host" is a host), or
-//   that is followed by "(", "]" or "::" (a type or a call); a run whose first label is "system"
-//   (the .NET namespace); a run whose last label is capitalised like a .NET name ("Net", "Name",
-//   "Info"). So system.net.webclient, Net.WebClient, [System.Net]::X,
-//   [System.Text.Encoding]::UTF8, $x.Invoke and IO.Compression.DeflateStream are none.
+//   upper case. Not a domain, because the text alone says it is a name in code:
+//   - a run that starts after "$", "." (a member of something), "_", "[", "::", a variable's
+//     scope ("$env:x.info", "${script:x}"), a single "/" or a single backslash (a file in a path;
+//     "\\host" is a host), or that is followed by "(", "]" or "::" (a type or a call);
+//   - a run next to a backtick (a word with an escape in it: "io.fi`le");
+//   - a run whose first label is "system" (the .NET namespace) or "this" (a member of the
+//     object at hand in embedded C# or JavaScript);
+//   - a run whose last label is capitalised like a .NET name ("Net", "Info");
+//   - a run with two or more labels of digits only (a version: "1.2.3.dev").
+//   So system.net.webclient, Net.WebClient, [System.Net]::X, [System.IO.File]::ReadAllText,
+//   [System.Text.Encoding]::UTF8, $x.Invoke and IO.Compression.DeflateStream are none; the
+//   list leaves out ".name", ".int" and ".id", which code uses for members far more often.
 // - Path: a drive path "X:\..." (X a letter not preceded by a letter or digit), a UNC path
 //   "\\server\share..." not preceded by a backslash, or a path rooted at an environment
 //   variable ("%APPDATA%\...", "$env:APPDATA\..."). It ends at a blank, a control character,

@@ -1,5 +1,6 @@
 #include "tools/outcome.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -34,6 +35,44 @@ std::string Counts(const std::map<std::string, size_t>& counts) {
 }
 
 }  // namespace
+
+std::string ViewNames(uint8_t views, const char* separator) {
+    std::string names;
+    for (int v = 0; v < kViewCount; ++v)
+        if (views & (1u << v)) names += (names.empty() ? "" : separator) + std::string(kViewNames[v]);
+    return names;
+}
+
+View InputMatch::FirstView() const {
+    for (int v = 0; v < kViewCount; ++v)
+        if (views & (1u << v)) return static_cast<View>(v);
+    return kViewCount;
+}
+
+void AddViewMatches(Outcome* o, View view, std::vector<RuleMatch>& found) {
+    for (RuleMatch& m : found) {
+        std::vector<StringMatch> strings;
+        strings.swap(m.strings);
+        const uint64_t omitted = m.stringsOmitted;
+        auto same = std::find_if(o->matches.begin(), o->matches.end(),
+                                 [&](const InputMatch& e) { return e.match.rule == m.rule && e.match.ns == m.ns; });
+        if (same == o->matches.end()) {
+            m.stringsOmitted = 0;
+            o->matches.push_back(InputMatch{std::move(m), 0, {}, 0});
+            same = o->matches.end() - 1;
+        }
+        same->views |= 1u << view;
+        same->stringsOmitted += omitted;
+        if (strings.empty()) continue;
+        // This view's strings before those of the views scanned earlier: the deep text is
+        // scanned last and is what an analyst reads first.
+        std::vector<ViewString> merged;
+        merged.reserve(strings.size() + same->strings.size());
+        for (StringMatch& s : strings) merged.push_back(ViewString{view, std::move(s)});
+        for (ViewString& s : same->strings) merged.push_back(std::move(s));
+        same->strings.swap(merged);
+    }
+}
 
 const char* ProblemName(Problem problem) { return kProblemNames[static_cast<size_t>(problem)]; }
 
@@ -185,9 +224,7 @@ std::string StatusLine(const Outcome& o, bool scan, bool verbose, const RuleSet*
     }
     if (o.opened) line << "; " << NormalizedText(o, verbose) << "; " << DeepText(o);
     if (scan && StateOf(o) == InputState::kIncomplete) {
-        std::string views;
-        for (int v = 0; v < kViewCount; ++v)
-            if (o.scannedViews & (1u << v)) views += std::string(views.empty() ? "" : ", ") + kViewNames[v];
+        std::string views = ViewNames(o.scannedViews, ", ");
         line << "; scanned in full: " << (views.empty() ? "nothing" : views);
     }
     if (scan) {
@@ -195,8 +232,8 @@ std::string StatusLine(const Outcome& o, bool scan, bool verbose, const RuleSet*
             line << "; no match";
         } else {
             line << "; matches:";
-            for (const FileMatch& m : o.matches)
-                line << " " << (rules != nullptr ? rules->ShownName(m.match) : m.match.rule) << "@" << kViewNames[m.view];
+            for (const InputMatch& m : o.matches)
+                line << " " << (rules != nullptr ? rules->ShownName(m.match) : m.match.rule) << "@" << ViewNames(m.views, ",");
         }
     }
     return line.str();

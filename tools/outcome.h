@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/indicators.h"
 #include "tools/request.h"
 #include "tools/rules.h"
 
@@ -22,6 +23,8 @@ enum View : uint8_t {
     kViewCount = 4,
 };
 extern const char* const kViewNames[kViewCount];   // "file", "content", "normalized", "deep"
+// The names of the views whose bits are set, in View order: "normalized,deep".
+std::string ViewNames(uint8_t views, const char* separator);
 
 // Why an input was not scanned (or, for normalize, not handled) in full. The first five mean
 // that nothing of it was read.
@@ -51,9 +54,19 @@ struct ProblemNote {
     std::string detail;   // one clause, e.g. "after 1 s in content, deep"
 };
 
-struct FileMatch {
-    RuleMatch match;
+// A string of a rule, where it matched in one view.
+struct ViewString {
     View view;
+    StringMatch string;
+};
+
+// One rule that matched an input, in one or more of its views.
+struct InputMatch {
+    RuleMatch match;                   // the rule; its strings are moved into `strings`
+    uint8_t views = 0;                 // bit per View
+    std::vector<ViewString> strings;   // the deep view's first, then normalized, content, file; each by offset
+    uint64_t stringsOmitted = 0;       // over every view: beyond RuleSet::kMaxStringMatches, not recorded
+    View FirstView() const;            // the first of `views` in View order
 };
 
 // The strict normalizer's outcome: ok, refused (with a reason), not run for this application,
@@ -80,11 +93,22 @@ struct Outcome {
     uint64_t normalizedLength = 0, deepLength = 0;
     std::string normalizedSha256, deepSha256;   // scan --json
     uint8_t scannedViews = 0;             // bit per View: matched in full
-    std::vector<FileMatch> matches;
+    std::vector<InputMatch> matches;      // in order of the first view each matched in
+    // scan --json and --indicators: the distinct indicators of the deep text, or of the
+    // normalized text where there is none; indicatorsFrom is kViewCount when neither is at hand.
+    std::vector<Indicator> indicators;
+    size_t indicatorsOmitted = 0;         // distinct ones beyond the bound (kMaxIndicators)
+    View indicatorsFrom = kViewCount;
     bool scanFailed = false;
     std::vector<ProblemNote> problems;
     bool unrecordedFailure = false;       // a lack of memory left no room even to say so
 };
+
+// Adds the rules that matched in `view` (scanned after the views before it) to o->matches: a
+// rule that matched in an earlier view gains this view and its strings.
+void AddViewMatches(Outcome* o, View view, std::vector<RuleMatch>& found);
+
+constexpr size_t kMaxIndicators = 200;   // distinct indicators an input's record lists
 
 // The input's state: "scanned" (every view it has was produced and matched in full; for
 // normalize "complete"), "not fully scanned" ("incomplete"), or "unreadable" (nothing read).

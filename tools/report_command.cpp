@@ -103,7 +103,7 @@ ScanHtml::ScanHtml(const host::Module& module, std::u16string app, std::string r
 ScanHtml::~ScanHtml() = default;
 
 void ScanHtml::Add(const std::string& jsonLine, bool ran, const std::vector<uint8_t>& content,
-                   const std::string* normalized, const std::string* deep, const std::vector<report::StringHit>& hits) {
+                   const std::string* normalized, const std::string* deep) {
     json record;
     bool repaired = false;
     if (!ParseRecord(jsonLine, &record, &repaired)) return;   // the scan writes every record itself
@@ -116,7 +116,7 @@ void ScanHtml::Add(const std::string& jsonLine, bool ran, const std::vector<uint
     }
     report::Check check;
     if (repaired) check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
-    report_.Add(record, texts, hits, check, MakeProbe(module_, app_));
+    report_.Add(record, texts, {}, check, MakeProbe(module_, app_));
 }
 
 bool ScanHtml::Write(const std::string& path, double seconds) {
@@ -205,6 +205,8 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
             ++badLines;
             continue;
         }
+        // The line a scan ends its records with: its counts, which the report makes of its own.
+        if (record.size() == 1 && record.contains("summary")) continue;
         report::Check check;
         report::InputTexts texts;
         std::string path = record.contains("path") && record["path"].is_string() ? record["path"].get<std::string>() : "";

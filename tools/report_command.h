@@ -22,10 +22,10 @@ class ScanHtml {
 public:
     ScanHtml(const host::Module& module, std::u16string app, std::string rules, bool namespaced);
     ~ScanHtml();
-    // One input: its JSON record as `scan --json` writes it, its texts when the request ran
-    // (`content` is the content file's UTF-16LE bytes), and where the rules' strings matched.
+    // One input: its JSON record as `scan --json` writes it (with where the rules' strings
+    // matched) and its texts when the request ran (`content` is the content file's UTF-16LE bytes).
     void Add(const std::string& jsonLine, bool ran, const std::vector<uint8_t>& content, const std::string* normalized,
-             const std::string* deep, const std::vector<report::StringHit>& hits);
+             const std::string* deep);
     // Writes the page; false after printing one line of error.
     bool Write(const std::string& path, double seconds);
 
@@ -37,6 +37,7 @@ private:
 };
 
 // amsiscan report RESULTS.jsonl --html FILE [--app NAME] [--strict] [--max-view KIB] [--max-total MIB]
+// The results' last line, scan's {"summary":{..}}, is no input and is passed over.
 // The results do not tell how many namespaces the rules had: matches are named
 // "namespace:rule" when those of the results come from more than one. 0 written with every input's texts as recorded, 1 written but an input is missing or its texts
 // changed, 2 a usage error, an unreadable results file or a record that is not JSON.

@@ -189,7 +189,9 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
     }
     detail["views"] = std::move(shownViews);
 
-    // Matches, with the places of their strings where they are known.
+    // Matches, with the places of their strings where they are known: one on the page per rule
+    // and view. A record's match names its views in "views" (older records give one match per
+    // view, its view in "file"), and each of its strings the view it matched in.
     json matches = json::array();
     json pairs = json::array();
     auto recordMatches = record.find("matches");
@@ -198,31 +200,40 @@ void HtmlReport::Add(const json& record, const InputTexts& texts, const std::vec
             if (!m.is_object()) continue;
             std::string rule = StringField(m, "rule");
             if (std::string ns = StringField(m, "namespace"); namespaced_ && !ns.empty()) rule = ns + ":" + rule;
-            std::string view = StringField(m, "file");
-            if (view.empty()) view = StringField(m, "view");
-            json places = json::array();
-            size_t unplaced = 0;
-            auto place = [&](const std::string& identifier, const std::string& inView, uint64_t offset, uint64_t length) {
-                const View* v = findView(inView);
-                size_t begin, end;
-                if (v == nullptr || places.size() >= limits_.stringsPerMatch || !PlaceHit(*v, offset, length, &begin, &end)) {
-                    ++unplaced;
-                    return;
-                }
-                places.push_back({{"identifier", identifier}, {"view", inView}, {"offset", begin}, {"length", end - begin}});
-            };
-            auto strings = m.find("strings");
-            if (strings != m.end() && strings->is_array()) {
-                for (const json& s : *strings)
-                    if (s.is_object())
-                        place(StringField(s, "identifier"), s.contains("view") ? StringField(s, "view") : view,
-                              NumberField(s, "offset"), NumberField(s, "length"));
+            std::vector<std::string> matchViews;
+            if (auto listed = m.find("views"); listed != m.end() && listed->is_array()) {
+                for (const json& v : *listed)
+                    if (v.is_string()) matchViews.push_back(v.get<std::string>());
+            } else {
+                std::string view = StringField(m, "file");
+                matchViews.push_back(view.empty() ? StringField(m, "view") : view);
             }
-            for (const StringHit& h : hits)
-                if (h.rule == rule && h.view == view) place(h.identifier, h.view, h.offset, h.length);
             json tags = m.contains("tags") && m["tags"].is_array() ? m["tags"] : json::array();
-            matches.push_back({{"rule", rule}, {"tags", tags}, {"view", view}, {"strings", places}, {"unplaced", unplaced}});
-            pairs.push_back({rule, view});
+            json meta = m.contains("meta") && m["meta"].is_object() ? m["meta"] : json::object();
+            auto strings = m.find("strings");
+            for (const std::string& view : matchViews) {
+                json places = json::array();
+                size_t unplaced = 0;
+                auto place = [&](const std::string& identifier, uint64_t offset, uint64_t length) {
+                    const View* v = findView(view);
+                    size_t begin, end;
+                    if (v == nullptr || places.size() >= limits_.stringsPerMatch || !PlaceHit(*v, offset, length, &begin, &end)) {
+                        ++unplaced;
+                        return;
+                    }
+                    places.push_back({{"identifier", identifier}, {"view", view}, {"offset", begin}, {"length", end - begin}});
+                };
+                if (strings != m.end() && strings->is_array()) {
+                    for (const json& s : *strings)
+                        if (s.is_object() && (s.contains("view") ? StringField(s, "view") : matchViews.front()) == view)
+                            place(StringField(s, "identifier"), NumberField(s, "offset"), NumberField(s, "length"));
+                }
+                for (const StringHit& h : hits)
+                    if (h.rule == rule && h.view == view) place(h.identifier, h.offset, h.length);
+                matches.push_back(
+                    {{"rule", rule}, {"tags", tags}, {"meta", meta}, {"view", view}, {"strings", places}, {"unplaced", unplaced}});
+                pairs.push_back({rule, view});
+            }
         }
     }
     detail["matches"] = std::move(matches);

@@ -17,13 +17,14 @@
 //            "check","texts"}], "run":{..}, "limits":{..}}
 //   detail: {"record":{the JSON record}, "check":{"state","notes"}, "shownUpTo", "omitted"?,
 //            "views":{"content"|"normalized"|"deep":{"text"|"sameAs","total","shown","unit"}|null},
-//            "matches":[{"rule","tags","view","strings":[{"identifier","view","offset","length"}],
+//            "matches":[{"rule","tags","meta","view","strings":[{"identifier","view","offset","length"}],
 //                        "unplaced"}],
 //            "layers":[{"label","depth","open","close","closed"}], "rawLines":[line,..], "rawLineNote",
 //            "indicators":[{"kind","value","places":[{"view","offset","line","count"}]}]}
 // A string match handed over in bytes of its view (the content file's UTF-16LE bytes for
 // "content", the text's bytes for "normalized" and "deep") is turned into positions here; the
-// JSON record's own "strings" (same form, when a scan writes them) are read the same way.
+// JSON record's own "strings" (same form, as scan writes them) are read the same way. A record's
+// match of several "views" is a match of the page per view.
 #pragma once
 
 #include <cstddef>

@@ -464,7 +464,10 @@ function openDetail(i, push) {
     var places = ms.reduce(function (n, m) { return n + m.strings.length; }, 0);
     var unplaced = ms.reduce(function (n, m) { return n + m.unplaced; }, 0);
     var cell = el("td", null, ms.length ? ms.map(function (m) {
-      return el("span", { cls: "rule", "data-rule": m.rule, "data-view": view, text: m.rule + (m.tags.length ? " : " + m.tags.join(" ") : "") });
+      var span = el("span", { cls: "rule", "data-rule": m.rule, "data-view": view, text: m.rule + (m.tags.length ? " : " + m.tags.join(" ") : "") });
+      var meta = Object.keys(m.meta || {}).map(function (k) { return k + " = " + JSON.stringify(m.meta[k]); });
+      if (meta.length) span.title = meta.join("\n");
+      return span;
     }) : [el("span", { cls: "muted", text: "none" })]);
     var where = ms.length ? (places ? fmtInt(places) + (unplaced ? " (" + fmtInt(unplaced) + " past the shown text)" : "") :
       "none (the results give no places for this view)") : "";

@@ -41,7 +41,59 @@ struct Collected {
     std::vector<RuleMatch>* matches;
     bool withStrings;
     bool outOfMemory;
+    const RuleFilter& filter;
+    const uint8_t* data;   // the buffer scanned, for the excerpts
+    size_t size;
 };
+
+std::vector<RuleMeta> MetaOf(const YR_RULE* rule) {
+    std::vector<RuleMeta> meta;
+    const YR_META* item;
+    yr_rule_metas_foreach(rule, item) {
+        RuleMeta m{item->identifier, RuleMeta::Type::kInteger, {}, item->integer};
+        if (item->type == META_TYPE_STRING) {
+            m.type = RuleMeta::Type::kString;
+            m.text = item->string != nullptr ? item->string : "";
+        } else if (item->type == META_TYPE_BOOLEAN) {
+            m.type = RuleMeta::Type::kBoolean;
+            m.number = item->integer != 0;
+        }
+        meta.push_back(std::move(m));
+    }
+    return meta;
+}
+
+// The places of a rule's strings in the buffer: of each string its first kMaxStringMatches (its
+// list is in offset order), then of them all the kMaxStringMatches of lowest offsets; every
+// other match is only counted. Private strings are not reported.
+void CollectStrings(const YR_SCAN_CONTEXT* context, const YR_RULE* rule, const Collected& collected, RuleMatch* match) {
+    uint64_t total = 0;
+    const YR_STRING* string;
+    yr_rule_strings_foreach(rule, string) {
+        size_t taken = 0;
+        // libyara keeps match records in a notebook that does not align them, so their fields
+        // are copied out rather than read in place.
+        for (const YR_MATCH* hit = context->matches[string->idx].head; hit != nullptr;
+             hit = Field<const YR_MATCH*>(hit, offsetof(YR_MATCH, next))) {
+            if (Field<bool>(hit, offsetof(YR_MATCH, is_private))) continue;
+            ++total;
+            if (taken == RuleSet::kMaxStringMatches) continue;
+            ++taken;
+            int64_t at = Field<int64_t>(hit, offsetof(YR_MATCH, base)) + Field<int64_t>(hit, offsetof(YR_MATCH, offset));
+            int32_t length = Field<int32_t>(hit, offsetof(YR_MATCH, match_length));
+            StringMatch s{string->identifier, static_cast<uint64_t>(at), static_cast<uint64_t>(std::max<int32_t>(length, 0)), {}};
+            if (at >= 0 && s.offset < collected.size) {
+                size_t bytes = static_cast<size_t>(std::min<uint64_t>({s.length, RuleSet::kExcerptBytes, collected.size - s.offset}));
+                s.excerpt.assign(reinterpret_cast<const char*>(collected.data) + s.offset, bytes);
+            }
+            match->strings.push_back(std::move(s));
+        }
+    }
+    std::stable_sort(match->strings.begin(), match->strings.end(),
+                     [](const StringMatch& a, const StringMatch& b) { return a.offset < b.offset; });
+    if (match->strings.size() > RuleSet::kMaxStringMatches) match->strings.resize(RuleSet::kMaxStringMatches);
+    match->stringsOmitted = total - match->strings.size();
+}
 
 // Called from the rule engine's C code, which no exception may cross.
 int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) {
@@ -49,27 +101,12 @@ int CollectMatch(YR_SCAN_CONTEXT* context, int message, void* data, void* user) 
     auto* collected = static_cast<Collected*>(user);
     try {
         auto* rule = static_cast<YR_RULE*>(data);
-        RuleMatch match{rule->identifier, {}, {}, rule->ns->name};
+        RuleMatch match{rule->identifier, {}, {}, rule->ns->name, {}, 0};
         const char* tag;
         yr_rule_tags_foreach(rule, tag) { match.tags.emplace_back(tag); }
-        if (collected->withStrings) {
-            const YR_STRING* string;
-            yr_rule_strings_foreach(rule, string) {
-                // libyara keeps match records in a notebook that does not align them, so their
-                // fields are copied out rather than read in place.
-                const YR_MATCH* hit = context->matches[string->idx].head;
-                while (hit != nullptr && match.strings.size() < RuleSet::kMaxStringMatches) {
-                    if (!Field<bool>(hit, offsetof(YR_MATCH, is_private))) {
-                        int64_t at = Field<int64_t>(hit, offsetof(YR_MATCH, base)) +
-                                     Field<int64_t>(hit, offsetof(YR_MATCH, offset));
-                        int32_t length = Field<int32_t>(hit, offsetof(YR_MATCH, match_length));
-                        match.strings.push_back(StringMatch{string->identifier, static_cast<uint64_t>(at),
-                                                            static_cast<uint64_t>(length)});
-                    }
-                    hit = Field<const YR_MATCH*>(hit, offsetof(YR_MATCH, next));
-                }
-            }
-        }
+        if (!collected->filter.Keeps(rule->identifier, rule->ns->name, match.tags)) return CALLBACK_CONTINUE;
+        match.meta = MetaOf(rule);
+        if (collected->withStrings) CollectStrings(context, rule, *collected, &match);
         collected->matches->push_back(std::move(match));
     } catch (const std::bad_alloc&) {
         collected->outOfMemory = true;
@@ -418,6 +455,40 @@ std::unique_ptr<RuleSet> RuleSet::Load(const std::string& path, const RuleOption
     return set;
 }
 
+bool RuleFilter::Keeps(const char* rule, const char* ns, const std::vector<std::string>& ruleTags) const {
+    if (!tags.empty() && std::none_of(ruleTags.begin(), ruleTags.end(), [&](const std::string& t) {
+            return std::find(tags.begin(), tags.end(), t) != tags.end();
+        }))
+        return false;
+    if (names.empty()) return true;
+    std::string qualified = std::string(ns) + ":" + rule;
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n == rule || n == qualified; });
+}
+
+bool RuleSet::Select(const RuleFilter& filter, std::string* error) {
+    std::set<std::string> tags, names;
+    const YR_RULE* rule;
+    yr_rules_foreach(static_cast<YR_RULES*>(rules_), rule) {
+        if (RULE_IS_PRIVATE(rule)) continue;   // never reported
+        names.insert(rule->identifier);
+        names.insert(std::string(rule->ns->name) + ":" + rule->identifier);
+        const char* tag;
+        yr_rule_tags_foreach(rule, tag) { tags.insert(tag); }
+    }
+    for (const std::string& t : filter.tags)
+        if (tags.count(t) == 0) {
+            *error = "-t " + t + ": no rule that is reported has this tag";
+            return false;
+        }
+    for (const std::string& n : filter.names)
+        if (names.count(n) == 0) {
+            *error = "-i " + n + ": no rule that is reported has this name";
+            return false;
+        }
+    filter_ = filter;
+    return true;
+}
+
 RuleSet::~RuleSet() {
     if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
 }
@@ -431,7 +502,7 @@ ScanOutcome RuleSet::Scan(const void* data, size_t size, const ScanTarget& targe
     static std::counting_semaphore<YR_MAX_THREADS> slots(YR_MAX_THREADS);
     slots.acquire();
     ScanOutcome outcome;
-    Collected collected{matches, withStrings, false};
+    Collected collected{matches, withStrings, false, filter_, static_cast<const uint8_t*>(data), size};
     YR_SCANNER* scanner = nullptr;
     int r = yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner);
     if (r == ERROR_SUCCESS && !ScannerIsWhole(scanner)) r = ERROR_INSUFFICIENT_MEMORY;

@@ -21,13 +21,34 @@ struct StringMatch {
     std::string identifier;
     uint64_t offset;
     uint64_t length;
+    std::string excerpt;   // the first bytes matched, at most RuleSet::kExcerptBytes of them
+};
+
+// One item of a rule's meta section: a string, an integer or a boolean (0 or 1 in `number`).
+struct RuleMeta {
+    enum class Type : uint8_t { kString, kInteger, kBoolean };
+    std::string name;
+    Type type;
+    std::string text;
+    int64_t number;
 };
 
 struct RuleMatch {
     std::string rule;
     std::vector<std::string> tags;
-    std::vector<StringMatch> strings;   // only when asked for; at most RuleSet::kMaxStringMatches
+    std::vector<StringMatch> strings;   // only when asked for; at most RuleSet::kMaxStringMatches, by offset
     std::string ns;                     // the rule's namespace
+    std::vector<RuleMeta> meta;         // in the order the rule gives them
+    uint64_t stringsOmitted = 0;        // matches of its strings beyond kMaxStringMatches, not recorded
+};
+
+// Which rules are reported (-t TAG, -i NAME): a rule with one of `tags` when any are given, and
+// one of `names` (its bare name or namespace:rule) when any are given. A rule left out is not
+// reported at all: it does not count as a match.
+struct RuleFilter {
+    std::vector<std::string> tags;
+    std::vector<std::string> names;
+    bool Keeps(const char* rule, const char* ns, const std::vector<std::string>& ruleTags) const;
 };
 
 // The text being scanned, as the built-in externals tell it to the rules.
@@ -67,7 +88,15 @@ public:
     // `withStrings` each match also tells where its strings matched.
     ScanOutcome Scan(const void* data, size_t size, const ScanTarget& target, int timeoutSeconds,
                      std::vector<RuleMatch>* matches, bool withStrings = false) const;
-    static constexpr size_t kMaxStringMatches = 256;   // per rule match
+    // Per rule and scanned buffer: the string matches of lowest offsets are recorded, the others
+    // only counted (libyara holds up to YR_MAX_STRING_MATCHES of each string, and fails the scan
+    // beyond), each with the first bytes it matched.
+    static constexpr size_t kMaxStringMatches = 64;
+    static constexpr size_t kExcerptBytes = 80;
+    // Reports only the rules `filter` keeps from now on. False, with *error naming it, when a tag
+    // or a name of the filter is none of the rules' that are reported (private rules never are):
+    // a misspelt -t or -i would hide every match.
+    bool Select(const RuleFilter& filter, std::string* error);
     // A match's rule as text output names it: "namespace:rule" when the rules have more than one
     // namespace, the bare name otherwise.
     std::string ShownName(const RuleMatch& match) const {
@@ -80,6 +109,7 @@ private:
     void* rules_ = nullptr;
     size_t namespaces_ = 0;
     unsigned builtins_ = 0;   // bit i: kBuiltinExternals[i] is one of the rules' externals
+    RuleFilter filter_;
 };
 
 // Loads the rules for scan: prints each diagnostic on standard error (warnings unless

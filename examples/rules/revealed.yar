@@ -43,6 +43,9 @@ rule BuiltDownloadFile : download
 // Only in the deep text: the command hidden in a base64 payload that the script hands to iex.
 rule DecodedBeacon : command_and_control
 {
+    meta:
+        description = "the URL a layered sample's base64 payload calls"
+        severity = 3
     strings:
         $a = "c2.example.invalid/beacon" ascii wide nocase
     condition:

@@ -131,7 +131,10 @@ TEST_F(ReportBrowserTest, BundledSamplesShowTheirCountsRulesAndLayer) {
     // The layered sample's detail: its rule in the deep view, the decoded payload as a layer of
     // depth 1 holding the decoded command, the matched string marked inside it.
     EXPECT_NE(dom.find("id=\"detail\" data-index=\"3\""), std::string::npos);
-    EXPECT_NE(dom.find("data-rule=\"DecodedBeacon\" data-view=\"deep\""), std::string::npos);
+    EXPECT_NE(dom.find("data-rule=\"DecodedBeacon\" data-view=\"deep\" title=\"description = &quot;the URL a layered "
+                       "sample's base64 payload calls&quot;\nseverity = 3\""),
+              std::string::npos)
+        << "the rule's meta as its title";
     size_t layer = dom.find("<div class=\"layer\" data-depth=\"1\" data-label=\"iex\">");
     ASSERT_NE(layer, std::string::npos);
     size_t command = dom.find("invoke-webrequest -uri ", layer);

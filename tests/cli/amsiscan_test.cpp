@@ -123,16 +123,20 @@ TEST_F(AmsiscanTest, JsonCarriesEveryFieldAndMatchesOnlyTheNormalizedFile) {
     RunResult r = Exec("scan --json --no-progress --rules " + (dir_ / "rules.yar").string() + " " + (dir_ / "in").string());
     EXPECT_EQ(r.code, 1) << r.err;
     std::istringstream lines(r.out);
-    std::string a, b, extra;
+    std::string a, b, summary, extra;
     ASSERT_TRUE(std::getline(lines, a));
     ASSERT_TRUE(std::getline(lines, b));
+    ASSERT_TRUE(std::getline(lines, summary));
     EXPECT_FALSE(std::getline(lines, extra));
+    EXPECT_EQ(summary.rfind("{\"summary\":{\"inputs\":2,\"scanned\":2,", 0), 0u) << summary;
     for (const char* field : {"\"path\":", "\"bytes\":", "\"encoding\":\"utf-8\"", "\"status\":\"scanned\"",
                               "\"normalized\":{\"status\":\"ok\"}", "\"statementCount\":2", "\"builtStatementCount\":1",
                               "\"deepFunctionCount\":0", "\"normalized_length\":", "\"normalized_sha256\":\"",
                               "\"matches\":["})
         EXPECT_NE(a.find(field), std::string::npos) << field << " in " << a;
-    EXPECT_NE(a.find("{\"rule\":\"Revealed\",\"tags\":[\"execution\"],\"file\":\"normalized\",\"namespace\":\"rules.yar\"}"),
+    // The fields of a match stay first; it names every view it matched in.
+    EXPECT_NE(a.find("{\"rule\":\"Revealed\",\"tags\":[\"execution\"],\"file\":\"normalized\",\"namespace\":\"rules.yar\","
+                     "\"views\":[\"normalized\",\"deep\"],"),
               std::string::npos) << a;
     EXPECT_EQ(a.find("\"file\":\"content\""), std::string::npos) << a;
     EXPECT_TRUE(std::regex_search(a, std::regex("\"normalized_sha256\":\"[0-9a-f]{64}\""))) << a;
@@ -149,7 +153,7 @@ TEST_F(AmsiscanTest, ExitCodes) {
     std::string rules = " --no-progress --rules " + (dir_ / "rules.yar").string() + " ";
     EXPECT_EQ(Exec("scan" + rules + (dir_ / "plain.ps1").string()).code, 0);
     EXPECT_EQ(Exec("scan" + rules + (dir_ / "bad.ps1").string()).code, 1);
-    RunResult missing = Exec("scan" + rules + (dir_ / "plain.ps1").string() + " " + (dir_ / "missing.ps1").string());
+    RunResult missing = Exec("scan -v" + rules + (dir_ / "plain.ps1").string() + " " + (dir_ / "missing.ps1").string());
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.out.find("missing.ps1: unreadable (cannot be read: "), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find("plain.ps1: scanned"), std::string::npos) << "the run goes on: " << missing.out;
@@ -190,7 +194,7 @@ TEST_F(AmsiscanTest, DeepFileIsScannedByDefaultAndStrictTurnsItOff) {
               std::string::npos)
         << deep.out;
     EXPECT_NE(deep.out.find("\"deep\":{\"status\":\"ok\""), std::string::npos) << deep.out;
-    EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\",\"namespace\":\"rules.yar\"}"),
+    EXPECT_NE(deep.out.find("{\"rule\":\"Beacon\",\"tags\":[],\"file\":\"deep\",\"namespace\":\"rules.yar\",\"views\":[\"deep\"],"),
               std::string::npos) << deep.out;
     for (const char* field : {"\"deep_stats\":{\"statements\":", "\"decodedPayloads\":1", "\"deepestPayloadLevel\":1",
                               "\"rereadStatements\":", "\"deep_sha256\":\""})
@@ -238,15 +242,20 @@ TEST_F(AmsiscanTest, ParallelRunGivesTheSameOutputInInputOrder) {
         Write(dir_ / "in" / name, i % 3 == 0 ? std::string(kObfuscated) : "$v = " + std::to_string(i) + "\n");
     }
     std::string args = "scan --json --no-progress --rules " + (dir_ / "rules.yar").string() + " " + (dir_ / "in").string();
-    RunResult serial = Exec(args + " -j 1");
-    RunResult parallel = Exec(args + " -j 4");
+    // The records without the last line, the summary, which tells the time taken.
+    auto records = [](RunResult r) {
+        r.out.erase(r.out.rfind("{\"summary\":"));
+        return r;
+    };
+    RunResult serial = records(Exec(args + " -j 1"));
+    RunResult parallel = records(Exec(args + " -j 4"));
     EXPECT_EQ(serial.code, 1) << serial.err;
     EXPECT_EQ(parallel.out, serial.out);
     EXPECT_NE(serial.out.find("s00.ps1"), std::string::npos);
     EXPECT_LT(serial.out.find("s00.ps1"), serial.out.find("s39.ps1"));
 
     // As they finish: the same lines, in some order.
-    RunResult unordered = Exec(args + " -j 4 --unordered");
+    RunResult unordered = records(Exec(args + " -j 4 --unordered"));
     EXPECT_EQ(unordered.code, 1) << unordered.err;
     auto sortedLines = [](const std::string& text) {
         std::vector<std::string> lines;

@@ -116,7 +116,8 @@ TEST_F(AmsiscanTest, HostileInputsAreScannedOrReportedWithTheirReason) {
                 continue;
             }
         }
-        std::string options = c.options;
+        // Inputs scanned in full are listed with -v; the others are listed without it too.
+        std::string options = c.options + (c.exitCode == 2 ? "" : " -v");
         std::string rules = (dir_ / "rules.yar").string();
         if (size_t at = options.find("--rules SLOW"); at != std::string::npos) {
             options.erase(at, 12);
@@ -150,7 +151,7 @@ TEST_F(AmsiscanTest, RunUnderAMemoryLimitReportsEveryInput) {
     Write(dir_ / "rules.yar", MarkerRules());
     Write(dir_ / "in" / "a.ps1", Script());
     Write(dir_ / "in" / "c.ps1", Script());
-    const std::string rules = " --no-progress -j 1 --rules " + (dir_ / "rules.yar").string() + " ";
+    const std::string rules = " -v --no-progress -j 1 --rules " + (dir_ / "rules.yar").string() + " ";
     // The smallest limit (in steps of 32 MiB) under which a small script is scanned; with 128 MiB
     // more, a 64 MiB input can be read but not decoded, normalized and copied (some 7 times its size).
     unsigned long limitKiB = 0;
@@ -180,12 +181,13 @@ TEST_F(AmsiscanTest, RunUnderAMemoryLimitReportsEveryInput) {
     // step, the rule engine's included: whatever becomes of each, the run ends normally and
     // every input has its line.
     for (int i = 0; i < 40; ++i) Write(dir_ / "in" / ("s" + std::to_string(i) + ".ps1"), Script());
-    RunResult many = Exec("scan --no-progress -j 8 --rules " + (dir_ / "rules.yar").string() + " " +
+    RunResult many = Exec("scan -v --no-progress -j 8 --rules " + (dir_ / "rules.yar").string() + " " +
                               (dir_ / "in").string() + " " + (dir_ / "in" / "b.ps1").string(),
                           "", "ulimit -v " + std::to_string(limitKiB) + " && ");
     EXPECT_EQ(many.code, 2) << many.err;
-    size_t lines = 0;
-    for (size_t at = 0; (at = many.out.find((dir_ / "in").string(), at)) != std::string::npos; ++at) ++lines;
+    size_t lines = 0;   // that start with an input's path: its status, or that it could not be written
+    for (size_t at = 0; (at = many.out.find("\n" + (dir_ / "in").string(), at)) != std::string::npos; ++at) ++lines;
+    if (many.out.rfind((dir_ / "in").string(), 0) == 0) ++lines;
     EXPECT_EQ(lines, 44u) << many.out;
     EXPECT_NE(many.err.find("inputs 44 ("), std::string::npos) << many.err;
 #endif

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "tests/support/process.h"
@@ -11,6 +12,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// $a's place in the normalized text as the page marks it (a record's own strings start with
+// their excerpt).
+const std::regex kPlaced("\\{\"identifier\":\"\\$a\",\"length\":17,\"offset\":[0-9]+,\"view\":\"normalized\"\\}");
 
 class ReportCliTest : public ::testing::Test {
 protected:
@@ -48,8 +53,9 @@ TEST_F(ReportCliTest, ScanWritesThePageBesideItsUsualOutput) {
     EXPECT_EQ(page.find("<!DOCTYPE html>"), 0u);
     EXPECT_NE(page.find("id=\"input-0\""), std::string::npos);
     EXPECT_NE(page.find("\"rule\":\"Revealed\""), std::string::npos);
-    // The matched string's place in the normalized text, from libyara.
-    EXPECT_NE(page.find("\"identifier\":\"$a\""), std::string::npos);
+    // The matched string's place in the normalized text, from libyara (as the page places it, not
+    // the record's own, which has its excerpt).
+    EXPECT_TRUE(std::regex_search(page, kPlaced)) << page.substr(page.find("id=\"input-0\""), 3000);
 
     // A page that cannot be written fails the run.
     EXPECT_EQ(Run("scan --rules " + Q(dir_ / "r.yar") + " --html " + Q(dir_ / "no" / "such" / "p.html") + " " + Q(dir_ / "in")), 2);
@@ -60,7 +66,9 @@ TEST_F(ReportCliTest, ReportFromSavedResultsAndItsErrors) {
     ASSERT_EQ(Run("scan --rules " + Q(dir_ / "r.yar") + " --json " + Q(dir_ / "in")), 1);
     fs::copy_file(dir_ / "out", dir_ / "results.jsonl");
     EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 0) << err_;
-    EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("\"state\":\"verified\""), std::string::npos);
+    std::string page = testproc::Slurp((dir_ / "p.html").string());
+    EXPECT_NE(page.find("\"state\":\"verified\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(page, kPlaced)) << "the results carry the strings' places";
 
     // An input gone since: still a page, exit 1.
     fs::remove(dir_ / "in" / "a.ps1");
@@ -68,10 +76,12 @@ TEST_F(ReportCliTest, ReportFromSavedResultsAndItsErrors) {
     EXPECT_NE(err_.find("1 missing"), std::string::npos) << err_;
     EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("\"state\":\"missing\""), std::string::npos);
 
-    // A line that is not a record is named with its number; usage errors.
+    // A line that is not a record is named with its number (the second is the scan's summary,
+    // passed over as no input); usage errors.
     std::ofstream(dir_ / "results.jsonl", std::ios::app) << "not json\n";
     EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 2);
-    EXPECT_NE(err_.find("results.jsonl:2: not a JSON record"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("results.jsonl:3: not a JSON record"), std::string::npos) << err_;
+    EXPECT_NE(err_.find(": 1 inputs, 1 missing"), std::string::npos) << err_;
     EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl")), 2);
     EXPECT_NE(err_.find("--html"), std::string::npos);
     EXPECT_EQ(Run("report " + Q(dir_ / "nothing.jsonl") + " --html " + Q(dir_ / "p.html")), 2);

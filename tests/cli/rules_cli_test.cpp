@@ -81,16 +81,20 @@ protected:
         return RunResult{code, testproc::Slurp(out.string()), testproc::Slurp(err.string())};
     }
 
-    // Every match of a --json run as (input's file name, namespace, rule, view).
+    // Every match of a --json run as (input's file name, namespace, rule, view), one per view a
+    // rule matched in; the last line, the summary, is none.
     std::multiset<std::tuple<std::string, std::string, std::string, std::string>> Matches(const RunResult& r) {
         std::multiset<std::tuple<std::string, std::string, std::string, std::string>> found;
         for (const std::string& line : Lines(r.out)) {
             json record = json::parse(line);
+            if (record.contains("summary")) continue;
             for (const json& m : record.at("matches")) {
                 EXPECT_TRUE(m.at("tags").is_array()) << line;
-                found.emplace(fs::path(record.at("path").get<std::string>()).filename().string(),
-                              m.at("namespace").get<std::string>(), m.at("rule").get<std::string>(),
-                              m.at("file").get<std::string>());
+                EXPECT_EQ(m.at("file"), m.at("views").at(0)) << line;
+                for (const json& view : m.at("views"))
+                    found.emplace(fs::path(record.at("path").get<std::string>()).filename().string(),
+                                  m.at("namespace").get<std::string>(), m.at("rule").get<std::string>(),
+                                  view.get<std::string>());
             }
         }
         return found;
@@ -109,16 +113,17 @@ TEST_F(RulesCliTest, EachFileOfAFolderHasItsOwnNamespace) {
     auto matches = Matches(json);
     EXPECT_EQ(matches.count({"x.ps1", "a.yar", "Shared", "normalized"}), 1u) << json.out;
     EXPECT_EQ(matches.count({"x.ps1", "sub/b.yara", "Shared", "content"}), 1u) << json.out;
-    EXPECT_TRUE(Contains(json.out, "{\"rule\":\"Shared\",\"tags\":[\"first\"],\"file\":\"normalized\",\"namespace\":\"a.yar\"}"))
+    EXPECT_TRUE(Contains(json.out, "{\"rule\":\"Shared\",\"tags\":[\"first\"],\"file\":\"file\",\"namespace\":\"a.yar\","
+                                   "\"views\":[\"file\",\"normalized\",\"deep\"]"))
         << "the fields that were there stay first and unchanged: " << json.out;
 
     RunResult text = Scan("--rules " + Q("rules"));
-    EXPECT_TRUE(Contains(text.out, " a.yar:Shared@normalized")) << text.out;
-    EXPECT_TRUE(Contains(text.out, " sub/b.yara:Shared@content")) << text.out;
+    EXPECT_TRUE(Contains(text.out, "a.yar:Shared@file,normalized,deep ")) << text.out;
+    EXPECT_TRUE(Contains(text.out, "sub/b.yara:Shared@content ")) << text.out;
 
     // One namespace: the bare name in text output; the namespace is the file's name.
     RunResult single = Scan("--rules " + Q("rules/a.yar"));
-    EXPECT_TRUE(Contains(single.out, " Shared@normalized")) << single.out;
+    EXPECT_EQ(single.out.rfind("Shared@file,normalized,deep ", 0), 0u) << single.out;
     EXPECT_FALSE(Contains(single.out, ":Shared")) << single.out;
     EXPECT_EQ(Matches(Scan("--json --rules " + Q("rules/a.yar"))).count({"x.ps1", "a.yar", "Shared", "normalized"}), 1u);
 }
@@ -167,7 +172,7 @@ TEST_F(RulesCliTest, IncludeOutsideTheRulesFolderIsRefused) {
         RunResult r = Scan("--rules " + Q("rules/index.yar"));
         if (!c.refused) {
             EXPECT_EQ(r.code, 1) << c.include << ": " << r.err;
-            EXPECT_TRUE(Contains(r.out, "Inside@content")) << c.include << ": " << r.out;
+            EXPECT_TRUE(Contains(r.out, "Inside@file,content,normalized,deep ")) << c.include << ": " << r.out;
             continue;
         }
         EXPECT_EQ(r.code, 2) << c.include;
@@ -406,7 +411,8 @@ TEST_F(RulesCliTest, CompiledRulesLoadWithTheirNamespacesAndExternals) {
         EXPECT_EQ(matches, (decltype(matches){{"x.ps1", "two", "Same", "content"}, {"x.ps1", "one", "Same", "normalized"}}))
             << given << ": " << r.out;
         RunResult text = Scan("-d n=5 " + given);
-        EXPECT_TRUE(Contains(text.out, " two:Same@content one:Same@normalized")) << text.out;
+        EXPECT_TRUE(Contains(text.out, "two:Same@content ")) << text.out;
+        EXPECT_TRUE(Contains(text.out, "one:Same@normalized ")) << text.out;
     }
     // The value compiled in holds without -d: n is 0.
     EXPECT_EQ(Matches(Scan("--json --compiled-rules " + Q("rules.yarc"))).size(), 1u);

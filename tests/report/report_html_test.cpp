@@ -117,17 +117,35 @@ TEST(ReportHtmlTest, MatchesArePlacedInTheViewTheyMatchedIn) {
                                  {"tags", json::array()},
                                  {"file", "normalized"},
                                  {"strings", {{{"identifier", "$s"}, {"view", "normalized"}, {"offset", 2}, {"length", 3}},
-                                              {{"identifier", "$s"}, {"view", "normalized"}, {"offset", 999}, {"length", 3}}}}}});
+                                              {{"identifier", "$s"}, {"view", "normalized"}, {"offset", 999}, {"length", 3}}}}},
+                                // What scan writes: one match per rule with its views, each
+                                // string naming the view it matched in (the deep view's first).
+                                {{"rule", "T"},
+                                 {"tags", json::array()},
+                                 {"meta", {{"score", 7}}},
+                                 {"file", "normalized"},
+                                 {"views", {"normalized", "deep"}},
+                                 {"strings", {{{"identifier", "$t"}, {"view", "deep"}, {"offset", 16}, {"length", 9}},
+                                              {{"identifier", "$t"}, {"view", "normalized"}, {"offset", 0}, {"length", 1}}}}}});
     std::vector<StringHit> hits = {{"R", "$a", "deep", 13, 13}, {"R", "$a", "content", 8, 6}, {"R", "$a", "deep", 5000, 2}};
     HtmlReport report;
     report.Add(Record("p.ps1", "normalized", matches), Texts("$x = 'net'", "abcdef", deep), hits, Check{}, nullptr);
-    json d = DataBlock(report.Page(RunInfo{}), "input-0");
-    ASSERT_EQ(d["matches"].size(), 3u);
+    std::string page = report.Page(RunInfo{});
+    json d = DataBlock(page, "input-0");
+    ASSERT_EQ(d["matches"].size(), 5u);
     EXPECT_EQ(d["matches"][0]["strings"], json::parse(R"([{"identifier":"$a","view":"deep","offset":12,"length":13}])"));
     EXPECT_EQ(d["matches"][0]["unplaced"], 1);   // past the text
     EXPECT_EQ(d["matches"][1]["strings"], json::parse(R"([{"identifier":"$a","view":"content","offset":4,"length":3}])"));
     EXPECT_EQ(d["matches"][2]["strings"], json::parse(R"([{"identifier":"$s","view":"normalized","offset":2,"length":3}])"));
     EXPECT_EQ(d["matches"][2]["unplaced"], 1);
+    EXPECT_EQ(d["matches"][3]["view"], "normalized");
+    EXPECT_EQ(d["matches"][3]["strings"], json::parse(R"([{"identifier":"$t","view":"normalized","offset":0,"length":1}])"));
+    EXPECT_EQ(d["matches"][4]["view"], "deep");
+    EXPECT_EQ(d["matches"][4]["meta"], json::parse(R"({"score":7})"));
+    EXPECT_EQ(d["matches"][0]["meta"], json::object());
+    EXPECT_EQ(d["matches"][4]["strings"], json::parse(R"([{"identifier":"$t","view":"deep","offset":15,"length":9}])"));
+    EXPECT_EQ(DataBlock(page, "report-index")["inputs"][0]["matches"],
+              json::parse(R"([["R","deep"],["R","content"],["S","normalized"],["T","normalized"],["T","deep"]])"));
     EXPECT_EQ(d["layers"], json::parse(R"([{"label":"iex","depth":1,"open":0,"close":2,"closed":true}])"));
     // The indicator of the deep text, with its line and position.
     ASSERT_EQ(d["indicators"].size(), 0u) << "net.webclient is a .NET name, not a domain";
