@@ -1029,6 +1029,7 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     const bool caseSensitive = op[0] == 'c';
     const bool isSplit = StrCmp(op + (op[0] == 'c' || op[0] == 'i' ? 1 : 0), "split") == 0;
     if (ItemCount(right) == 0) return nullptr;   // an empty array: no pattern
+    if (ItemAt(right, 0)->kind == EVAL_SCRIPTBLOCK) return nullptr;   // a predicate, not a pattern
     EvalValue* pattern = ToStringValue(e, ItemAt(right, 0));
     if (pattern == nullptr) return nullptr;
     OperatorRegex regex(e->request, pattern, !caseSensitive);

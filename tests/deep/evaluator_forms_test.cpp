@@ -91,6 +91,10 @@ TEST_F(EvaluatorFormsTest, SplitWithAMaximumCount) {
         {"$x = ('a,b,c' -split ',', -2) -join '+'\n", nullptr},
         {"$x = ('a,b,c' -split ',', 2, 'SimpleMatch') -join '+'\n", nullptr},
         {"$x = ('a,b,c' -split ',', 'x') -join '+'\n", nullptr},
+        // a script block decides where to cut, character by character: not modelled, and never
+        // taken for a pattern
+        {"$x = ('a-b-c' -split {$_ -eq '-'}) -join '+'\n", nullptr},
+        {"$x = ('a-b-c' -split {$_ -eq '-'}, 2) -join '+'\n", nullptr},
     };
     Check(cases, std::size(cases));
 }
