@@ -13,25 +13,12 @@
 #include "amsi/volume.h"
 #include "memfs/buffer_file.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/utf16.h"
 
 namespace amsitest {
 
-// A NUL-terminated UTF-16 copy of text.
-inline std::vector<uint16_t> Wide(const std::u16string& text) {
-    std::vector<uint16_t> out(text.begin(), text.end());
-    out.push_back(0);
-    return out;
-}
-
-// The UTF-16LE bytes of text, without a terminator.
-inline std::vector<uint8_t> Utf16Bytes(const std::u16string& text) {
-    std::vector<uint8_t> out;
-    for (char16_t c : text) {
-        out.push_back(static_cast<uint8_t>(c & 0xff));
-        out.push_back(static_cast<uint8_t>(c >> 8));
-    }
-    return out;
-}
+using testutf16::Utf16;
+using testutf16::Wide;
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
@@ -60,7 +47,7 @@ struct TestRequest {
 
 // A short PowerShell script the normalizer turns into a non-empty text.
 inline std::vector<uint8_t> PowerShellScript() {
-    return Utf16Bytes(u"$a = 'ab' + 'cd'\r\nWrite-Host $a\r\nSet-Variable -Name b -Value ('{0}{1}' -f 'x','y')\r\n");
+    return Utf16(u"$a = 'ab' + 'cd'\r\nWrite-Host $a\r\nSet-Variable -Name b -Value ('{0}{1}' -f 'x','y')\r\n");
 }
 
 // True once the normalizer services are built; until then they answer RES_NOT_SUPPORTED.

@@ -10,6 +10,7 @@
 #include "normalizer/context.h"
 #include "normalizer/reader.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/utf16.h"
 
 class NormalizeTest : public BoundModuleTest {
 protected:
@@ -65,15 +66,7 @@ protected:
     void* list_ = nullptr;
 };
 
-// The script as UTF-16 little-endian bytes, one code unit per 8-bit character.
-inline std::vector<uint8_t> Utf16(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    for (unsigned char c : text) {
-        bytes.push_back(c);
-        bytes.push_back(0);
-    }
-    return bytes;
-}
+using testutf16::Utf16;
 
 using StatValues = std::array<uint32_t, 9>;
 

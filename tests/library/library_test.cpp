@@ -16,21 +16,14 @@
 #include "memfs/mem_file.h"
 #include "tests/memfs/pages.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
 using memfstest::TwoPages;
+using testutf16::Utf16;
 
 const uint16_t* Wide(const char16_t* text) { return reinterpret_cast<const uint16_t*>(text); }
-
-std::vector<uint8_t> Utf16(const std::string& ascii) {
-    std::vector<uint8_t> out;
-    for (char c : ascii) {
-        out.push_back(static_cast<uint8_t>(c));
-        out.push_back(0);
-    }
-    return out;
-}
 
 std::string ReadSource(const std::string& relative) {
     std::ifstream in(std::string(AMSIMOD_SOURCE_DIR) + "/" + relative, std::ios::binary);

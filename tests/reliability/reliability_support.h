@@ -1,4 +1,4 @@
-// Shared helpers of the reliability tests: UTF-16 texts and requests, the byte count, a fixture
+// Shared helpers of the reliability tests: requests, the byte count, a fixture
 // that also resets configuration and properties, a script that uses every construct and one
 // for deep normalization.
 #pragma once
@@ -15,26 +15,12 @@
 #include "memfs/mem_file.h"
 #include "normalizer/deep.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/utf16.h"
 
 namespace reliability {
 
-// A NUL-terminated UTF-16 copy of an 8-bit text.
-inline std::vector<uint16_t> Wide(const std::string& text) {
-    std::vector<uint16_t> out(text.begin(), text.end());
-    out.push_back(0);
-    return out;
-}
-
-// The UTF-16LE bytes of an 8-bit text, one code unit per character, no terminator.
-inline std::vector<uint8_t> Utf16(const std::string& text) {
-    std::vector<uint8_t> out;
-    out.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        out.push_back(c);
-        out.push_back(0);
-    }
-    return out;
-}
+using testutf16::Utf16;
+using testutf16::Wide;
 
 inline uint32_t Usage() {
     uint32_t usage = 0;
