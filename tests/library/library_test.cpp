@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "memfs/mem_file.h"
 #include "tests/memfs/pages.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/loaded_module.h"
 #include "tests/support/utf16.h"
 
 namespace {
@@ -31,22 +31,8 @@ std::string ReadSource(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class LibraryTest : public BoundModuleTest {
+class LibraryTest : public LoadedModuleTest<BoundModuleTest> {
 protected:
-    void SetUp() override {
-        BoundModuleTest::SetUp();
-        std::string error;
-        module_ = host::Module::Load(AMSIMOD_LIBRARY, &error);
-        ASSERT_NE(module_, nullptr) << error;
-        ASSERT_EQ(module_->Start(), RES_OK);
-    }
-    void TearDown() override {
-        if (module_ != nullptr) {
-            EXPECT_EQ(module_->Stop(), RES_OK);
-        }
-        module_.reset();
-        BoundModuleTest::TearDown();
-    }
     template <typename Fn>
     Fn Service(uint32_t id) {
         Fn fn = module_->Get<Fn>(id);
@@ -93,8 +79,6 @@ protected:
         EXPECT_EQ(NormalizerFree(context), RES_OK);
         return r;
     }
-
-    std::unique_ptr<host::Module> module_;
 };
 
 // ---- binding tables and entry points ------------------------------------------------------------
