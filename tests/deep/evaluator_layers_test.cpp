@@ -15,39 +15,19 @@
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
 #include "normalizer/deep_secure.h"
-#include "tests/deep/deep_fixture.h"
+#include "tests/support/evaluator_cases.h"
 #include "tests/support/utf16.h"
 
 namespace {
 
-using deeptest::DeepFixture;
-
-struct Case {
-    const char* script;
-    const char* deep;   // null: nothing is evaluated, the deep text is the strict one
-};
+using evaltest::Case;
 
 constexpr const char* kHello = "iex {\n    write-host hello \n}\n\n";
 
-class EvaluatorLayersTest : public DeepFixture {
+// No case leaves a flag; an evaluated case counts an evaluated expression or a payload.
+class EvaluatorLayersTest : public evaltest::EvaluatorCaseTest {
 protected:
-    void Check(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            std::string out;
-            DeepStats stats{};
-            ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
-            EXPECT_EQ(stats.flags, 0u) << c.script;
-            if (c.deep != nullptr) {
-                EXPECT_EQ(out, c.deep) << c.script;
-                EXPECT_GE(stats.evaluated + stats.payloads, 1u) << c.script;
-            } else {
-                std::string strict;
-                ASSERT_EQ(Strict(c.script, &strict), RES_OK) << c.script;
-                EXPECT_EQ(out, strict) << c.script;
-                EXPECT_EQ(stats.evaluated + stats.payloads, 0u) << c.script;
-            }
-        }
-    }
+    EvaluatorLayersTest() : EvaluatorCaseTest({.flags = true, .payloads = true}) {}
 };
 
 TEST_F(EvaluatorLayersTest, IexSpelledWithWellKnownVariables) {
