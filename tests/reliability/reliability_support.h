@@ -14,11 +14,13 @@
 #include "memfs/buffer_file.h"
 #include "memfs/mem_file.h"
 #include "normalizer/deep.h"
+#include "tests/support/amsi_request.h"
 #include "tests/support/bound_module.h"
 #include "tests/support/utf16.h"
 
 namespace reliability {
 
+using testamsi::Request;
 using testutf16::Utf16;
 using testutf16::Wide;
 
@@ -27,25 +29,6 @@ inline uint32_t Usage() {
     EXPECT_EQ(MemFsGetUsage(&usage), RES_OK);
     return usage;
 }
-
-// One AMSI request over memory the test owns.
-struct Request {
-    std::vector<uint16_t> app;
-    std::vector<uint16_t> contentName;
-    std::vector<uint8_t> content;
-    AmsiRequest request{};
-
-    Request(const std::string& appName, const std::string& name, std::vector<uint8_t> data)
-        : app(Wide(appName)), contentName(Wide(name)), content(std::move(data)) {
-        request.requestValue1 = 0x1122334455667788ull;
-        request.appName = app.data();
-        request.contentName = contentName.data();
-        request.contentAddress = content.data();
-        request.contentSize = content.size();
-        request.requestValue6 = 0x99aabbccddeeff01ull;
-    }
-    const AmsiRequest* get() const { return &request; }
-};
 
 // A script with every construct, plain statements of every variant and both expression forms.
 inline const char* EveryConstructScript() {
