@@ -15,6 +15,7 @@
 #include "normalizer/reader.h"
 #include "tests/support/base64.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/strict_text.h"
 
 namespace deeptest {
 
@@ -87,19 +88,7 @@ protected:
     }
     // The strict normalizer's text of the same script.
     res Strict(const std::string& script, std::string* out) {
-        void* list = nullptr;
-        res r = ParseScript(script.c_str(), static_cast<uint32_t>(script.size() + 1), &list);
-        if (r != RES_OK) return r;
-        char* text = nullptr;
-        uint32_t length = 0;
-        r = GenerateNodeList(list, &text, &length);
-        if (r == RES_OK) {
-            out->assign(text, length);
-            MemFree(text);
-        }
-        DestroyNodeList(list);
-        ListDestroy(list, 0);
-        return r;
+        return teststrict::StrictText(script.c_str(), static_cast<uint32_t>(script.size() + 1), out);
     }
 };
 
