@@ -10,6 +10,7 @@
 #include "normalizer/context.h"
 #include "normalizer/reader.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/normalizer_services.h"
 #include "tests/support/utf16.h"
 
 class NormalizeTest : public BoundModuleTest {
@@ -68,22 +69,13 @@ protected:
 
 using testutf16::Utf16;
 
-using StatValues = std::array<uint32_t, 9>;
+using StatValues = testnormalize::Stats;
 
 // Runs the three services over a script; the first failing code, or RES_OK with text and stats.
 inline res RunServices(const std::vector<uint8_t>& input, std::string* text, StatValues* stats) {
-    void* context = nullptr;
-    res r = NormalizerParse(input.data(), static_cast<uint32_t>(input.size()), &context);
-    if (r != RES_OK) return r;
-    char* out = nullptr;
-    uint32_t length = 0;
-    StatValues values{};
-    r = NormalizerGenerate(context, values.data(), &out, &length);
-    if (r == RES_OK) {
-        text->assign(out, length);
-        *stats = values;
-        MemFree(out);
-    }
-    res f = NormalizerFree(context);
-    return r != RES_OK ? r : f;
+    const testnormalize::Normalized n = testnormalize::Normalize(input);
+    if (n.code != RES_OK) return n.code;
+    *text = n.text;
+    *stats = n.stats;
+    return n.freed;
 }

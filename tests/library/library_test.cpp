@@ -16,6 +16,7 @@
 #include "tests/memfs/pages.h"
 #include "tests/support/bound_module.h"
 #include "tests/support/loaded_module.h"
+#include "tests/support/normalizer_services.h"
 #include "tests/support/utf16.h"
 
 namespace {
@@ -64,20 +65,13 @@ protected:
     }
     // The same through the module's code linked into this program.
     static res NormalizeLinked(const std::vector<uint8_t>& script, std::string* text, std::vector<uint32_t>* stats) {
-        void* context = nullptr;
-        res r = NormalizerParse(script.data(), static_cast<uint32_t>(script.size()), &context);
-        if (r != RES_OK) return r;
-        uint32_t values[9] = {};
-        char* out = nullptr;
-        uint32_t length = 0;
-        r = NormalizerGenerate(context, values, &out, &length);
-        if (r == RES_OK) {
-            text->assign(out, length);
-            stats->assign(values, values + 9);
-            MemFree(out);
+        const testnormalize::Normalized n = testnormalize::Normalize(script);
+        if (n.code == RES_OK) {
+            *text = n.text;
+            stats->assign(n.stats.begin(), n.stats.end());
         }
-        EXPECT_EQ(NormalizerFree(context), RES_OK);
-        return r;
+        EXPECT_EQ(n.freed, RES_OK);
+        return n.code;
     }
 };
 

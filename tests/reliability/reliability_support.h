@@ -16,6 +16,7 @@
 #include "normalizer/deep.h"
 #include "tests/support/amsi_request.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/normalizer_services.h"
 #include "tests/support/utf16.h"
 
 namespace reliability {
@@ -131,27 +132,14 @@ b
 )ps";
 }
 
-using Stats = std::array<uint32_t, 9>;
+using Stats = testnormalize::Stats;
+using testnormalize::Normalized;
 
-// What the three normalizer services make of a UTF-16 script when nothing fails.
-struct Normalized {
-    res code = RES_FAIL;
-    std::string text;
-    Stats stats{};
-};
+// What the three normalizer services make of a UTF-16 script when nothing fails (the free must
+// succeed).
 inline Normalized NormalizeOnce(const std::vector<uint8_t>& input) {
-    Normalized n;
-    void* context = nullptr;
-    n.code = NormalizerParse(input.data(), static_cast<uint32_t>(input.size()), &context);
-    if (n.code != RES_OK) return n;
-    char* text = nullptr;
-    uint32_t length = 0;
-    n.code = NormalizerGenerate(context, n.stats.data(), &text, &length);
-    if (n.code == RES_OK) {
-        n.text.assign(text, length);
-        MemFree(text);
-    }
-    EXPECT_EQ(NormalizerFree(context), RES_OK);
+    Normalized n = testnormalize::Normalize(input);
+    EXPECT_EQ(n.freed, RES_OK);
     return n;
 }
 
