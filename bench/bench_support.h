@@ -17,6 +17,7 @@
 
 #include "host/host.h"
 #include "module/module.h"
+#include "tests/support/utf16.h"
 #include "tools/decode.h"
 
 namespace bench {
@@ -41,15 +42,7 @@ inline bool BindModule(std::string* error) {
 
 inline void UnbindModule() { PluginControl(nullptr, PLUGIN_MSG_STOP); }
 
-// The script's 8-bit characters as UTF-16LE code units, one per character.
-inline std::vector<uint8_t> Utf16(const std::string& text) {
-    std::vector<uint8_t> bytes(text.size() * 2);
-    for (size_t i = 0; i < text.size(); ++i) {
-        bytes[2 * i] = static_cast<uint8_t>(text[i]);
-        bytes[2 * i + 1] = 0;
-    }
-    return bytes;
-}
+using testutf16::Utf16;
 
 struct Script {
     std::string name;          // path relative to the corpus folder

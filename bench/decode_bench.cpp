@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/shapes.h"
+#include "tests/support/utf16.h"
 #include "tools/decode.h"
 
 namespace {
@@ -20,12 +21,7 @@ std::string Input(const std::string& kind) {
         for (size_t i = 0; out.size() < kBytes; ++i) out += i % 8 == 0 ? "x = " : "\xE2\x94\x82";
         return out;
     }
-    std::string out = "\xFF\xFE";
-    for (char c : corpus) {
-        out.push_back(c);
-        out.push_back('\0');
-    }
-    return out;
+    return testutf16::Utf16Text(corpus, false, true);
 }
 
 void BM_Decode(benchmark::State& state, std::string kind) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/bench_support.h"
+#include "bench/part_loops.h"
 #include "normalizer/deep.h"
 
 namespace {
@@ -55,18 +56,12 @@ void BM_Deep(benchmark::State& state, std::string name) {
         state.SkipWithError(in.error.c_str());
         return;
     }
-    for (auto _ : state) {
-        for (const auto& p : in.parts) {
-            uint32_t length = 0;
-            DeepStats stats{};
-            if (DeepOnce(p, &length, &stats) != RES_OK) {
-                state.SkipWithError("a deep normalization failed");
-                return;
-            }
-            benchmark::DoNotOptimize(length);
-        }
-    }
-    Counters(state, in);
+    const bool ran = bench::RunOnEach(state, in.parts, "a deep normalization failed",
+                                      [](const std::vector<uint8_t>& p, uint32_t* length) {
+                                          DeepStats stats{};
+                                          return DeepOnce(p, length, &stats);
+                                      });
+    if (ran) Counters(state, in);
 }
 
 // The strict normalizer over the same scripts, for the ratio.
@@ -76,17 +71,11 @@ void BM_Strict(benchmark::State& state, std::string name) {
         state.SkipWithError(in.error.c_str());
         return;
     }
-    for (auto _ : state) {
-        for (const auto& p : in.parts) {
-            uint32_t length = 0;
-            if (bench::NormalizeOnce(p, &length) != RES_OK) {
-                state.SkipWithError("a strict normalization failed");
-                return;
-            }
-            benchmark::DoNotOptimize(length);
-        }
-    }
-    Counters(state, in);
+    const bool ran = bench::RunOnEach(state, in.parts, "a strict normalization failed",
+                                      [](const std::vector<uint8_t>& p, uint32_t* length) {
+                                          return bench::NormalizeOnce(p, length);
+                                      });
+    if (ran) Counters(state, in);
 }
 
 // One pass over the real-looking scripts: how many get a deep file (and a strict one), and the

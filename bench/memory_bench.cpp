@@ -196,8 +196,10 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
-    // Candidate pool policies: the host's present one rebuilt (a check of the experiment), and
-    // geometric growth from a small first block up to the requested block size.
+    // Candidate pool policies on the host's arena: the one before the doubling (256 bytes, then
+    // the block size; labelled "present" from when it was the host's), and geometric growth from
+    // a small first block up to the requested block size. Doubling from 64 is the host's policy:
+    // it gives the host's figures, a check of the experiment.
     struct Policy {
         const char* label;
         uint32_t first;

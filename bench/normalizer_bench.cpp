@@ -7,10 +7,10 @@
 extern "C" const TSLanguage* tree_sitter_powershell(void);
 #endif
 
-#include <cstring>
 #include <map>
 #include <memory>
 
+#include "bench/part_loops.h"
 #include "bench/shapes.h"
 
 namespace {
@@ -80,18 +80,11 @@ void BM_Normalize(benchmark::State& state, std::string name) {
         state.SkipWithError(in.error.c_str());
         return;
     }
-    for (auto _ : state) {
-        for (const auto& p : in.parts) {
-            uint32_t length = 0;
-            res r = bench::NormalizeOnce(p, &length);
-            if (r != RES_OK) {
-                state.SkipWithError("a normalization failed during the run");
-                return;
-            }
-            benchmark::DoNotOptimize(length);
-        }
-    }
-    SetCounters(state, in);
+    const bool ran = bench::RunOnEach(state, in.parts, "a normalization failed during the run",
+                                      [](const std::vector<uint8_t>& p, uint32_t* length) {
+                                          return bench::NormalizeOnce(p, length);
+                                      });
+    if (ran) SetCounters(state, in);
 }
 
 void BM_Memcpy(benchmark::State& state, std::string name) {
@@ -100,14 +93,7 @@ void BM_Memcpy(benchmark::State& state, std::string name) {
         state.SkipWithError(in.error.c_str());
         return;
     }
-    std::vector<uint8_t> dest(in.largest);
-    for (auto _ : state) {
-        for (const auto& p : in.parts) {
-            std::memcpy(dest.data(), p.data(), p.size());
-            benchmark::DoNotOptimize(dest.data());
-            benchmark::ClobberMemory();
-        }
-    }
+    bench::CopyEach(state, in.parts, in.largest);
     SetCounters(state, in);
 }
 
@@ -118,15 +104,7 @@ void BM_ByteScan(benchmark::State& state, std::string name) {
         state.SkipWithError(in.error.c_str());
         return;
     }
-    for (auto _ : state) {
-        for (const auto& p : in.parts) {
-            const uint8_t* b = p.data();
-            const size_t n = p.size();
-            uint64_t count = 0;
-            for (size_t i = 0; i < n; ++i) count += (b[i] == ';') | (b[i] == '\n');
-            benchmark::DoNotOptimize(count);
-        }
-    }
+    bench::ScanEach(state, in.parts);
     SetCounters(state, in);
 }
 

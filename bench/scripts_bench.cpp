@@ -9,9 +9,9 @@
 extern "C" const TSLanguage* tree_sitter_powershell(void);
 #endif
 
-#include <cstring>
 
 #include "bench/bench_support.h"
+#include "bench/part_loops.h"
 #include "normalizer/deep.h"
 
 namespace {
@@ -57,14 +57,7 @@ void SetCounters(benchmark::State& state, const bench::ScriptSet& set, Subset su
 void BM_Memcpy(benchmark::State& state, bench::Corpus corpus) {
     const bench::ScriptSet& set = bench::Scripts(corpus);
     if (Empty(state, set, Subset::kAll)) return;
-    std::vector<uint8_t> dest(set.largest);
-    for (auto _ : state) {
-        for (const auto& p : set.utf16) {
-            std::memcpy(dest.data(), p.data(), p.size());
-            benchmark::DoNotOptimize(dest.data());
-            benchmark::ClobberMemory();
-        }
-    }
+    bench::CopyEach(state, set.utf16, set.largest);
     SetCounters(state, set, Subset::kAll);
 }
 
@@ -72,15 +65,7 @@ void BM_Memcpy(benchmark::State& state, bench::Corpus corpus) {
 void BM_ByteScan(benchmark::State& state, bench::Corpus corpus) {
     const bench::ScriptSet& set = bench::Scripts(corpus);
     if (Empty(state, set, Subset::kAll)) return;
-    for (auto _ : state) {
-        for (const auto& p : set.utf16) {
-            const uint8_t* b = p.data();
-            const size_t n = p.size();
-            uint64_t count = 0;
-            for (size_t i = 0; i < n; ++i) count += (b[i] == ';') | (b[i] == '\n');
-            benchmark::DoNotOptimize(count);
-        }
-    }
+    bench::ScanEach(state, set.utf16);
     SetCounters(state, set, Subset::kAll);
 }
 

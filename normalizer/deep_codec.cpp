@@ -482,6 +482,35 @@ struct UnitBuffer {
     }
 };
 
+// One search of the subject from `from`, its work charged: false when a budget or one of the
+// matcher's own limits stopped it; otherwise *rc is the matcher's code.
+bool SearchFrom(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, PCRE2_SIZE from, int* rc) {
+    PrepareMatch(rx, subjectLength, from);
+    *rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, from, 0, rx->data, rx->match);
+    // Without a match the search went over the rest of the subject.
+    if (*rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
+    return FinishMatch(rx, *rc);
+}
+
+// The matches of the subject in turn, as .NET finds them: each search starts where the last
+// match ended, one unit later after an empty match. onMatch(rc, ovector) takes each match; the
+// walk ends true after the last one, false when onMatch, a budget or the matcher fails.
+template <typename OnMatch>
+bool ForEachMatch(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, OnMatch&& onMatch) {
+    PCRE2_SIZE searchFrom = 0;
+    while (searchFrom <= subjectLength) {
+        if (!DeepStep(rx->request, 1)) return false;
+        int rc = 0;
+        if (!SearchFrom(rx, subject, subjectLength, searchFrom, &rc)) return false;
+        if (rc == PCRE2_ERROR_NOMATCH) break;
+        if (rc < 0) return false;
+        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
+        if (!onMatch(rc, ov)) return false;
+        searchFrom = ov[1] == ov[0] ? ov[1] + 1 : ov[1];
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RegexReplace(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, const uint16_t* replacement,
@@ -499,18 +528,7 @@ bool RegexReplace(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength
     uint32_t groups = 0;
     pcre2_pattern_info(rx->code, PCRE2_INFO_CAPTURECOUNT, &groups);
     PCRE2_SIZE copied = 0;
-    PCRE2_SIZE searchFrom = 0;
-    // Matches as .NET finds them: after an empty match the next search starts one unit later.
-    while (searchFrom <= subjectLength) {
-        if (!DeepStep(request, 1)) return false;
-        PrepareMatch(rx, subjectLength, searchFrom);
-        const int rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
-                                   rx->data, rx->match);
-        if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
-        if (!FinishMatch(rx, rc)) return false;
-        if (rc == PCRE2_ERROR_NOMATCH) break;
-        if (rc < 0) return false;
-        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
+    const bool matched = ForEachMatch(rx, subject, subjectLength, [&](int rc, const PCRE2_SIZE* ov) {
         const PCRE2_SIZE matchStart = ov[0], matchEnd = ov[1];
         if (matchStart < copied || matchEnd < matchStart) return false;   // \K and the like: not modelled
         if (!buffer.Add(subject + copied, matchStart - copied)) return false;
@@ -533,8 +551,9 @@ bool RegexReplace(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength
             if (!ok) return false;
         }
         copied = matchEnd;
-        searchFrom = matchEnd == matchStart ? matchEnd + 1 : matchEnd;
-    }
+        return true;
+    });
+    if (!matched) return false;
     if (!buffer.Add(subject + copied, subjectLength - copied)) return false;
     buffer.units[buffer.length] = 0;
     *out = buffer.units;
@@ -557,12 +576,7 @@ bool RegexSplit(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLength, 
         // The last allowed piece takes the rest without looking for another match.
         int rc = PCRE2_ERROR_NOMATCH;
         if (maxPieces == 0 || count + 1 < maxPieces) {
-            PrepareMatch(rx, subjectLength, searchFrom);
-            rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0, rx->data,
-                             rx->match);
-            // Without a match the search went over the rest of the subject.
-            if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
-            if (!FinishMatch(rx, rc)) return false;
+            if (!SearchFrom(rx, subject, subjectLength, searchFrom, &rc)) return false;
         }
         PCRE2_SIZE pieceEnd = subjectLength;
         PCRE2_SIZE next = subjectLength;
@@ -629,17 +643,7 @@ bool RegexMatchAll(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLengt
     auto* at = static_cast<uint32_t*>(DeepAlloc(request, capacity * sizeof(uint32_t)));
     if (pieces == nullptr || lengths == nullptr || at == nullptr) return false;
     uint32_t count = 0;
-    PCRE2_SIZE searchFrom = 0;
-    while (searchFrom <= subjectLength) {
-        if (!DeepStep(request, 1)) return false;
-        PrepareMatch(rx, subjectLength, searchFrom);
-        const int rc = pcre2_match(rx->code, reinterpret_cast<PCRE2_SPTR>(subject), subjectLength, searchFrom, 0,
-                                   rx->data, rx->match);
-        if (rc == PCRE2_ERROR_NOMATCH && subjectLength > rx->last) rx->units += subjectLength - rx->last;
-        if (!FinishMatch(rx, rc)) return false;
-        if (rc == PCRE2_ERROR_NOMATCH) break;
-        if (rc < 0) return false;
-        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(rx->data);
+    const bool matched = ForEachMatch(rx, subject, subjectLength, [&](int, const PCRE2_SIZE* ov) {
         if (ov[1] < ov[0] || ov[1] > subjectLength) return false;
         if (count == capacity) {
             const uint64_t grown = capacity * 2ull;
@@ -664,8 +668,9 @@ bool RegexMatchAll(DeepRegex* rx, const uint16_t* subject, uint32_t subjectLengt
         lengths[count] = n;
         at[count] = static_cast<uint32_t>(ov[0]);
         count++;
-        searchFrom = n == 0 ? ov[1] + 1 : ov[1];
-    }
+        return true;
+    });
+    if (!matched) return false;
     out->pieces = pieces;
     out->lengths = lengths;
     out->count = count;

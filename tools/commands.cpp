@@ -1,15 +1,11 @@
 #include "tools/commands.h"
 
-#if AMSISCAN_WITH_RULES
-#include <openssl/evp.h>
-#endif
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

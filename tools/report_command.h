@@ -3,7 +3,6 @@
 // run, reading each input again and normalizing it through the module.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 

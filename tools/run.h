@@ -5,11 +5,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <system_error>
 #include <vector>
 
 #include "tools/inputs.h"

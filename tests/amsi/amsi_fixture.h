@@ -1,6 +1,6 @@
-// Shared helpers of the AMSI volume tests: requests built from test strings, a recorder that sits
-// in the module's host service slots (to see the exact host calls and to fail one of them), and
-// the fixture.
+// Shared helpers of the AMSI volume tests: requests (tests/support/amsi_request.h), a recorder
+// that sits in the module's host service slots (to see the exact host calls and to fail one of
+// them), and the fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,55 +12,23 @@
 
 #include "amsi/volume.h"
 #include "memfs/buffer_file.h"
+#include "tests/support/amsi_request.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/utf16.h"
 
 namespace amsitest {
 
-// A NUL-terminated UTF-16 copy of text.
-inline std::vector<uint16_t> Wide(const std::u16string& text) {
-    std::vector<uint16_t> out(text.begin(), text.end());
-    out.push_back(0);
-    return out;
-}
-
-// The UTF-16LE bytes of text, without a terminator.
-inline std::vector<uint8_t> Utf16Bytes(const std::u16string& text) {
-    std::vector<uint8_t> out;
-    for (char16_t c : text) {
-        out.push_back(static_cast<uint8_t>(c & 0xff));
-        out.push_back(static_cast<uint8_t>(c >> 8));
-    }
-    return out;
-}
+using testamsi::kRequestValue1;
+using testamsi::kRequestValue6;
+using TestRequest = testamsi::Request;
+using testutf16::Utf16;
+using testutf16::Wide;
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
-constexpr uint64_t kRequestValue1 = 0x1122334455667788ull;
-constexpr uint64_t kRequestValue6 = 0x99aabbccddeeff01ull;
-
-// One AMSI request over memory the test owns.
-struct TestRequest {
-    std::vector<uint16_t> app;
-    std::vector<uint16_t> contentName;
-    std::vector<uint8_t> content;
-    AmsiRequest request{};
-
-    TestRequest(const std::u16string& appName, const std::u16string& name, std::vector<uint8_t> data)
-        : app(Wide(appName)), contentName(Wide(name)), content(std::move(data)) {
-        request.unused0 = 0xdeadbeefdeadbeefull;
-        request.requestValue1 = kRequestValue1;
-        request.appName = app.data();
-        request.contentName = contentName.data();
-        request.contentAddress = content.data();
-        request.contentSize = content.size();
-        request.requestValue6 = kRequestValue6;
-    }
-    const AmsiRequest* get() const { return &request; }
-};
-
 // A short PowerShell script the normalizer turns into a non-empty text.
 inline std::vector<uint8_t> PowerShellScript() {
-    return Utf16Bytes(u"$a = 'ab' + 'cd'\r\nWrite-Host $a\r\nSet-Variable -Name b -Value ('{0}{1}' -f 'x','y')\r\n");
+    return Utf16(u"$a = 'ab' + 'cd'\r\nWrite-Host $a\r\nSet-Variable -Name b -Value ('{0}{1}' -f 'x','y')\r\n");
 }
 
 // True once the normalizer services are built; until then they answer RES_NOT_SUPPORTED.

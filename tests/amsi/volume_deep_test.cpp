@@ -15,7 +15,7 @@ constexpr uint32_t kDeepItem = 3;
 // A script the strict normalizer refuses (a brace on the next line) with an evaluated
 // expression and an iex payload.
 std::vector<uint8_t> TolerantScript() {
-    return Utf16Bytes(u"function f\r\n{\r\n  a\r\n}\r\n$x = [char[]](105,101,120) -join ''\r\niex 'write-host hi'\r\n");
+    return Utf16(u"function f\r\n{\r\n  a\r\n}\r\n$x = [char[]](105,101,120) -join ''\r\niex 'write-host hi'\r\n");
 }
 
 struct Deep {
@@ -100,7 +100,7 @@ TEST_F(AmsiDeepTest, StatisticsRecordCarriesTheFlags) {
     SKIP_WITHOUT_NORMALIZER();
     EnableDeep();
     // A statement no reader takes becomes a raw line: flag 128.
-    TestRequest req(u"powershell", u"run.ps1", Utf16Bytes(u"write-host 'a\r\n"));
+    TestRequest req(u"powershell", u"run.ps1", Utf16(u"write-host 'a\r\n"));
     Deep expected = DeepDirectly(req.content);
     ASSERT_NE(expected.stats.flags & DEEP_FLAG_RAW_LINES, 0u);
     void* volume = nullptr;
@@ -119,8 +119,8 @@ TEST_F(AmsiDeepTest, NulEndsOnlyTheStrictText) {
     SetMode1();
     EnableDeep();
     const std::u16string tail = u"$x = ('Net.'+'WebClient')\r\n";
-    TestRequest req(u"powershell", u"run.ps1", Utf16Bytes(u"write-host 1\r\n" + std::u16string(1, u'\0') + tail));
-    TestRequest head(u"powershell", u"run.ps1", Utf16Bytes(u"write-host 1\r\n"));
+    TestRequest req(u"powershell", u"run.ps1", Utf16(u"write-host 1\r\n" + std::u16string(1, u'\0') + tail));
+    TestRequest head(u"powershell", u"run.ps1", Utf16(u"write-host 1\r\n"));
     void* volume = nullptr;
     ASSERT_EQ(Open(head, &volume), RES_OK);
     const std::vector<uint8_t> strictOfTheHead = ReadVolumeFile(volume, u"AMSI_FILE_PWS");
@@ -150,7 +150,7 @@ class AmsiStrictResultTest : public AmsiDeepTest, public ::testing::WithParamInt
 TEST_P(AmsiStrictResultTest, PropertyHoldsTheStrictCode) {
     SKIP_WITHOUT_NORMALIZER();
     const StrictResultCase& c = GetParam();
-    const std::vector<uint8_t> content = Utf16Bytes(c.script);
+    const std::vector<uint8_t> content = Utf16(c.script);
     // The code is the one the normalizer services answer for the same content.
     void* context = nullptr;
     res direct = NormalizerParse(content.data(), static_cast<uint32_t>(content.size()), &context);
@@ -203,7 +203,7 @@ TEST_F(AmsiDeepTest, NoStrictResultWithoutDeepNormalization) {
         if (step.deep) EnableDeep();
         else EnableDeep(0);
         for (const std::u16string& script : {std::u16string(u"$a = 'ab' + 'cd'\r\n"), std::u16string(u"ab")}) {
-            TestRequest req(step.app, u"run.ps1", Utf16Bytes(script));
+            TestRequest req(step.app, u"run.ps1", Utf16(script));
             void* volume = nullptr;
             ASSERT_EQ(Open(req, &volume), RES_OK);
             EXPECT_EQ(host::Properties(scan_).count("AMSI_PWS_RESULT"), 0u);
@@ -248,7 +248,7 @@ TEST_F(AmsiDeepTest, DeepFileWhenTheStrictNormalizerRefuses) {
 TEST_F(AmsiDeepTest, EmptyDeepTextAddsNoFile) {
     SKIP_WITHOUT_NORMALIZER();
     EnableDeep();
-    TestRequest req(u"powershell", u"run.ps1", Utf16Bytes(u"\r\n\r\n"));
+    TestRequest req(u"powershell", u"run.ps1", Utf16(u"\r\n\r\n"));
     void* volume = nullptr;
     ASSERT_EQ(Open(req, &volume), RES_OK);
     EXPECT_EQ(FindFile(host::ViewVolume(volume), u"AMSI_FILE_PWS_DEEP"), nullptr);

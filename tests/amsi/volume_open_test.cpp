@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AmsiVolumeTest, ShortPowerShellContentHasNoScriptFile) {
     SetMode1();
-    TestRequest req(u"powershell", u"s", Utf16Bytes(u"ab"));   // 4 bytes: the parse refuses it
+    TestRequest req(u"powershell", u"s", Utf16(u"ab"));   // 4 bytes: the parse refuses it
     std::vector<uint16_t> fileName = Wide(kFileName);
     void* volume = nullptr;
     ASSERT_EQ(AmsiVolumeOpenEx(req.get(), fileName.data(), scan_, &volume), RES_OK);

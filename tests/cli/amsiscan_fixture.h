@@ -31,18 +31,6 @@ inline void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// UTF-16 from ASCII text, with or without a byte-order mark.
-inline std::string Utf16(const std::string& ascii, bool bigEndian, bool bom = true) {
-    std::string out;
-    if (bom) out = bigEndian ? std::string("\xFE\xFF", 2) : std::string("\xFF\xFE", 2);
-    for (char c : ascii) {
-        if (bigEndian) out.push_back('\0');
-        out.push_back(c);
-        if (!bigEndian) out.push_back('\0');
-    }
-    return out;
-}
-
 class AmsiscanTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/cli/amsiscan_fixture.h"
+#include "tests/support/utf16.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +19,8 @@ namespace {
 using clitest::AmsiscanTest;
 using clitest::RunResult;
 using clitest::Slurp;
-using clitest::Utf16;
 using clitest::Write;
+using testutf16::Utf16Text;
 
 const char kObfuscated[] = "$c = ('Invo'+'ke-Ex'+'pression')\nWrite-Host $c\n";
 const char kPlain[] = "Write-Host 'hello'\n";
@@ -34,11 +35,11 @@ TEST_F(AmsiscanTest, EveryEncodingGivesTheSameNormalizedText) {
     } cases[] = {
         {"utf8.ps1", script},
         {"utf8bom.ps1", "\xEF\xBB\xBF" + script},
-        {"utf16le.ps1", Utf16(script, false)},
-        {"utf16be.ps1", Utf16(script, true)},
+        {"utf16le.ps1", Utf16Text(script, false, true)},
+        {"utf16be.ps1", Utf16Text(script, true, true)},
         // Without a byte-order mark UTF-16 is told by its zero bytes.
-        {"utf16le-nobom.ps1", Utf16(script, false, false)},
-        {"utf16be-nobom.ps1", Utf16(script, true, false)},
+        {"utf16le-nobom.ps1", Utf16Text(script, false, false)},
+        {"utf16be-nobom.ps1", Utf16Text(script, true, false)},
     };
     std::string expected;
     for (const auto& c : cases) {

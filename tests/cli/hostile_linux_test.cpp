@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/cli/amsiscan_fixture.h"
+#include "tests/support/utf16.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,8 @@ namespace {
 
 using clitest::AmsiscanTest;
 using clitest::RunResult;
-using clitest::Utf16;
 using clitest::Write;
+using testutf16::Utf16Text;
 
 #if AMSISCAN_WITH_RULES
 
@@ -69,10 +70,10 @@ TEST_F(AmsiscanTest, HostileInputsAreScannedOrReportedWithTheirReason) {
     const Hostile cases[] = {
         {"nul.ps1", [](const fs::path& d) { Write(d / "in" / "nul.ps1", Script() + std::string("\0\nWrite-Host 1\n", 15)); },
          "", "scanned, binary", 1, true, "scanned"},
-        {"le.ps1", [](const fs::path& d) { Write(d / "in" / "le.ps1", Utf16(Script(), false, false)); }, "-v",
+        {"le.ps1", [](const fs::path& d) { Write(d / "in" / "le.ps1", Utf16Text(Script(), false, false)); }, "-v",
          "scanned; " + std::to_string(2 * Script().size()) + " bytes, encoding utf-16le (zero bytes); normalized: ok", 1,
          true, "scanned"},
-        {"be.ps1", [](const fs::path& d) { Write(d / "in" / "be.ps1", Utf16(Script(), true, false)); }, "-v",
+        {"be.ps1", [](const fs::path& d) { Write(d / "in" / "be.ps1", Utf16Text(Script(), true, false)); }, "-v",
          "scanned; " + std::to_string(2 * Script().size()) + " bytes, encoding utf-16be (zero bytes); normalized: ok", 1,
          true, "scanned"},
         {"locked",

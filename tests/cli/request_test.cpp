@@ -4,28 +4,19 @@
 // by name or not.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "host/host.h"
+#include "tests/support/loaded_module.h"
 #include "tools/request.h"
 
 namespace amsiscan {
 namespace {
 
-class RequestTest : public ::testing::Test {
+class RequestTest : public LoadedModuleTest<> {
 protected:
-    void SetUp() override {
-        std::string error;
-        module_ = host::Module::Load(AMSIMOD_LIBRARY, &error);
-        ASSERT_NE(module_, nullptr) << error;
-        ASSERT_EQ(module_->Start(), RES_OK);
-    }
     void TearDown() override {
-        if (module_ != nullptr) {
-            EXPECT_EQ(module_->Stop(), RES_OK);
-        }
-        module_.reset();
+        LoadedModuleTest::TearDown();
         host::ClearConfig();
     }
     RequestResult Run(uint32_t reads) {
@@ -34,7 +25,6 @@ protected:
         const std::u16string script = u"$a = 'Invo' + 'ke-Ex' + 'pression'\r\n& $a 'Write-Host hi'\r\n";
         return RunRequest(*module_, app, name, name, script, reads);
     }
-    std::unique_ptr<host::Module> module_;
 };
 
 TEST_F(RequestTest, ReadsBackOnlyTheFilesAskedForAndTellsWhichWereMade) {

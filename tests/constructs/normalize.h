@@ -10,6 +10,8 @@
 #include "normalizer/context.h"
 #include "normalizer/reader.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/normalizer_services.h"
+#include "tests/support/utf16.h"
 
 class NormalizeTest : public BoundModuleTest {
 protected:
@@ -65,32 +67,15 @@ protected:
     void* list_ = nullptr;
 };
 
-// The script as UTF-16 little-endian bytes, one code unit per 8-bit character.
-inline std::vector<uint8_t> Utf16(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    for (unsigned char c : text) {
-        bytes.push_back(c);
-        bytes.push_back(0);
-    }
-    return bytes;
-}
+using testutf16::Utf16;
 
-using StatValues = std::array<uint32_t, 9>;
+using StatValues = testnormalize::Stats;
 
 // Runs the three services over a script; the first failing code, or RES_OK with text and stats.
 inline res RunServices(const std::vector<uint8_t>& input, std::string* text, StatValues* stats) {
-    void* context = nullptr;
-    res r = NormalizerParse(input.data(), static_cast<uint32_t>(input.size()), &context);
-    if (r != RES_OK) return r;
-    char* out = nullptr;
-    uint32_t length = 0;
-    StatValues values{};
-    r = NormalizerGenerate(context, values.data(), &out, &length);
-    if (r == RES_OK) {
-        text->assign(out, length);
-        *stats = values;
-        MemFree(out);
-    }
-    res f = NormalizerFree(context);
-    return r != RES_OK ? r : f;
+    const testnormalize::Normalized n = testnormalize::Normalize(input);
+    if (n.code != RES_OK) return n.code;
+    *text = n.text;
+    *stats = n.stats;
+    return n.freed;
 }

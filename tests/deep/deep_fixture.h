@@ -13,24 +13,13 @@
 #include "normalizer/deep.h"
 #include "normalizer/output.h"
 #include "normalizer/reader.h"
+#include "tests/support/base64.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/strict_text.h"
 
 namespace deeptest {
 
-inline std::string Base64(const std::string& bytes) {
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string b64;
-    b64.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const auto at = [&](size_t k) { return k < bytes.size() ? static_cast<uint8_t>(bytes[k]) : 0u; };
-        const uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-        b64 += kDigits[v >> 18 & 63];
-        b64 += kDigits[v >> 12 & 63];
-        b64 += i + 1 < bytes.size() ? kDigits[v >> 6 & 63] : '=';
-        b64 += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
-    }
-    return b64;
-}
+using testbase64::Base64;
 
 #if AMSIMOD_HAVE_ZLIB
 // Raw deflate (or gzip) data of mebibytes MiB of zero bytes, about a KiB per MiB. Each MiB is
@@ -99,19 +88,7 @@ protected:
     }
     // The strict normalizer's text of the same script.
     res Strict(const std::string& script, std::string* out) {
-        void* list = nullptr;
-        res r = ParseScript(script.c_str(), static_cast<uint32_t>(script.size() + 1), &list);
-        if (r != RES_OK) return r;
-        char* text = nullptr;
-        uint32_t length = 0;
-        r = GenerateNodeList(list, &text, &length);
-        if (r == RES_OK) {
-            out->assign(text, length);
-            MemFree(text);
-        }
-        DestroyNodeList(list);
-        ListDestroy(list, 0);
-        return r;
+        return teststrict::StrictText(script.c_str(), static_cast<uint32_t>(script.size() + 1), out);
     }
 };
 

@@ -20,6 +20,7 @@
 namespace {
 
 using DeepTest = deeptest::DeepFixture;
+using deeptest::Base64;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -159,34 +160,11 @@ std::string DeflatedZerosBase64(size_t bytes) {
         } while (z.avail_out == 0);
     }
     deflateEnd(&z);
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string b64;
-    for (size_t i = 0; i < out.size(); i += 3) {
-        uint32_t v = out[i] << 16 | (i + 1 < out.size() ? out[i + 1] << 8 : 0) | (i + 2 < out.size() ? out[i + 2] : 0);
-        b64 += kDigits[v >> 18 & 63];
-        b64 += kDigits[v >> 12 & 63];
-        b64 += i + 1 < out.size() ? kDigits[v >> 6 & 63] : '=';
-        b64 += i + 2 < out.size() ? kDigits[v & 63] : '=';
-    }
-    return b64;
+    return Base64(std::string(out.begin(), out.end()));
 #else
     (void)bytes;
     return "Ky/KLEnVzcgvLlFISU3LSSxJTQEA";   // without zlib nothing inflates anyway
 #endif
-}
-
-std::string Base64(const std::string& text) {
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string b64;
-    for (size_t i = 0; i < text.size(); i += 3) {
-        const auto at = [&](size_t k) { return k < text.size() ? static_cast<uint8_t>(text[k]) : 0u; };
-        uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-        b64 += kDigits[v >> 18 & 63];
-        b64 += kDigits[v >> 12 & 63];
-        b64 += i + 1 < text.size() ? kDigits[v >> 6 & 63] : '=';
-        b64 += i + 2 < text.size() ? kDigits[v & 63] : '=';
-    }
-    return b64;
 }
 
 // Each hostile script ends within its bounds, with the expression left as written: the deep

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/deep/deep_fixture.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ protected:
 };
 
 // UTF-16LE base64 of s, as an encoded command takes it.
-std::string EncodedArgument(const std::string& s) {
-    std::string wide;
-    for (char c : s) {
-        wide += c;
-        wide += '\0';
-    }
-    return deeptest::Base64(wide);
-}
+std::string EncodedArgument(const std::string& s) { return deeptest::Base64(testutf16::Utf16Text(s)); }
 
 // A pipe into iex is found on the statement's text, where the tokenizer glued it to the tokens
 // beside it, and only outside quotes, parentheses and braces.

@@ -7,38 +7,16 @@
 
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
-#include "tests/deep/deep_fixture.h"
+#include "tests/support/evaluator_cases.h"
 
 namespace {
 
-using deeptest::DeepFixture;
+using evaltest::Case;
 
-struct Case {
-    const char* script;
-    const char* deep;   // null: unevaluated, the strict normalizer's text
-    uint32_t flags;
-};
-
-class EvaluatorBoundsTest : public DeepFixture {
+// Each case also states the flags it leaves; only evaluated expressions count as evaluation.
+class EvaluatorBoundsTest : public evaltest::EvaluatorCaseTest {
 protected:
-    void Check(const Case* cases, size_t count) {
-        for (size_t i = 0; i < count; i++) {
-            const Case& c = cases[i];
-            std::string out;
-            DeepStats stats{};
-            ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
-            EXPECT_EQ(stats.flags, c.flags) << c.script;
-            if (c.deep != nullptr) {
-                EXPECT_EQ(out, c.deep) << c.script;
-                EXPECT_GE(stats.evaluated, 1u) << c.script;
-            } else {
-                std::string strict;
-                ASSERT_EQ(Strict(c.script, &strict), RES_OK) << c.script;
-                EXPECT_EQ(out, strict) << c.script;
-                EXPECT_EQ(stats.evaluated, 0u) << c.script;
-            }
-        }
-    }
+    EvaluatorBoundsTest() : EvaluatorCaseTest({.flags = true, .payloads = false}) {}
 };
 
 TEST_F(EvaluatorBoundsTest, IntegerOperationsFollowTheOperandTypes) {

@@ -5,38 +5,16 @@
 
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
-#include "tests/deep/deep_fixture.h"
+#include "tests/support/evaluator_cases.h"
 
 namespace {
 
-using deeptest::DeepFixture;
+using evaltest::Case;
 
-struct Case {
-    const char* script;
-    const char* deep;   // null: the expression stays as the strict normalizer writes it
-};
-
-class EvaluatorFormsTest : public DeepFixture {
+// The flags are not checked; an evaluated case counts an evaluated expression or a payload.
+class EvaluatorFormsTest : public evaltest::EvaluatorCaseTest {
 protected:
-    // Checks each case; an unevaluated one must equal the strict text and count no evaluation.
-    void Check(const Case* cases, size_t count) {
-        for (size_t i = 0; i < count; i++) {
-            const Case& c = cases[i];
-            std::string out;
-            DeepStats stats{};
-            ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
-            if (c.deep != nullptr) {
-                EXPECT_EQ(out, c.deep) << c.script;
-                EXPECT_GE(stats.evaluated + stats.payloads, 1u) << c.script;
-            } else {
-                std::string strict;
-                ASSERT_EQ(Strict(c.script, &strict), RES_OK) << c.script;
-                EXPECT_EQ(out, strict) << c.script;
-                EXPECT_EQ(stats.evaluated, 0u) << c.script;
-                EXPECT_EQ(stats.payloads, 0u) << c.script;
-            }
-        }
-    }
+    EvaluatorFormsTest() : EvaluatorCaseTest({.flags = false, .payloads = true}) {}
 };
 
 TEST_F(EvaluatorFormsTest, AsConvertsToEveryListedType) {

@@ -15,38 +15,19 @@
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
 #include "normalizer/deep_secure.h"
-#include "tests/deep/deep_fixture.h"
+#include "tests/support/evaluator_cases.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
-using deeptest::DeepFixture;
-
-struct Case {
-    const char* script;
-    const char* deep;   // null: nothing is evaluated, the deep text is the strict one
-};
+using evaltest::Case;
 
 constexpr const char* kHello = "iex {\n    write-host hello \n}\n\n";
 
-class EvaluatorLayersTest : public DeepFixture {
+// No case leaves a flag; an evaluated case counts an evaluated expression or a payload.
+class EvaluatorLayersTest : public evaltest::EvaluatorCaseTest {
 protected:
-    void Check(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            std::string out;
-            DeepStats stats{};
-            ASSERT_EQ(Deep(c.script, &out, &stats), RES_OK) << c.script;
-            EXPECT_EQ(stats.flags, 0u) << c.script;
-            if (c.deep != nullptr) {
-                EXPECT_EQ(out, c.deep) << c.script;
-                EXPECT_GE(stats.evaluated + stats.payloads, 1u) << c.script;
-            } else {
-                std::string strict;
-                ASSERT_EQ(Strict(c.script, &strict), RES_OK) << c.script;
-                EXPECT_EQ(out, strict) << c.script;
-                EXPECT_EQ(stats.evaluated + stats.payloads, 0u) << c.script;
-            }
-        }
-    }
+    EvaluatorLayersTest() : EvaluatorCaseTest({.flags = true, .payloads = true}) {}
 };
 
 TEST_F(EvaluatorLayersTest, IexSpelledWithWellKnownVariables) {
@@ -292,16 +273,10 @@ TEST_F(EvaluatorLayersTest, NewFormsStayWithinTheValueBound) {
 }
 
 #if AMSIMOD_TEST_GCRYPT
-std::string Utf16(const std::string& s) {
-    std::string out;
-    for (char c : s) out += {c, '\0'};
-    return out;
-}
-
 // What ConvertFrom-SecureString -Key writes for plaintext under key with this IV: the header,
 // then base64 of the UTF-16LE package "2|IV|ciphertext" (AES-CBC, PKCS#7, UTF-16LE plaintext).
 std::string Protect(const std::string& plaintext, const std::vector<uint8_t>& key, bool breakPadding = false) {
-    std::string data = Utf16(plaintext);
+    std::string data = testutf16::Utf16Text(plaintext);
     const size_t pad = 16 - data.size() % 16;
     data.append(pad, static_cast<char>(breakPadding ? 17 : pad));
     std::string iv;
@@ -318,7 +293,7 @@ std::string Protect(const std::string& plaintext, const std::vector<uint8_t>& ke
     static const char kHex[] = "0123456789abcdef";
     std::string hex;
     for (unsigned char c : cipher) hex += {kHex[c >> 4], kHex[c & 15]};
-    return std::string(SECURE_STRING_HEADER) + deeptest::Base64(Utf16("2|" + deeptest::Base64(iv) + "|" + hex));
+    return std::string(SECURE_STRING_HEADER) + deeptest::Base64(testutf16::Utf16Text("2|" + deeptest::Base64(iv) + "|" + hex));
 }
 
 std::vector<uint8_t> Range(int from, int to) {

@@ -7,31 +7,13 @@
 #include "normalizer/deep.h"
 #include "normalizer/deep_narrow.h"
 #include "tests/deep/deep_fixture.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
-std::vector<uint8_t> Utf16(const std::u16string& text) {
-    std::vector<uint8_t> out;
-    for (char16_t c : text) {
-        out.push_back(static_cast<uint8_t>(c & 0xFF));
-        out.push_back(static_cast<uint8_t>(c >> 8));
-    }
-    return out;
-}
-
-std::string Base64(const std::vector<uint8_t>& bytes) {
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string b64;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const auto at = [&](size_t k) { return k < bytes.size() ? bytes[k] : 0u; };
-        const uint32_t v = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-        b64 += kDigits[v >> 18 & 63];
-        b64 += kDigits[v >> 12 & 63];
-        b64 += i + 1 < bytes.size() ? kDigits[v >> 6 & 63] : '=';
-        b64 += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
-    }
-    return b64;
-}
+using deeptest::Base64;
+using testutf16::Utf16;
+using testutf16::Utf16Text;
 
 // Replaces every "@" of a template with the unit c.
 std::u16string With(const std::u16string& shape, char16_t c) {
@@ -163,7 +145,7 @@ TEST_F(DeepNarrowTest, EncodedPayloadsAreReadLikeTheContent) {
         {"UnicodeDash", u"$x = [char[]](105,101,120) \u2013join ''", 0},
     };
     for (const PayloadCase& c : cases) {
-        const std::string b64 = Base64(Utf16(c.payload));
+        const std::string b64 = Base64(Utf16Text(c.payload));
         const std::u16string script = u"powershell -e '" + std::u16string(b64.begin(), b64.end()) + u"'\r\n";
         std::string deep;
         DeepStats stats{};

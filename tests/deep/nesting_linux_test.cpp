@@ -10,6 +10,7 @@
 #include "normalizer/tokenizer.h"
 #include "tests/deep/deep_fixture.h"
 #include "tests/support/small_stack.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
@@ -40,30 +41,8 @@ std::string QuotedPayloads(uint32_t levels) {
     return s + "\n";
 }
 
-std::string Base64(const std::string& bytes) {
-    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t v = static_cast<uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) v |= static_cast<uint8_t>(bytes[i + 2]);
-        out += kDigits[(v >> 18) & 63];
-        out += kDigits[(v >> 12) & 63];
-        out += i + 1 < bytes.size() ? kDigits[(v >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? kDigits[v & 63] : '=';
-    }
-    return out;
-}
-
 // The argument of an encoded command: s as UTF-16LE in base64, quoted.
-std::string Encoded(const std::string& s) {
-    std::string wide;
-    for (char c : s) {
-        wide += c;
-        wide += '\0';
-    }
-    return "'" + Base64(wide) + "'";
-}
+std::string Encoded(const std::string& s) { return "'" + deeptest::Base64(testutf16::Utf16Text(s)) + "'"; }
 
 // An encoded command holding another, levels deep.
 std::string EncodedPayloads(uint32_t levels) {

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,21 +15,16 @@
 #include "memfs/mem_file.h"
 #include "tests/memfs/pages.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/loaded_module.h"
+#include "tests/support/normalizer_services.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
 using memfstest::TwoPages;
+using testutf16::Utf16;
 
 const uint16_t* Wide(const char16_t* text) { return reinterpret_cast<const uint16_t*>(text); }
-
-std::vector<uint8_t> Utf16(const std::string& ascii) {
-    std::vector<uint8_t> out;
-    for (char c : ascii) {
-        out.push_back(static_cast<uint8_t>(c));
-        out.push_back(0);
-    }
-    return out;
-}
 
 std::string ReadSource(const std::string& relative) {
     std::ifstream in(std::string(AMSIMOD_SOURCE_DIR) + "/" + relative, std::ios::binary);
@@ -38,22 +32,8 @@ std::string ReadSource(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class LibraryTest : public BoundModuleTest {
+class LibraryTest : public LoadedModuleTest<BoundModuleTest> {
 protected:
-    void SetUp() override {
-        BoundModuleTest::SetUp();
-        std::string error;
-        module_ = host::Module::Load(AMSIMOD_LIBRARY, &error);
-        ASSERT_NE(module_, nullptr) << error;
-        ASSERT_EQ(module_->Start(), RES_OK);
-    }
-    void TearDown() override {
-        if (module_ != nullptr) {
-            EXPECT_EQ(module_->Stop(), RES_OK);
-        }
-        module_.reset();
-        BoundModuleTest::TearDown();
-    }
     template <typename Fn>
     Fn Service(uint32_t id) {
         Fn fn = module_->Get<Fn>(id);
@@ -85,23 +65,14 @@ protected:
     }
     // The same through the module's code linked into this program.
     static res NormalizeLinked(const std::vector<uint8_t>& script, std::string* text, std::vector<uint32_t>* stats) {
-        void* context = nullptr;
-        res r = NormalizerParse(script.data(), static_cast<uint32_t>(script.size()), &context);
-        if (r != RES_OK) return r;
-        uint32_t values[9] = {};
-        char* out = nullptr;
-        uint32_t length = 0;
-        r = NormalizerGenerate(context, values, &out, &length);
-        if (r == RES_OK) {
-            text->assign(out, length);
-            stats->assign(values, values + 9);
-            MemFree(out);
+        const testnormalize::Normalized n = testnormalize::Normalize(script);
+        if (n.code == RES_OK) {
+            *text = n.text;
+            stats->assign(n.stats.begin(), n.stats.end());
         }
-        EXPECT_EQ(NormalizerFree(context), RES_OK);
-        return r;
+        EXPECT_EQ(n.freed, RES_OK);
+        return n.code;
     }
-
-    std::unique_ptr<host::Module> module_;
 };
 
 // ---- binding tables and entry points ------------------------------------------------------------

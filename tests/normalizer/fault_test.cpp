@@ -2,6 +2,7 @@
 // allocation fails once in turn, and every failure must come back as a failure code with
 // nothing left allocated.
 #include "tests/normalizer/normalizer_support.h"
+#include "tests/support/strict_text.h"
 
 namespace {
 
@@ -31,21 +32,7 @@ protected:
 };
 
 // Parses and generates the script; returns the first failure and, on success, the text.
-res ParseAndGenerate(std::string* text) {
-    void* list = nullptr;
-    res r = ParseScript(kScript, sizeof(kScript), &list);
-    if (r != RES_OK) return r;
-    char* out = nullptr;
-    uint32_t length = 0;
-    r = GenerateNodeList(list, &out, &length);
-    if (r == RES_OK) {
-        text->assign(out, length);
-        MemFree(out);
-    }
-    DestroyNodeList(list);
-    ListDestroy(list, 0);
-    return r;
-}
+res ParseAndGenerate(std::string* text) { return teststrict::StrictText(kScript, sizeof(kScript), text); }
 
 TEST_F(FaultTest, ScriptWithoutFaultsNormalizes) {
     std::string text;

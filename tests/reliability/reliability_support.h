@@ -1,4 +1,4 @@
-// Shared helpers of the reliability tests: UTF-16 texts and requests, the byte count, a fixture
+// Shared helpers of the reliability tests: requests, the byte count, a fixture
 // that also resets configuration and properties, a script that uses every construct and one
 // for deep normalization.
 #pragma once
@@ -14,52 +14,22 @@
 #include "memfs/buffer_file.h"
 #include "memfs/mem_file.h"
 #include "normalizer/deep.h"
+#include "tests/support/amsi_request.h"
 #include "tests/support/bound_module.h"
+#include "tests/support/normalizer_services.h"
+#include "tests/support/utf16.h"
 
 namespace reliability {
 
-// A NUL-terminated UTF-16 copy of an 8-bit text.
-inline std::vector<uint16_t> Wide(const std::string& text) {
-    std::vector<uint16_t> out(text.begin(), text.end());
-    out.push_back(0);
-    return out;
-}
-
-// The UTF-16LE bytes of an 8-bit text, one code unit per character, no terminator.
-inline std::vector<uint8_t> Utf16(const std::string& text) {
-    std::vector<uint8_t> out;
-    out.reserve(text.size() * 2);
-    for (unsigned char c : text) {
-        out.push_back(c);
-        out.push_back(0);
-    }
-    return out;
-}
+using testamsi::Request;
+using testutf16::Utf16;
+using testutf16::Wide;
 
 inline uint32_t Usage() {
     uint32_t usage = 0;
     EXPECT_EQ(MemFsGetUsage(&usage), RES_OK);
     return usage;
 }
-
-// One AMSI request over memory the test owns.
-struct Request {
-    std::vector<uint16_t> app;
-    std::vector<uint16_t> contentName;
-    std::vector<uint8_t> content;
-    AmsiRequest request{};
-
-    Request(const std::string& appName, const std::string& name, std::vector<uint8_t> data)
-        : app(Wide(appName)), contentName(Wide(name)), content(std::move(data)) {
-        request.requestValue1 = 0x1122334455667788ull;
-        request.appName = app.data();
-        request.contentName = contentName.data();
-        request.contentAddress = content.data();
-        request.contentSize = content.size();
-        request.requestValue6 = 0x99aabbccddeeff01ull;
-    }
-    const AmsiRequest* get() const { return &request; }
-};
 
 // A script with every construct, plain statements of every variant and both expression forms.
 inline const char* EveryConstructScript() {
@@ -162,27 +132,14 @@ b
 )ps";
 }
 
-using Stats = std::array<uint32_t, 9>;
+using Stats = testnormalize::Stats;
+using testnormalize::Normalized;
 
-// What the three normalizer services make of a UTF-16 script when nothing fails.
-struct Normalized {
-    res code = RES_FAIL;
-    std::string text;
-    Stats stats{};
-};
+// What the three normalizer services make of a UTF-16 script when nothing fails (the free must
+// succeed).
 inline Normalized NormalizeOnce(const std::vector<uint8_t>& input) {
-    Normalized n;
-    void* context = nullptr;
-    n.code = NormalizerParse(input.data(), static_cast<uint32_t>(input.size()), &context);
-    if (n.code != RES_OK) return n;
-    char* text = nullptr;
-    uint32_t length = 0;
-    n.code = NormalizerGenerate(context, n.stats.data(), &text, &length);
-    if (n.code == RES_OK) {
-        n.text.assign(text, length);
-        MemFree(text);
-    }
-    EXPECT_EQ(NormalizerFree(context), RES_OK);
+    Normalized n = testnormalize::Normalize(input);
+    EXPECT_EQ(n.freed, RES_OK);
     return n;
 }
 
