@@ -1,5 +1,6 @@
 // Deep normalization: the contract against the canonical normalizer over every script of the
 // project, tables of tolerant and evaluated forms, hostile input and a fault sweep.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,8 +32,11 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::vector<std::filesystem::path> Scripts() {
     std::vector<std::filesystem::path> paths;
-    for (const char* folder : {"tests", "bench/corpus", "examples"}) {
-        std::filesystem::path root = std::filesystem::path(AMSIMOD_SOURCE_DIR) / folder;
+    std::vector<std::filesystem::path> roots;
+    for (const char* folder : {"tests", "bench/corpus", "examples"}) roots.push_back(std::filesystem::path(AMSIMOD_SOURCE_DIR) / folder);
+    // More scripts to hold to it, e.g. a folder of real public ones: AMSIMOD_MORE_SCRIPTS=DIR.
+    if (const char* more = std::getenv("AMSIMOD_MORE_SCRIPTS"); more != nullptr && *more != '\0') roots.push_back(more);
+    for (const std::filesystem::path& root : roots) {
         if (!std::filesystem::exists(root)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::string ext = entry.path().extension().string();
@@ -63,9 +67,15 @@ TEST_F(DeepTest, DeepTextEqualsCanonicalTextExceptEvaluations) {
         }
         if (stats.payloads > 0) continue;   // a payload block adds lines
         ASSERT_EQ(a.size(), b.size()) << path;
+        // Each evaluation rewrites text on one line: no more lines differ than were evaluated.
+        size_t differing = 0;
         for (size_t i = 0; i < a.size(); i++) {
-            EXPECT_TRUE(a[i] == b[i] || stats.evaluated > 0)
-                << path << " line " << i + 1 << ": '" << a[i] << "' vs '" << b[i] << "' (no evaluation explains it)";
+            if (a[i] == b[i]) continue;
+            if (++differing > stats.evaluated) {
+                ADD_FAILURE() << path << " line " << i + 1 << ": '" << a[i] << "' vs '" << b[i] << "' ("
+                              << stats.evaluated << " evaluations explain fewer lines)";
+                break;
+            }
         }
     }
     EXPECT_GT(accepted, 0u);
