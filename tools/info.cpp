@@ -3,12 +3,8 @@
 
 #include "host/host.h"
 #include "tools/cli.h"
-#include "tools/commands.h"
-#if AMSISCAN_WITH_RULES
-#include "tools/report_command.h"
-#endif
 
-namespace cli {
+namespace amsiscan {
 
 std::string ModulePath(const Options& options) {
     return options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
@@ -30,32 +26,8 @@ std::unique_ptr<host::Module> LoadModule(const Options& options) {
     return module;
 }
 
-int RunNormalizeCommand(const Options& options) {
-    std::unique_ptr<host::Module> module = LoadModule(options);
-    return module ? amsiscan::RunNormalize(*module, options.args) : kExitUsage;
-}
-
-int RunScanCommand(const Options& options) {
-    std::unique_ptr<host::Module> module = LoadModule(options);
-    return module ? amsiscan::RunScan(*module, options.args) : kExitUsage;
-}
-
-int RunReportCommand(const Options& options) {
-#if AMSISCAN_WITH_RULES
-    std::unique_ptr<host::Module> module = LoadModule(options);
-    return module ? amsiscan::RunReport(*module, options.args) : kExitUsage;
-#else
-    (void)options;
-    std::fprintf(stderr, "amsiscan: report is not available in this build (it has no rule engine)\n");
-    return kExitUsage;
-#endif
-}
-
 int RunInfo(const Options& options) {
-    if (!options.args.empty()) {
-        std::fprintf(stderr, "amsiscan: info takes no arguments\n");
-        return kExitUsage;
-    }
+    if (!options.inputs.empty()) return UsageError("info takes no arguments");
     std::unique_ptr<host::Module> module = LoadModule(options);
     if (module == nullptr) return kExitUsage;
     std::string path = ModulePath(options);
@@ -72,4 +44,4 @@ int RunInfo(const Options& options) {
     return kExitOk;
 }
 
-}  // namespace cli
+}  // namespace amsiscan
