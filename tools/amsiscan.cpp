@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
         PrintHelp(stdout, topic);
         return kExitOk;
     }
+    if (options.version) {
+        PrintVersion(stdout);
+        return kExitOk;
+    }
     if (options.help) {
         PrintHelp(stdout, options.command);
         return kExitOk;

@@ -53,6 +53,7 @@ bool SetConfig(Options*, V v, E error) {
 }
 bool SetHelp(Options* o, V, E) { return o->help = true; }
 bool SetModuleInfo(Options* o, V, E) { return o->moduleInfo = true; }
+bool SetVersion(Options* o, V, E) { return o->version = true; }
 
 bool SetApp(Options* o, V v, E) { return o->app = v, true; }
 bool SetStrict(Options* o, V, E) { return o->strict = true; }
@@ -209,6 +210,7 @@ const OptionSpec kOptions[] = {
     {"config", 0, "GROUP.ITEM=V", kForAll, "set a configuration value the module may query", SetConfig},
     {"module-info", 0, nullptr, kForAll, "the same as the info command", SetModuleInfo},
     {"help", 'h', nullptr, kForAll, "show the help of amsiscan, or of the command given", SetHelp},
+    {"version", 'V', nullptr, kForAll, "show amsiscan's version, what it was built with and its module", SetVersion},
 };
 const size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
 
@@ -320,7 +322,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* o, std::str
         }
         if (!g.spec->apply(o, g.value, error)) return false;
     }
-    if (o->command == Command::kNone && !o->help) return Fail(error, "no command given");
+    if (o->command == Command::kNone && !o->help && !o->version) return Fail(error, "no command given");
     return true;
 }
 

@@ -45,6 +45,7 @@ struct Options {
     // Every command.
     std::string modulePath;            // --module; empty: the library beside the binary
     bool help = false;                 // -h, --help
+    bool version = false;              // -V, --version
     bool moduleInfo = false;           // --module-info: the info command
     // normalize, scan, report.
     std::string app = kDefaultAppName;
@@ -99,6 +100,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* o, std::str
 
 // The help texts: amsiscan's (command kNone) or one command's, with every option it takes.
 void PrintHelp(FILE* out, Command command);
+// amsiscan's version, what it was built with, and the module it loads unless told otherwise.
+void PrintVersion(FILE* out);
 // "amsiscan: MESSAGE (see amsiscan --help)" on standard error; returns kExitUsage.
 int UsageError(const std::string& message);
 

@@ -1,5 +1,9 @@
 // amsiscan info: load the module and print what it is and what it offers.
 #include <cstdio>
+#include <filesystem>
+#if AMSISCAN_WITH_RULES
+#include <yara/libyara.h>
+#endif
 
 #include "host/host.h"
 #include "tools/cli.h"
@@ -24,6 +28,19 @@ std::unique_ptr<host::Module> LoadModule(const Options& options) {
         return nullptr;
     }
     return module;
+}
+
+void PrintVersion(FILE* out) {
+    std::fprintf(out, "amsiscan %s\n", AMSISCAN_VERSION);
+#if AMSISCAN_WITH_RULES
+    std::fprintf(out, "rule engine: libyara %d.%d.%d\n", YR_MAJOR_VERSION, YR_MINOR_VERSION, YR_MICRO_VERSION);
+#else
+    std::fprintf(out, "rule engine: none (built without scan and report)\n");
+#endif
+    Options defaults;
+    std::string module = ModulePath(defaults);
+    std::error_code ec;
+    std::fprintf(out, "module: %s%s\n", module.c_str(), std::filesystem::exists(module, ec) ? "" : " (not found)");
 }
 
 int RunInfo(const Options& options) {

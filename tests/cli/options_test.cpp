@@ -23,6 +23,7 @@ std::vector<std::string> Words(const std::string& line) {
 std::string Describe(const Options& o) {
     std::string s = CommandName(o.command);
     if (o.help) s += " help";
+    if (o.version) s += " version";
     for (const std::string& in : o.inputs) s += " <" + in + ">";
     if (o.jobs != 0) s += " jobs=" + std::to_string(o.jobs);
     if (!o.rules.empty()) s += " rules=" + o.rules;
@@ -70,6 +71,7 @@ TEST(OptionsTest, OptionsStandAnywhereAndTheirValuesAreWrittenEitherWay) {
         {"report r.jsonl --html=p.html --strict", "report <r.jsonl> html=p.html strict"},
         {"--help", " help"},
         {"scan -h", "scan help"},
+        {"-V", " version"},
         {"help scan", "help <scan>"},
     };
     for (const auto& c : cases) {
