@@ -59,7 +59,19 @@ bool SetApp(Options* o, V v, E) { return o->app = v, true; }
 bool SetStrict(Options* o, V, E) { return o->strict = true; }
 bool SetHtml(Options* o, V v, E) { return o->html = v, true; }
 
-bool SetAll(Options* o, V, E) { return o->all = true; }
+bool SetAll(Options* o, V, E) { return o->walk.all = true; }
+bool SetFollow(Options* o, V, E) { return o->walk.follow = true; }
+bool SetFilesFrom(Options* o, V v, E) { return o->filesFrom.push_back(v), true; }
+bool SetNull(Options* o, V, E) { return o->nullSeparated = true; }
+bool AddGlob(std::vector<Glob>* globs, const char* option, V v, E error) {
+    Glob glob;
+    std::string why;
+    if (!Glob::Parse(v, &glob, &why)) return Fail(error, std::string(option) + ": " + why);
+    globs->push_back(std::move(glob));
+    return true;
+}
+bool SetInclude(Options* o, V v, E error) { return AddGlob(&o->walk.include, "--include", v, error); }
+bool SetExclude(Options* o, V v, E error) { return AddGlob(&o->walk.exclude, "--exclude", v, error); }
 bool SetJobs(Options* o, V v, E error) {
     unsigned long jobs = 0;
     if (!ParseNumber(v, 1, 1024, &jobs)) return Fail(error, "-j takes a number from 1 to 1024, not '" + v + "'");
@@ -196,6 +208,15 @@ const OptionSpec kOptions[] = {
     {"strict", 0, nullptr, kForRuns | kForReport, "no deep normalization (the same as --config 39.3=0)", SetStrict},
     // normalize and scan
     {"all", 0, nullptr, kForRuns, "take every file of a folder, not only .ps1, .psm1 and .psd1", SetAll},
+    {"include", 0, "GLOB", kForRuns, "take only the files of a folder whose path below it matches (repeatable)",
+     SetInclude},
+    {"exclude", 0, "GLOB", kForRuns, "leave out the files and folders whose path matches (repeatable)", SetExclude},
+    {"follow", 0, nullptr, kForRuns, "walk symbolic links to folders (a link back into the walk is reported)",
+     SetFollow},
+    {"files-from", 0, "LIST", kForRuns, "also take the paths of LIST, one a line (- for standard input)",
+     SetFilesFrom},
+    {"null", '0', nullptr, kForRuns, "the paths of --files-from end in NUL (find -print0), not a line's end",
+     SetNull},
     {"encoding", 0, "NAME", kForRuns, "read inputs in this encoding (default: auto, see --encoding names)", SetEncoding},
     {"max-filesize", 0, "SIZE", kForRuns, "do not normalize inputs larger than SIZE (bytes, or with K, M, G)",
      SetMaxFileSize},

@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "tools/encoding.h"
+#include "tools/inputs.h"
 #include "tools/print_text.h"
 #include "tools/request.h"
 #include "tools/rule_options.h"
@@ -52,7 +53,9 @@ struct Options {
     bool strict = false;               // no deep normalization
     std::string html;                  // scan: also write the HTML report here; report: write it here
     // normalize and scan.
-    bool all = false;
+    WalkOptions walk;                  // --all, --follow, --include, --exclude
+    std::vector<std::string> filesFrom;   // --files-from LIST, in the order given
+    bool nullSeparated = false;        // -0: the lists' paths end in NUL, not a line's end
     unsigned jobs = 0;                 // 0: one per core
     std::optional<bool> progress;      // unset: on when standard error is a terminal
     bool unordered = false;            // results as they finish

@@ -43,7 +43,14 @@ bool Refuse(const std::string& message) {
 // What the options of normalize (scan = false) or scan (scan = true) leave to be checked
 // together, and the defaults that depend on the machine; false after printing one line.
 bool PrepareRun(Options* o, bool scan) {
-    if (o->inputs.empty()) return Refuse("no input given");
+    for (const std::string& list : o->filesFrom) {
+        if (list == "-" && std::count(o->inputs.begin(), o->inputs.end(), "-") > 0)
+            return Refuse("--files-from - and the input - both read standard input");
+        std::string error;
+        if (!ReadInputList(list, o->nullSeparated, &o->inputs, &error)) return Refuse(error);
+    }
+    // An empty list is no inputs, not a usage error: a batch may have nothing to do.
+    if (o->inputs.empty() && o->filesFrom.empty()) return Refuse("no input given");
     if (std::count(o->inputs.begin(), o->inputs.end(), "-") > 1)
         return Refuse("- (standard input) is given more than once; it can be read only once");
     if (o->strict && o->deepOut) return Refuse("--deep and --strict exclude each other");
@@ -212,9 +219,10 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
                 o.problems.push_back({Problem::kDanglingLink, "its target does not exist"});
                 return o;
             case WalkProblem::kFolderLink:
-                o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself to scan it"});
+                o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself, or --follow"});
                 return o;
             case WalkProblem::kNotRegular: o.problems.push_back({Problem::kNotRegular, "a device, pipe or socket"}); return o;
+            case WalkProblem::kFolderLoop: o.problems.push_back({Problem::kFolderLoop, input.detail}); return o;
         }
     } catch (const std::bad_alloc&) {
         RecordFailure(&o, Problem::kOutOfMemory, "reporting it", nullptr);
@@ -369,7 +377,7 @@ int RunNormalize(const Options& options) {
         if (!loaded) return 2;
         const host::Module& module = *loaded;
         const bool deepOn = ConfigureVolumes(o);
-        std::vector<Input> inputs = CollectInputs(o.inputs, o.all);
+        std::vector<Input> inputs = CollectInputs(o.inputs, o.walk);
         if (!o.outDir.empty() && !OutputNamesAreDistinct(inputs, o)) {
             std::cerr << "amsiscan: nothing was written (see amsiscan --help)\n";
             return 2;
@@ -449,7 +457,7 @@ int RunScan(const Options& options) {
             UsageError(error);
             return 2;
         }
-        std::vector<Input> inputs = CollectInputs(o.inputs, o.all);
+        std::vector<Input> inputs = CollectInputs(o.inputs, o.walk);
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;

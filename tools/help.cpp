@@ -123,9 +123,15 @@ void GlobalOptions(HelpText& text) {
 void Inputs(HelpText& text) {
     text.Heading("inputs");
     text.Paragraph("Files, folders (walked recursively for .ps1, .psm1 and .psd1 files, or every file with --all) "
-                   "and - for standard input (once). Each input becomes one request: its bytes are decoded (a "
-                   "byte-order mark, else UTF-16 told by its zero bytes, else UTF-8, unless --encoding names the "
-                   "encoding) and handed to the module as UTF-16LE under the application name of --app.");
+                   "and - for standard input (once), given as words or listed in the files of --files-from. Each "
+                   "input becomes one request: its bytes are decoded (a byte-order mark, else UTF-16 told by its "
+                   "zero bytes, else UTF-8, unless --encoding names the encoding) and handed to the module as "
+                   "UTF-16LE under the application name of --app.");
+    text.Paragraph("The globs of --include and --exclude are matched on a file's or folder's path below the folder "
+                   "given, with / between its parts: * and ? (not /), [a-z], [!a-z], ** for any number of folders, "
+                   "\\ for the next character as it is. A glob without / is matched on the name alone, at any "
+                   "depth; one that ends in / matches folders only. --include takes the place of the script "
+                   "extensions; an excluded folder is not walked. Paths given or listed are taken as they are.");
 }
 
 void Rules(HelpText& text) {
@@ -164,8 +170,9 @@ void InputStatus(HelpText& text, bool scan) {
               "memory, open failed, over --max-filesize, timeout, scan error, not decoded, not written; what was "
               "read is still matched");
     text.Item("unreadable (WHY)",
-              "nothing was read: cannot be read, folder cannot be read, dangling link, link to a folder (never "
-              "followed), not a regular file");
+              "nothing was read: cannot be read, folder cannot be read, dangling link, link to a folder (not "
+              "followed without --follow), file system loop (with --follow, a link back into the walk), not a "
+              "regular file");
     text.Item(", binary",
               "NUL bytes among its first 64 KiB that are not UTF-16: all views are still made and matched");
 }
