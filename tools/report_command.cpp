@@ -13,6 +13,7 @@
 #include "tools/inputs.h"
 #include "tools/request.h"
 #include "tools/report_text.h"
+#include "tools/utf8.h"
 
 namespace amsiscan {
 
@@ -103,7 +104,8 @@ void ScanHtml::Add(const std::string& jsonLine, bool ran, const std::vector<uint
         if (deep) texts.deep = *deep;
     }
     report::Check check;
-    if (repaired) check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
+    if (repaired || record.contains("path_base64"))
+        check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
     report_.Add(record, texts, {}, check, MakeProbe(module_, app_));
 }
 
@@ -179,6 +181,14 @@ int RunReport(const Options& options) {
         report::Check check;
         report::InputTexts texts;
         std::string path = record.contains("path") && record["path"].is_string() ? record["path"].get<std::string>() : "";
+        // A path that is not UTF-8 is in "path" with U+FFFD for its invalid bytes, and as it is in
+        // "path_base64".
+        auto raw = record.find("path_base64");
+        if (raw != record.end() && (!raw->is_string() || !FromBase64(raw->get<std::string>(), &path))) {
+            std::cerr << "amsiscan: " << results << ":" << lineNumber << ": path_base64 is not base64\n";
+            ++badLines;
+            continue;
+        }
         auto hash = [&](const char* field) -> std::optional<std::string> {
             auto it = record.find(field);
             if (it == record.end() || !it->is_string()) return std::nullopt;
@@ -191,7 +201,7 @@ int RunReport(const Options& options) {
         } else if (path.empty() || path == "-") {
             check.state = "missing";
             check.notes.push_back(path.empty() ? "the record names no input" : "the input was standard input");
-        } else if (ReadResult read = ReadInput(Input{path}, 0, &bytes); !read.ok) {
+        } else if (ReadResult read = ReadInput(Input{path, WalkProblem::kNone, {}}, 0, &bytes); !read.ok) {
             check.state = "missing";
             check.notes.push_back("the input cannot be read now: " + read.error);
         } else {
@@ -232,6 +242,7 @@ int RunReport(const Options& options) {
                 check.notes.push_back("read again: the texts match the results' sha256");
             }
         }
+        if (raw != record.end()) check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
         if (check.state == "missing") ++missing;
         if (check.state == "changed") ++changed;
         report.Add(record, texts, {}, check, probe);
