@@ -224,7 +224,8 @@ const OptionSpec kOptions[] = {
     {"unordered", 0, nullptr, kForRuns, "write results as they finish instead of in input order", SetUnordered},
     {"verbose", 'v', nullptr, kForRuns, "list every input with its status, size and encoding (normalize: stderr)",
      SetVerbose},
-    {"progress", 0, nullptr, kForRuns, "show a progress bar on standard error", SetProgress},
+    {"progress", 0, nullptr, kForRuns, "show a progress bar on standard error (default: see progress below)",
+     SetProgress},
     {"no-progress", 0, nullptr, kForRuns, "show no progress bar", SetNoProgress},
     // every command
     {"module", 0, "PATH", kForAll, "the module to load (default: the library beside amsiscan)", SetModule},

@@ -1,6 +1,5 @@
 #include "tools/cli.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +29,7 @@
 #include "tools/report_command.h"
 #endif
 #include "tools/run.h"
+#include "tools/terminal.h"
 
 namespace amsiscan {
 namespace {
@@ -59,7 +59,11 @@ bool PrepareRun(Options* o, bool scan) {
     if (o->quiet && (o->json || o->text.count || o->verbose)) return Refuse("-q excludes --json, -c and -v");
     o->text.verbose = o->verbose;
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
-    if (!o->progress) o->progress = isatty(STDERR_FILENO) != 0;
+    // The bar is drawn on standard error when it is a terminal, but by default not over results
+    // that go to the same terminal (scan's lines unless -q, normalize's texts without --out).
+    const bool resultsOnOutput = scan ? !o->quiet : o->outDir.empty();
+    const bool resultsShowWithBar = resultsOnOutput && OutputSharesTerminalWithError();
+    if (!o->progress) o->progress = StandardErrorIsTerminal() && !resultsShowWithBar;
     return true;
 }
 
@@ -425,6 +429,7 @@ int RunNormalize(const Options& options) {
         };
         size_t lost = 0;   // results that could not be reported for lack of memory
         auto emit = [&](Outcome& out) noexcept {
+            progress.Clear();
             try {
                 write(out);
             } catch (const std::bad_alloc&) {
@@ -468,6 +473,7 @@ int RunScan(const Options& options) {
         std::unique_ptr<ScanHtml> html =
             o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath, rules->Namespaces() > 1);
         auto emit = [&](Outcome& out) noexcept {
+            progress.Clear();
             try {
                 summary.Add(out);
                 std::string json = o.json || html ? JsonLine(out) : std::string();

@@ -188,6 +188,13 @@ void ViewStatus(HelpText& text) {
               "bound, NUL units, raw lines (parts the deep text shows unevaluated)");
 }
 
+void ProgressBar(HelpText& text) {
+    text.Heading("progress");
+    text.Paragraph("The bar is drawn on standard error when that is a terminal, unless the results (scan's lines, "
+                   "normalize's texts) go to the same terminal; --progress draws it there too, cleared before each "
+                   "result, and --no-progress never.");
+}
+
 void ExitCodes(HelpText& text, Command command) {
     text.Heading("exit codes");
     switch (command) {
@@ -270,6 +277,7 @@ void PrintHelp(FILE* out, Command command) {
         Inputs(text);
         InputStatus(text, command == Command::kScan);
         ViewStatus(text);
+        ProgressBar(text);
     }
     ExitCodes(text, command);
     if (runs) EncodingNames(text);
