@@ -27,6 +27,14 @@ int main(int argc, char** argv) {
         PrintHelp(stdout, topic);
         return kExitOk;
     }
+    if (options.generate == "man") {
+        WriteManPage(stdout);
+        return kExitOk;
+    }
+    if (options.generate == "complete-bash") {
+        WriteBashCompletion(stdout);
+        return kExitOk;
+    }
     if (options.version) {
         PrintVersion(stdout);
         return kExitOk;

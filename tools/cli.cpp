@@ -54,6 +54,11 @@ bool SetConfig(Options*, V v, E error) {
 bool SetHelp(Options* o, V, E) { return o->help = true; }
 bool SetModuleInfo(Options* o, V, E) { return o->moduleInfo = true; }
 bool SetVersion(Options* o, V, E) { return o->version = true; }
+bool SetGenerate(Options* o, V v, E error) {
+    if (v != "man" && v != "complete-bash") return Fail(error, "--generate takes man or complete-bash, not '" + v + "'");
+    o->generate = v;
+    return true;
+}
 
 bool SetApp(Options* o, V v, E) { return o->app = v, true; }
 bool SetStrict(Options* o, V, E) { return o->strict = true; }
@@ -228,11 +233,14 @@ const OptionSpec kOptions[] = {
      SetProgress},
     {"no-progress", 0, nullptr, kForRuns, "show no progress bar", SetNoProgress},
     // every command
-    {"module", 0, "PATH", kForAll, "the module to load (default: the library beside amsiscan)", SetModule},
+    {"module", 0, "PATH", kForAll, "the module to load (default: beside amsiscan, else the installed one)",
+     SetModule},
     {"config", 0, "GROUP.ITEM=V", kForAll, "set a configuration value the module may query", SetConfig},
     {"module-info", 0, nullptr, kForAll, "the same as the info command", SetModuleInfo},
     {"help", 'h', nullptr, kForAll, "show the help of amsiscan, or of the command given", SetHelp},
     {"version", 'V', nullptr, kForAll, "show amsiscan's version, what it was built with and its module", SetVersion},
+    {"generate", 0, "KIND", kForAll, "write the manual page (man) or the bash completion (complete-bash)",
+     SetGenerate},
 };
 const size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
 
@@ -344,7 +352,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* o, std::str
         }
         if (!g.spec->apply(o, g.value, error)) return false;
     }
-    if (o->command == Command::kNone && !o->help && !o->version) return Fail(error, "no command given");
+    if (o->command == Command::kNone && !o->help && !o->version && o->generate.empty())
+        return Fail(error, "no command given");
     return true;
 }
 

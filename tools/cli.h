@@ -47,6 +47,7 @@ struct Options {
     std::string modulePath;            // --module; empty: the library beside the binary
     bool help = false;                 // -h, --help
     bool version = false;              // -V, --version
+    std::string generate;              // --generate KIND: "man" or "complete-bash"
     bool moduleInfo = false;           // --module-info: the info command
     // normalize, scan, report.
     std::string app = kDefaultAppName;
@@ -105,6 +106,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options* o, std::str
 void PrintHelp(FILE* out, Command command);
 // amsiscan's version, what it was built with, and the module it loads unless told otherwise.
 void PrintVersion(FILE* out);
+// The manual page (roff) and the bash completion, made from the same table and texts; the build
+// writes them with --generate.
+void WriteManPage(FILE* out);
+void WriteBashCompletion(FILE* out);
 // "amsiscan: MESSAGE (see amsiscan --help)" on standard error; returns kExitUsage.
 int UsageError(const std::string& message);
 

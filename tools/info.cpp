@@ -6,12 +6,27 @@
 #endif
 
 #include "host/host.h"
+#include "host/platform.h"
 #include "tools/cli.h"
 
 namespace amsiscan {
 
 std::string ModulePath(const Options& options) {
-    return options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+    if (!options.modulePath.empty()) return options.modulePath;
+    std::string beside = host::DefaultModulePath();
+#if defined(AMSISCAN_INSTALLED_MODULE_DIR)
+    // Installed, the module is in the library folder, found from the binary's own folder so that
+    // the installed tree can be moved.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string dir = host::platform::ExecutableDirectory();
+    if (!fs::exists(beside, ec) && !dir.empty()) {
+        fs::path installed =
+            (fs::path(dir) / AMSISCAN_INSTALLED_MODULE_DIR / host::platform::LibraryFileName("amsimod")).lexically_normal();
+        if (fs::exists(installed, ec)) return installed.string();
+    }
+#endif
+    return beside;
 }
 
 std::unique_ptr<host::Module> LoadModule(const Options& options) {
