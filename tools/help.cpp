@@ -319,12 +319,12 @@ const char* const kBatchText =
     "A long list of inputs can be split into shards, each scanned by its own amsiscan (on this machine or, with "
     "GNU parallel's --sshlogin, on others that see the same paths and have amsiscan and the rules), and the JSON "
     "lines of the shards put together again: each line stands alone, so the merged result is the lines of all "
-    "shards. tools/merge-results.py merges them, sorted by path, and prints the summary of the whole, as one "
-    "scan would, with the exit code one scan would give.";
+    "shards. amsiscan-merge (tools/merge-results.py in the sources) merges them, sorted by path, and prints "
+    "the summary of the whole, as one scan would, with the exit code one scan would give.";
 const std::vector<std::string> kBatchExample = {
     "find /data -name '*.ps1' > all.list",
     "parallel --pipe -N 5000 amsiscan scan --json --no-progress --rules rules/ --files-from - < all.list > shards.jsonl",
-    "tools/merge-results.py shards.jsonl > all.jsonl",
+    "amsiscan-merge shards.jsonl > all.jsonl",
     "parallel --pipe -N 5000 --sshlogin 16/host1,16/host2,: amsiscan scan ... --files-from - < all.list > shards.jsonl",
 };
 

@@ -1,6 +1,6 @@
 #!/bin/sh
-# cmake --install into a temporary prefix: the command, the module, the manual page and the bash
-# completion are where GNUInstallDirs puts them, and the installed command runs and finds its
+# cmake --install into a temporary prefix: the command, the module, the manual page, the bash
+# completion and the merge of shards' results are where GNUInstallDirs puts them, and the installed command runs and finds its
 # module, there and after the installed tree is moved.
 #
 #   install_test.sh CMAKE BUILD SOURCE BINDIR LIBDIR MANDIR DATADIR VERSION
@@ -16,6 +16,7 @@ for file in "$bindir/amsiscan" "$libdir/libamsimod.so" "$mandir/man1/amsiscan.1"
     [ -f "$top/prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$top/prefix/$bindir/amsiscan" ] || fail "amsiscan is not executable"
+[ -x "$top/prefix/$bindir/amsiscan-merge" ] || fail "amsiscan-merge is not installed"
 
 # The installed command: its version, and the module it found.
 check_runs() {
@@ -30,6 +31,16 @@ check_runs() {
     cmp -s "$top/installed.txt" "$top/built.txt" || fail "the installed amsiscan normalizes otherwise"
 }
 check_runs "$top/prefix"
+# The merge, where python3 is at hand: a record that matched, and scan's exit code for it.
+if command -v python3 >/dev/null 2>&1; then
+    set +e
+    echo '{"path":"a.ps1","bytes":1,"status":"scanned","problems":[],"matches":[{"rule":"R"}]}' |
+        "$top/prefix/$bindir/amsiscan-merge" - >"$top/merged" 2>"$top/merged.err"
+    code=$?
+    set -e
+    [ "$code" -eq 1 ] && grep -q '^inputs 1 (scanned 1,.*matched 1$' "$top/merged.err" ||
+        fail "amsiscan-merge exited $code: $(cat "$top/merged.err")"
+fi
 mv "$top/prefix" "$top/moved"
 check_runs "$top/moved"
 
