@@ -301,9 +301,15 @@ TEST_F(AmsiscanTest, HelpOfACommandListsEachOfItsOptionsOnOneLine) {
         for (size_t i = 0; i < amsiscan::kOptionCount; ++i) {
             const amsiscan::OptionSpec& spec = amsiscan::kOptions[i];
             const bool applies = (spec.commands & amsiscan::CommandBit(command)) != 0;
-            const std::regex row("\\n  (-" + std::string(1, spec.letter ? spec.letter : '?') + ", )?--" +
-                                 std::string(spec.name) + "( [^ ]+)? +" + std::regex_replace(spec.help, std::regex("[()^$.|?*+\\[\\]{}\\\\]"), "\\$&") + "\\n");
-            EXPECT_EQ(std::regex_search(help.out, row), applies) << name << " --" << spec.name << "\n" << help.out;
+            // "  -j, --jobs N ... workers (default: one per core)": its forms, then its help.
+            const std::string forms = "  " + (spec.letter ? std::string("-") + spec.letter + ", " : "") + "--" + spec.name + " ";
+            const std::string says = spec.help;
+            bool listed = false;
+            std::istringstream rows(help.out);
+            for (std::string line; std::getline(rows, line);)
+                listed |= line.rfind(forms, 0) == 0 && line.size() >= says.size() &&
+                          line.compare(line.size() - says.size(), says.size(), says) == 0;
+            EXPECT_EQ(listed, applies) << name << " --" << spec.name << "\n" << help.out;
         }
         if (command == Command::kNormalize || command == Command::kScan) {
             EXPECT_NE(help.out.find("\ninput status"), std::string::npos) << help.out;

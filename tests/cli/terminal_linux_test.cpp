@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ using clitest::Write;
 using testproc::Quote;
 
 // What a terminal shows of `raw`: each line as carriage returns overwrite it, trailing blanks
-// dropped; the elapsed time of the summary made constant.
+// dropped; the elapsed time of the summary left out.
 std::vector<std::string> Screen(const std::string& raw) {
     std::vector<std::string> lines;
     std::istringstream in(raw);
@@ -38,7 +37,8 @@ std::vector<std::string> Screen(const std::string& raw) {
             ++column;
         }
         while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        lines.push_back(std::regex_replace(shown, std::regex("elapsed [0-9.]+ s"), "elapsed T"));
+        if (size_t at = shown.find(", elapsed "); at != std::string::npos) shown.erase(at);
+        lines.push_back(shown);
     }
     return lines;
 }
