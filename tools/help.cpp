@@ -165,7 +165,7 @@ void Rules(Writer& text) {
 }
 
 void ScanOutput(Writer& text) {
-    text.Heading("output");
+    text.Heading("scan output");
     text.Item("RULE@VIEWS [TAGS] [META] PATH",
               "a line per rule that matched, in the views named (\"normalized,deep\"); RULE is namespace:rule when "
               "the rules have several namespaces; tags with -g, meta with -m, its strings below it with -s (the deep "
