@@ -1,9 +1,7 @@
 #include "tools/cli.h"
 
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
