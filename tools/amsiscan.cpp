@@ -4,36 +4,52 @@
 #include "host/platform.h"
 #include "tools/cli.h"
 
-namespace {
-
-struct Command {
-    const char* name;
-    int (*run)(const cli::Options&);
-};
-const Command kCommands[] = {
-    {"info", cli::RunInfo},
-    {"normalize", cli::RunNormalizeCommand},
-    {"scan", cli::RunScanCommand},
-    {"report", cli::RunReportCommand},
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    using namespace amsiscan;
     // Normalized text goes out byte for byte, the same on every platform.
     host::platform::UseBinaryStandardStreams();
-    cli::Options options;
+    if (!host::LoadConfigFromEnvironment()) {
+        std::fprintf(stderr, "amsiscan: AMSISCAN_CONFIG is malformed (expected GROUP.ITEM=VALUE[,...])\n");
+        return kExitUsage;
+    }
+    Options options;
     std::string error;
-    if (!cli::ParseOptions(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "amsiscan: %s\n", error.c_str());
-        return cli::kExitUsage;
+    if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) return UsageError(error);
+    if (options.command == Command::kHelp) {
+        if (options.inputs.size() > 1) return UsageError("help takes one command");
+        Command topic = Command::kNone;
+        if (!options.inputs.empty()) {
+            std::vector<std::string> words{options.inputs[0]};
+            Options asked;
+            if (!ParseCommandLine(words, &asked, &error)) return UsageError(error);
+            topic = asked.command;
+        }
+        PrintHelp(stdout, topic);
+        return kExitOk;
     }
-    if (options.command == "help") {
-        cli::PrintUsage(stdout);
-        return cli::kExitOk;
+    if (options.generate == "man") {
+        WriteManPage(stdout);
+        return kExitOk;
     }
-    for (const Command& command : kCommands)
-        if (options.command == command.name) return command.run(options);
-    std::fprintf(stderr, "amsiscan: unknown command %s (try --help)\n", options.command.c_str());
-    return cli::kExitUsage;
+    if (options.generate == "complete-bash") {
+        WriteBashCompletion(stdout);
+        return kExitOk;
+    }
+    if (options.version) {
+        PrintVersion(stdout);
+        return kExitOk;
+    }
+    if (options.help) {
+        PrintHelp(stdout, options.command);
+        return kExitOk;
+    }
+    switch (options.command) {
+        case Command::kInfo: return RunInfo(options);
+        case Command::kNormalize: return RunNormalize(options);
+        case Command::kScan: return RunScan(options);
+        case Command::kReport: return RunReport(options);
+        case Command::kNone:
+        case Command::kHelp: break;
+    }
+    return kExitUsage;
 }

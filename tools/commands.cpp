@@ -1,10 +1,7 @@
-#include "tools/commands.h"
-
-#include <unistd.h>
+#include "tools/cli.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,169 +27,48 @@
 #include "tools/report_command.h"
 #endif
 #include "tools/run.h"
+#include "tools/terminal.h"
 
 namespace amsiscan {
 namespace {
 
 // ---- options -------------------------------------------------------------------------------------
-struct RunOptions {
-    std::string app = kDefaultAppName;
-    bool all = false;
-    unsigned jobs = 0;                 // 0: one per core
-    std::optional<bool> progress;      // unset: on when standard error is a terminal
-    bool json = false;
-    bool stats = false;
-    bool strict = false;               // no deep normalization
-    bool deepOut = false;              // normalize: write the deep text
-    bool unordered = false;            // results as they finish
-    bool verbose = false;
-    EncodingRequest encoding;
-    uint64_t maxFileSize = 0;          // 0: no limit
-    int timeout = 0;                   // seconds of rule matching per input; 0: none
-    std::string outDir;
-    std::string rules;
-    std::string html;                  // scan: also write the HTML report here
-    RuleOptions ruleOptions;           // scan: -d, --compiled-rules, warnings
-    std::vector<std::string> paths;
-    // scan: which rules are reported, and what the text output shows of them
-    RuleFilter filter;                 // -t TAG, -i NAME
-    TextOutput text;                   // -s, -m, -g, -c, --indicators
-    bool quiet = false;                // -q: nothing on standard output, no summary
-    bool noSummary = false;            // --no-summary: no summary on standard error
-};
-
-bool UsageError(const std::string& message) {
-    std::cerr << "amsiscan: " << message << " (see amsiscan --help)\n";
+bool Refuse(const std::string& message) {
+    UsageError(message);
     return false;
 }
 
-// "1048576", "512K", "10M", "2G" (powers of 1024); false when malformed, zero or too large.
-bool ParseSize(const std::string& text, uint64_t* size) {
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long n = std::strtoull(text.c_str(), &end, 10);
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || errno != 0 || n == 0) return false;
-    unsigned shift = 0;
-    std::string suffix(end);
-    if (suffix == "K" || suffix == "k") shift = 10;
-    else if (suffix == "M" || suffix == "m") shift = 20;
-    else if (suffix == "G" || suffix == "g") shift = 30;
-    else if (!suffix.empty()) return false;
-    if (n > (UINT64_MAX >> shift) / 2) return false;
-    *size = static_cast<uint64_t>(n) << shift;
-    return true;
-}
-
-// Parses the options of normalize (scan = false) or scan (scan = true).
-bool ParseRunOptions(const std::vector<std::string>& args, bool scan, RunOptions* o) {
-    std::string error;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string* out) {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            *out = args[++i];
-            return true;
-        };
-        if (scan) {   // -d, --compiled-rules, -w, --fail-on-warnings
-            OptionParse taken = ParseRuleOption(args, &i, &o->ruleOptions, &error);
-            if (taken == OptionParse::Bad) return UsageError(error);
-            if (taken == OptionParse::Taken) continue;
-        }
-        if (a == "--app") {
-            if (!value(&o->app)) return false;
-        } else if (a == "--all") {
-            o->all = true;
-        } else if (a == "-j" || a == "--jobs") {
-            std::string n;
-            if (!value(&n)) return false;
-            char* end = nullptr;
-            unsigned long jobs = std::strtoul(n.c_str(), &end, 10);
-            if (n.empty() || *end != '\0' || jobs == 0 || jobs > 1024) return UsageError("-j takes a number from 1 to 1024");
-            o->jobs = static_cast<unsigned>(jobs);
-        } else if (a == "--progress") {
-            o->progress = true;
-        } else if (a == "--no-progress") {
-            o->progress = false;
-        } else if (a == "--strict") {
-            o->strict = true;
-        } else if (a == "--unordered") {
-            o->unordered = true;
-        } else if (a == "-v" || a == "--verbose") {
-            o->verbose = true;
-        } else if (a == "--encoding") {
-            std::string name, error;
-            if (!value(&name)) return false;
-            if (!ParseEncoding(name, &o->encoding, &error)) return UsageError("--encoding: " + error);
-        } else if (a == "--max-filesize") {
-            std::string size;
-            if (!value(&size)) return false;
-            if (!ParseSize(size, &o->maxFileSize))
-                return UsageError("--max-filesize takes a size in bytes, or with K, M or G (1024, 1048576, 2^30)");
-        } else if (!scan && a == "--deep") {
-            o->deepOut = true;
-        } else if (!scan && a == "--stats") {
-            o->stats = true;
-        } else if (!scan && a == "--out") {
-            if (!value(&o->outDir)) return false;
-        } else if (scan && a == "--rules") {
-            if (!value(&o->rules)) return false;
-        } else if (scan && a == "--json") {
-            o->json = true;
-        } else if (scan && a == "--html") {
-            if (!value(&o->html)) return false;
-        } else if (scan && a == "--timeout") {
-            std::string seconds;
-            if (!value(&seconds)) return false;
-            char* end = nullptr;
-            long t = std::strtol(seconds.c_str(), &end, 10);
-            // The rule engine counts its timeout in whole seconds.
-            if (seconds.empty() || *end != '\0' || t < 1 || t > 86400)
-                return UsageError("--timeout takes whole seconds from 1 to 86400");
-            o->timeout = static_cast<int>(t);
-        } else if (scan && (a == "-s" || a == "--print-strings")) {
-            o->text.strings = true;
-        } else if (scan && (a == "-m" || a == "--print-meta")) {
-            o->text.meta = true;
-        } else if (scan && (a == "-g" || a == "--print-tags")) {
-            o->text.tags = true;
-        } else if (scan && (a == "-c" || a == "--count")) {
-            o->text.count = true;
-        } else if (scan && a == "--indicators") {
-            o->text.indicators = true;
-        } else if (scan && (a == "-q" || a == "--quiet")) {
-            o->quiet = true;
-        } else if (scan && a == "--no-summary") {
-            o->noSummary = true;
-        } else if (scan && (a == "-t" || a == "--tag")) {
-            if (!value(&o->filter.tags.emplace_back())) return false;
-        } else if (scan && (a == "-i" || a == "--identifier")) {
-            if (!value(&o->filter.names.emplace_back())) return false;
-        } else if (a == "--") {
-            o->paths.insert(o->paths.end(), args.begin() + static_cast<long>(i) + 1, args.end());
-            break;
-        } else if (a.size() > 1 && a[0] == '-') {
-            return UsageError("unknown option " + a);
-        } else {
-            o->paths.push_back(a);
-        }
+// What the options of normalize (scan = false) or scan (scan = true) leave to be checked
+// together, and the defaults that depend on the machine; false after printing one line.
+bool PrepareRun(Options* o, bool scan) {
+    for (const std::string& list : o->filesFrom) {
+        if (list == "-" && std::count(o->inputs.begin(), o->inputs.end(), "-") > 0)
+            return Refuse("--files-from - and the input - both read standard input");
+        std::string error;
+        if (!ReadInputList(list, o->nullSeparated, &o->inputs, &error)) return Refuse(error);
     }
-    if (o->paths.empty()) return UsageError("no input given");
-    if (std::count(o->paths.begin(), o->paths.end(), "-") > 1)
-        return UsageError("- (standard input) is given more than once; it can be read only once");
-    if (o->strict && o->deepOut) return UsageError("--deep and --strict exclude each other");
+    // An empty list is no inputs, not a usage error: a batch may have nothing to do.
+    if (o->inputs.empty() && o->filesFrom.empty()) return Refuse("no input given");
+    if (std::count(o->inputs.begin(), o->inputs.end(), "-") > 1)
+        return Refuse("- (standard input) is given more than once; it can be read only once");
+    if (o->strict && o->deepOut) return Refuse("--deep and --strict exclude each other");
     if (scan && o->rules.empty() && o->ruleOptions.compiledRules.empty())
-        return UsageError("scan needs --rules RULES or --compiled-rules FILE");
-    if (o->quiet && (o->json || o->text.count || o->verbose)) return UsageError("-q excludes --json, -c and -v");
+        return Refuse("scan needs --rules RULES or --compiled-rules FILE");
+    if (o->quiet && (o->json || o->text.count || o->verbose)) return Refuse("-q excludes --json, -c and -v");
     o->text.verbose = o->verbose;
     if (o->jobs == 0) o->jobs = std::max(1u, std::thread::hardware_concurrency());
-    if (!o->progress) o->progress = isatty(STDERR_FILENO) != 0;
+    // The bar is drawn on standard error when it is a terminal, but by default not over results
+    // that go to the same terminal (scan's lines unless -q, normalize's texts without --out).
+    const bool resultsOnOutput = scan ? !o->quiet : o->outDir.empty();
+    const bool resultsShowWithBar = resultsOnOutput && OutputSharesTerminalWithError();
+    if (!o->progress) o->progress = StandardErrorIsTerminal() && !resultsShowWithBar;
     return true;
 }
 
 // Volumes look their files up by name (configuration 39.2 = 1) and deep normalization is on
 // (39.3 = 1), unless the command line or the environment said otherwise; --strict turns deep
 // normalization off. Returns whether the volumes make deep files.
-bool ConfigureVolumes(const RunOptions& o) {
+bool ConfigureVolumes(const Options& o) {
     if (!host::ConfigIsSet(39, 2)) host::SetConfig(39, 2, 1);
     if (o.strict)
         host::SetConfig(39, 3, 0);
@@ -218,7 +94,7 @@ bool MemoryAtHand(uint64_t bytes) {
 
 struct Context {
     const host::Module& module;
-    const RunOptions& options;
+    const Options& options;
     std::u16string app;
     bool deepOn;
     const RuleSet* rules;   // null: normalize
@@ -247,7 +123,7 @@ public:
         }
         std::vector<RuleMatch> found;
         auto start = std::chrono::steady_clock::now();
-        const RunOptions& o = context_.options;
+        const Options& o = context_.options;
         ScanOutcome result = context_.rules->Scan(data, size, ScanTarget{outcome_->path, kViewNames[view]}, seconds,
                                                   &found, o.json || !o.html.empty() || o.text.strings);
         spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -345,9 +221,10 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
                 o.problems.push_back({Problem::kDanglingLink, "its target does not exist"});
                 return o;
             case WalkProblem::kFolderLink:
-                o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself to scan it"});
+                o.problems.push_back({Problem::kFolderLink, "not followed; give the folder itself, or --follow"});
                 return o;
             case WalkProblem::kNotRegular: o.problems.push_back({Problem::kNotRegular, "a device, pipe or socket"}); return o;
+            case WalkProblem::kFolderLoop: o.problems.push_back({Problem::kFolderLoop, input.detail}); return o;
         }
     } catch (const std::bad_alloc&) {
         RecordFailure(&o, Problem::kOutOfMemory, "reporting it", nullptr);
@@ -461,7 +338,7 @@ std::filesystem::path OutputPath(const std::string& dir, const std::string& inpu
 }
 
 // Two different inputs that --out would write to the same file: false after naming them.
-bool OutputNamesAreDistinct(const std::vector<Input>& inputs, const RunOptions& o) {
+bool OutputNamesAreDistinct(const std::vector<Input>& inputs, const Options& o) {
     std::map<std::string, const std::string*> owner;
     bool distinct = true;
     for (const Input& in : inputs) {
@@ -494,12 +371,15 @@ int Guarded(Body body) {
 
 }  // namespace
 
-int RunNormalize(const host::Module& module, const std::vector<std::string>& args) {
+int RunNormalize(const Options& options) {
     return Guarded([&] {
-        RunOptions o;
-        if (!ParseRunOptions(args, false, &o)) return 2;
+        Options o = options;
+        if (!PrepareRun(&o, false)) return 2;
+        std::unique_ptr<host::Module> loaded = LoadModule(o);
+        if (!loaded) return 2;
+        const host::Module& module = *loaded;
         const bool deepOn = ConfigureVolumes(o);
-        std::vector<Input> inputs = CollectInputs(o.paths, o.all);
+        std::vector<Input> inputs = CollectInputs(o.inputs, o.walk);
         if (!o.outDir.empty() && !OutputNamesAreDistinct(inputs, o)) {
             std::cerr << "amsiscan: nothing was written (see amsiscan --help)\n";
             return 2;
@@ -547,6 +427,7 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
         };
         size_t lost = 0;   // results that could not be reported for lack of memory
         auto emit = [&](Outcome& out) noexcept {
+            progress.Clear();
             try {
                 write(out);
             } catch (const std::bad_alloc&) {
@@ -565,10 +446,13 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
 }
 
 #if AMSISCAN_WITH_RULES
-int RunScan(const host::Module& module, const std::vector<std::string>& args) {
+int RunScan(const Options& options) {
     return Guarded([&] {
-        RunOptions o;
-        if (!ParseRunOptions(args, true, &o)) return 2;
+        Options o = options;
+        if (!PrepareRun(&o, true)) return 2;
+        std::unique_ptr<host::Module> loaded = LoadModule(o);
+        if (!loaded) return 2;
+        const host::Module& module = *loaded;
         const bool deepOn = ConfigureVolumes(o);
         std::unique_ptr<RuleSet> rules = LoadScanRules(o.rules, o.ruleOptions);
         if (!rules) return 2;
@@ -576,7 +460,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
             UsageError(error);
             return 2;
         }
-        std::vector<Input> inputs = CollectInputs(o.paths, o.all);
+        std::vector<Input> inputs = CollectInputs(o.inputs, o.walk);
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
@@ -587,6 +471,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         std::unique_ptr<ScanHtml> html =
             o.html.empty() ? nullptr : std::make_unique<ScanHtml>(module, context.app, rulesPath, rules->Namespaces() > 1);
         auto emit = [&](Outcome& out) noexcept {
+            progress.Clear();
             try {
                 summary.Add(out);
                 std::string json = o.json || html ? JsonLine(out) : std::string();
@@ -624,9 +509,14 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
 }
 #else
 // Built without the rule engine and its digest library (they are not available for every
-// platform): info and normalize work, scan says why it cannot.
-int RunScan(const host::Module&, const std::vector<std::string>&) {
+// platform): info and normalize work, scan and report say why they cannot.
+int RunScan(const Options&) {
     std::cerr << "amsiscan: scan is not available in this build (it has no rule engine)\n";
+    return 2;
+}
+
+int RunReport(const Options&) {
+    std::cerr << "amsiscan: report is not available in this build (it has no rule engine)\n";
     return 2;
 }
 #endif  // AMSISCAN_WITH_RULES

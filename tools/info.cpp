@@ -1,17 +1,32 @@
 // amsiscan info: load the module and print what it is and what it offers.
 #include <cstdio>
-
-#include "host/host.h"
-#include "tools/cli.h"
-#include "tools/commands.h"
+#include <filesystem>
 #if AMSISCAN_WITH_RULES
-#include "tools/report_command.h"
+#include <yara/libyara.h>
 #endif
 
-namespace cli {
+#include "host/host.h"
+#include "host/platform.h"
+#include "tools/cli.h"
+
+namespace amsiscan {
 
 std::string ModulePath(const Options& options) {
-    return options.modulePath.empty() ? host::DefaultModulePath() : options.modulePath;
+    if (!options.modulePath.empty()) return options.modulePath;
+    std::string beside = host::DefaultModulePath();
+#if defined(AMSISCAN_INSTALLED_MODULE_DIR)
+    // Installed, the module is in the library folder, found from the binary's own folder so that
+    // the installed tree can be moved.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string dir = host::platform::ExecutableDirectory();
+    if (!fs::exists(beside, ec) && !dir.empty()) {
+        fs::path installed =
+            (fs::path(dir) / AMSISCAN_INSTALLED_MODULE_DIR / host::platform::LibraryFileName("amsimod")).lexically_normal();
+        if (fs::exists(installed, ec)) return installed.string();
+    }
+#endif
+    return beside;
 }
 
 std::unique_ptr<host::Module> LoadModule(const Options& options) {
@@ -30,32 +45,21 @@ std::unique_ptr<host::Module> LoadModule(const Options& options) {
     return module;
 }
 
-int RunNormalizeCommand(const Options& options) {
-    std::unique_ptr<host::Module> module = LoadModule(options);
-    return module ? amsiscan::RunNormalize(*module, options.args) : kExitUsage;
-}
-
-int RunScanCommand(const Options& options) {
-    std::unique_ptr<host::Module> module = LoadModule(options);
-    return module ? amsiscan::RunScan(*module, options.args) : kExitUsage;
-}
-
-int RunReportCommand(const Options& options) {
+void PrintVersion(FILE* out) {
+    std::fprintf(out, "amsiscan %s\n", AMSISCAN_VERSION);
 #if AMSISCAN_WITH_RULES
-    std::unique_ptr<host::Module> module = LoadModule(options);
-    return module ? amsiscan::RunReport(*module, options.args) : kExitUsage;
+    std::fprintf(out, "rule engine: libyara %d.%d.%d\n", YR_MAJOR_VERSION, YR_MINOR_VERSION, YR_MICRO_VERSION);
 #else
-    (void)options;
-    std::fprintf(stderr, "amsiscan: report is not available in this build (it has no rule engine)\n");
-    return kExitUsage;
+    std::fprintf(out, "rule engine: none (built without scan and report)\n");
 #endif
+    Options defaults;
+    std::string module = ModulePath(defaults);
+    std::error_code ec;
+    std::fprintf(out, "module: %s%s\n", module.c_str(), std::filesystem::exists(module, ec) ? "" : " (not found)");
 }
 
 int RunInfo(const Options& options) {
-    if (!options.args.empty()) {
-        std::fprintf(stderr, "amsiscan: info takes no arguments\n");
-        return kExitUsage;
-    }
+    if (!options.inputs.empty()) return UsageError("info takes no arguments");
     std::unique_ptr<host::Module> module = LoadModule(options);
     if (module == nullptr) return kExitUsage;
     std::string path = ModulePath(options);
@@ -72,4 +76,4 @@ int RunInfo(const Options& options) {
     return kExitOk;
 }
 
-}  // namespace cli
+}  // namespace amsiscan

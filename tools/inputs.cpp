@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <new>
 
 namespace amsiscan {
@@ -19,73 +20,184 @@ bool IsScriptName(const fs::path& path) {
     return ext == ".ps1" || ext == ".psm1" || ext == ".psd1";
 }
 
-// One folder's entries: subfolders go on `pending`, everything else the walk takes (or cannot
-// take) into `found`.
-void ListFolder(const fs::path& folder, bool all, std::vector<fs::path>* pending, std::vector<Input>* found) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path& path = it->path();
-        const bool wanted = all || IsScriptName(path);
-        std::error_code statusEc;
-        fs::file_status own = it->symlink_status(statusEc);
-        if (statusEc) {
-            // Not even the entry's type can be had: reading it reports why.
-            if (wanted) found->push_back(Input{path.string(), WalkProblem::kNone, {}});
-            continue;
+// A walk of one folder given: what it takes, and with `follow` where each folder it is inside of
+// really is, which tells a link that leads back into the walk.
+class Walk {
+public:
+    Walk(const std::string& root, const WalkOptions& options) : options_(options) {
+        fs::path real = fs::path(root);
+        if (options_.follow) {
+            std::error_code ec;
+            fs::path canonical = fs::canonical(root, ec);
+            real = ec ? fs::absolute(root, ec).lexically_normal() : canonical;
         }
-        if (fs::is_directory(own)) {
-            pending->push_back(path);
-            continue;
-        }
-        fs::file_status target = own;
-        if (fs::is_symlink(own)) {
-            std::error_code targetEc;
-            target = fs::status(path, targetEc);
-            if (targetEc || !fs::exists(target)) {
-                if (wanted) found->push_back(Input{path.string(), WalkProblem::kDanglingLink, {}});
-                continue;
-            }
-            if (fs::is_directory(target)) {
-                found->push_back(Input{path.string(), WalkProblem::kFolderLink, {}});
-                continue;
-            }
-        }
-        if (!wanted) continue;
-        if (fs::is_regular_file(target))
-            found->push_back(Input{path.string(), WalkProblem::kNone, {}});
-        else
-            found->push_back(Input{path.string(), WalkProblem::kNotRegular, {}});
+        nodes_.push_back(Node{real, root, kNoParent});
+        pending_.push_back(Pending{fs::path(root), std::string(), 0});
     }
-    if (ec) found->push_back(Input{folder.string(), WalkProblem::kFolderUnreadable, ec.message()});
-}
 
-// Walks a folder without recursion (the depth of a tree is not bounded by anything of ours),
-// and sorts what it found by path.
-void WalkFolder(const std::string& root, bool all, std::vector<Input>* inputs) {
-    std::vector<Input> found;
-    std::vector<fs::path> pending{fs::path(root)};
-    while (!pending.empty()) {
-        fs::path folder = std::move(pending.back());
-        pending.pop_back();
-        ListFolder(folder, all, &pending, &found);
+    // Lists folder after folder without recursion (the depth of a tree is not bounded by
+    // anything of ours), then sorts what it found by path.
+    void Run(std::vector<Input>* inputs) {
+        while (!pending_.empty()) {
+            Pending folder = std::move(pending_.back());
+            pending_.pop_back();
+            List(folder);
+        }
+        std::sort(found_.begin(), found_.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
+        for (Input& in : found_) inputs->push_back(std::move(in));
     }
-    std::sort(found.begin(), found.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
-    for (Input& in : found) inputs->push_back(std::move(in));
-}
+
+private:
+    static constexpr size_t kNoParent = static_cast<size_t>(-1);
+    struct Node {
+        fs::path real;       // where the folder really is (with follow)
+        std::string shown;   // its path in the walk
+        size_t parent;
+    };
+    struct Pending {
+        fs::path path;
+        std::string rel;     // below the folder given, "/"-separated; empty for itself
+        size_t node;
+    };
+
+    bool Excluded(const std::string& rel, bool folder) const {
+        for (const Glob& g : options_.exclude)
+            if (g.Matches(rel, folder)) return true;
+        return false;
+    }
+    bool Wanted(const fs::path& path, const std::string& rel) const {
+        if (Excluded(rel, false)) return false;
+        if (options_.include.empty()) return options_.all || IsScriptName(path);
+        for (const Glob& g : options_.include)
+            if (g.Matches(rel, false)) return true;
+        return false;
+    }
+    // The folder the walk is inside of (from `node` up) that really is `real`, or null.
+    const Node* Ancestor(size_t node, const fs::path& real) const {
+        for (; node != kNoParent; node = nodes_[node].parent)
+            if (nodes_[node].real == real) return &nodes_[node];
+        return nullptr;
+    }
+    void Descend(const Pending& folder, const fs::path& path, const std::string& rel, fs::path real) {
+        size_t node = 0;
+        if (options_.follow) {
+            node = nodes_.size();
+            nodes_.push_back(Node{std::move(real), path.string(), folder.node});
+        }
+        pending_.push_back(Pending{path, rel, node});
+    }
+    void Add(const fs::path& path, WalkProblem problem, std::string detail = {}) {
+        found_.push_back(Input{path.string(), problem, std::move(detail)});
+    }
+
+    // One folder's entries: subfolders go on pending_, everything else the walk takes (or
+    // cannot take) into found_.
+    void List(const Pending& folder) {
+        std::error_code ec;
+        fs::directory_iterator it(folder.path, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const fs::path& path = it->path();
+            const std::string name = path.filename().string();
+            const std::string rel = folder.rel.empty() ? name : folder.rel + "/" + name;
+            std::error_code statusEc;
+            fs::file_status own = it->symlink_status(statusEc);
+            if (statusEc) {
+                // Not even the entry's type can be had: reading it reports why.
+                if (Wanted(path, rel)) Add(path, WalkProblem::kNone);
+                continue;
+            }
+            if (fs::is_directory(own)) {
+                if (!Excluded(rel, true))
+                    Descend(folder, path, rel, options_.follow ? nodes_[folder.node].real / path.filename() : fs::path());
+                continue;
+            }
+            fs::file_status target = own;
+            if (fs::is_symlink(own)) {
+                std::error_code targetEc;
+                target = fs::status(path, targetEc);
+                if (targetEc || !fs::exists(target)) {
+                    if (Wanted(path, rel)) Add(path, WalkProblem::kDanglingLink);
+                    continue;
+                }
+                if (fs::is_directory(target)) {
+                    if (Excluded(rel, true)) continue;
+                    if (!options_.follow) {
+                        Add(path, WalkProblem::kFolderLink);
+                        continue;
+                    }
+                    std::error_code realEc;
+                    fs::path real = fs::canonical(path, realEc);
+                    if (realEc) {
+                        Add(path, WalkProblem::kFolderUnreadable, realEc.message());
+                    } else if (const Node* ancestor = Ancestor(folder.node, real)) {
+                        Add(path, WalkProblem::kFolderLoop, "it leads back to " + ancestor->shown);
+                    } else {
+                        Descend(folder, path, rel, std::move(real));
+                    }
+                    continue;
+                }
+            }
+            if (!Wanted(path, rel)) continue;
+            Add(path, fs::is_regular_file(target) ? WalkProblem::kNone : WalkProblem::kNotRegular);
+        }
+        if (ec) Add(folder.path, WalkProblem::kFolderUnreadable, ec.message());
+    }
+
+    const WalkOptions& options_;
+    std::vector<Node> nodes_;         // with follow: every folder walked, each naming its parent
+    std::vector<Pending> pending_;
+    std::vector<Input> found_;
+};
 
 }  // namespace
 
-std::vector<Input> CollectInputs(const std::vector<std::string>& paths, bool all) {
+std::vector<Input> CollectInputs(const std::vector<std::string>& paths, const WalkOptions& walk) {
     std::vector<Input> inputs;
     for (const std::string& path : paths) {
         std::error_code ec;
         if (path != "-" && fs::is_directory(path, ec))
-            WalkFolder(path, all, &inputs);
+            Walk(path, walk).Run(&inputs);
         else
             inputs.push_back(Input{path, WalkProblem::kNone, {}});
     }
     return inputs;
+}
+
+bool ReadInputList(const std::string& list, bool nulSeparated, std::vector<std::string>* paths, std::string* error) {
+    std::string text;
+    if (list == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            *error = "--files-from -: standard input cannot be read";
+            return false;
+        }
+    } else {
+        std::error_code ec;
+        if (fs::is_directory(list, ec)) {
+            *error = "--files-from " + list + ": a folder, not a list of inputs";
+            return false;
+        }
+        std::ifstream file(list, std::ios::binary);
+        if (!file) {
+            *error = "--files-from " + list + ": " + std::strerror(errno);
+            return false;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            *error = "--files-from " + list + ": read error";
+            return false;
+        }
+    }
+    const char separator = nulSeparated ? '\0' : '\n';
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(separator, at);
+        if (end == std::string::npos) end = text.size();
+        size_t length = end - at;
+        if (!nulSeparated && length > 0 && text[end - 1] == '\r') --length;
+        if (length > 0) paths->push_back(text.substr(at, length));
+        at = end + 1;
+    }
+    return true;
 }
 
 ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/glob.h"
+
 namespace amsiscan {
 
 // Why the walk could not take an entry it found (or a path given) as a file to read.
@@ -14,20 +16,37 @@ enum class WalkProblem : uint8_t {
     kDanglingLink,       // a symbolic link whose target does not exist
     kFolderLink,         // a symbolic link to a folder, found in a walk: not followed
     kNotRegular,         // a device, pipe or socket
+    kFolderLoop,         // with --follow, a symbolic link to a folder the walk is inside of
 };
 
 struct Input {
     std::string path;                          // as given, or found under a folder; "-" for standard input
     WalkProblem problem = WalkProblem::kNone;
-    std::string detail;                        // the system's message for kFolderUnreadable
+    std::string detail;                        // kFolderUnreadable: the system's message; kFolderLoop: where it leads
 };
 
-// Expands folders (sorted, recursive; only .ps1/.psm1/.psd1 unless `all`). What the walk cannot
-// take is kept as an input with its problem set, so that it is reported in its place: a folder
-// that cannot be listed, a dangling symbolic link, a link to a folder (never followed: a walk
-// stays inside the folders it was given), a device, pipe or socket. A path given that does not
-// exist is kept too, and reading it reports the error.
-std::vector<Input> CollectInputs(const std::vector<std::string>& paths, bool all);
+// What a walk of a folder takes.
+struct WalkOptions {
+    bool all = false;              // every file, not only .ps1/.psm1/.psd1
+    bool follow = false;           // walk symbolic links to folders
+    std::vector<Glob> include;     // when any: the files whose path below the folder matches one (all or not)
+    std::vector<Glob> exclude;     // files and folders whose path below the folder matches one are left out
+};
+
+// Expands folders (sorted, recursive; only .ps1/.psm1/.psd1 unless `all`, or those matching an
+// include glob; never what matches an exclude glob, and no folder that does). What the walk
+// cannot take is kept as an input with its problem set, so that it is reported in its place: a
+// folder that cannot be listed, a dangling symbolic link, a link to a folder (not followed
+// without `follow`: a walk stays inside the folders it was given), with `follow` a link to a
+// folder the walk is already inside of (a loop, reported once), a device, pipe or socket. A path
+// given that does not exist is kept too, and reading it reports the error. Paths given (not
+// found in a walk) are taken whatever the globs say.
+std::vector<Input> CollectInputs(const std::vector<std::string>& paths, const WalkOptions& walk);
+
+// Reads a list of inputs (--files-from): one path per line (a CR before the line's end is
+// dropped), or with `nulSeparated` one per NUL-terminated string; empty entries are skipped.
+// "-" reads standard input. False with a one-line *error when the list cannot be read.
+bool ReadInputList(const std::string& list, bool nulSeparated, std::vector<std::string>* paths, std::string* error);
 
 // What reading an input gave.
 struct ReadResult {

@@ -12,7 +12,7 @@ namespace {
 
 const char* const kProblemNames[static_cast<size_t>(Problem::kCount)] = {
     "cannot be read", "folder cannot be read", "dangling link", "link to a folder", "not a regular file",
-    "over --max-filesize", "not decoded", "too large", "open failed", "out of memory", "timeout", "scan error",
+    "file system loop", "over --max-filesize", "not decoded", "too large", "open failed", "out of memory", "timeout", "scan error",
     "not written", "failed",
 };
 
@@ -76,7 +76,7 @@ void AddViewMatches(Outcome* o, View view, std::vector<RuleMatch>& found) {
 
 const char* ProblemName(Problem problem) { return kProblemNames[static_cast<size_t>(problem)]; }
 
-bool MeansUnread(Problem problem) { return problem <= Problem::kNotRegular; }
+bool MeansUnread(Problem problem) { return problem <= Problem::kFolderLoop; }
 
 InputState StateOf(const Outcome& o) {
     InputState state = InputState::kComplete;

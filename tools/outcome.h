@@ -26,7 +26,7 @@ extern const char* const kViewNames[kViewCount];   // "file", "content", "normal
 // The names of the views whose bits are set, in View order: "normalized,deep".
 std::string ViewNames(uint8_t views, const char* separator);
 
-// Why an input was not scanned (or, for normalize, not handled) in full. The first five mean
+// Why an input was not scanned (or, for normalize, not handled) in full. The first six mean
 // that nothing of it was read.
 enum class Problem : uint8_t {
     kCannotRead,         // the file cannot be opened or read
@@ -34,6 +34,7 @@ enum class Problem : uint8_t {
     kDanglingLink,       // a symbolic link to nothing
     kFolderLink,         // a symbolic link to a folder, not followed by the walk
     kNotRegular,         // a device, pipe or socket
+    kFolderLoop,         // with --follow, a symbolic link back to a folder the walk is inside of
     kOverMaxFilesize,    // larger than --max-filesize: only its first bytes were scanned, as bytes
     kNotDecoded,         // the converter of --encoding refused it
     kTooLarge,           // more than one request holds: the volume was not opened

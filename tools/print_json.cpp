@@ -6,31 +6,12 @@
 #include <vector>
 
 #include "tools/excerpt.h"
+#include "tools/utf8.h"
 
 namespace amsiscan {
 namespace {
 
-// The length of the valid UTF-8 sequence at s[i], 0 when none starts there.
-size_t Utf8SequenceAt(const std::string& s, size_t i) {
-    auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-    auto continuation = [&](size_t k) { return (byte(k) & 0xC0) == 0x80; };
-    unsigned c = byte(i);
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return continuation(i + 1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        unsigned next = byte(i + 1);
-        if ((c == 0xE0 && next < 0xA0) || (c == 0xED && next > 0x9F)) return 0;   // overlong, surrogate
-        return continuation(i + 1) && continuation(i + 2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        unsigned next = byte(i + 1);
-        if ((c == 0xF0 && next < 0x90) || (c == 0xF4 && next > 0x8F)) return 0;   // overlong, past U+10FFFF
-        return continuation(i + 1) && continuation(i + 2) && continuation(i + 3) ? 4 : 0;
-    }
-    return 0;
-}
-
-std::string Quoted(const std::string& s, bool repair) {
+std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (size_t i = 0; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -46,9 +27,9 @@ std::string Quoted(const std::string& s, bool repair) {
             char esc[8];
             std::snprintf(esc, sizeof esc, "\\u%04x", c);
             out += esc;
-        } else if (c < 0x80 || !repair) {
+        } else if (c < 0x80) {
             out.push_back(static_cast<char>(c));
-        } else if (size_t n = Utf8SequenceAt(s, i); n == 0) {
+        } else if (size_t n = Utf8SequenceAt(s, i); n == 0) {   // one U+FFFD per byte, as the report shows it
             out += "\\ufffd";
         } else {
             out.append(s, i, n);
@@ -60,7 +41,7 @@ std::string Quoted(const std::string& s, bool repair) {
 
 std::string MetaValue(const RuleMeta& m) {
     switch (m.type) {
-        case RuleMeta::Type::kString: return JsonText(m.text);
+        case RuleMeta::Type::kString: return JsonString(m.text);
         case RuleMeta::Type::kBoolean: return m.number ? "true" : "false";
         case RuleMeta::Type::kInteger: break;
     }
@@ -78,7 +59,7 @@ void WriteMeta(std::ostringstream& j, const std::vector<RuleMeta>& meta) {
     j << "{";
     for (size_t i = 0; i < order.size(); ++i) {
         const std::vector<std::string>& of = values[order[i]];
-        j << (i ? "," : "") << JsonText(order[i]) << ":";
+        j << (i ? "," : "") << JsonString(order[i]) << ":";
         if (of.size() == 1) {
             j << of[0];
             continue;
@@ -122,7 +103,7 @@ void WriteIndicators(std::ostringstream& j, const Outcome& out) {
     j << ",\"indicators\":[";
     for (size_t i = 0; i < out.indicators.size(); ++i) {
         const Indicator& ind = out.indicators[i];
-        j << (i ? "," : "") << "{\"kind\":\"" << IndicatorKindName(ind.kind) << "\",\"value\":" << JsonText(ind.value)
+        j << (i ? "," : "") << "{\"kind\":\"" << IndicatorKindName(ind.kind) << "\",\"value\":" << JsonString(ind.value)
           << ",\"offset\":" << ind.places.front().offset << ",\"count\":" << ind.places.front().count << "}";
     }
     j << "],\"indicators_omitted\":" << out.indicatorsOmitted;
@@ -136,14 +117,14 @@ std::string Counts(const std::map<std::string, size_t>& counts) {
 
 }  // namespace
 
-std::string JsonString(const std::string& s) { return Quoted(s, false); }
-
-std::string JsonText(const std::string& s) { return Quoted(s, true); }
+std::string JsonString(const std::string& s) { return Quoted(s); }
 
 std::string JsonLine(const Outcome& out) {
     std::ostringstream j;
     InputState state = StateOf(out);
-    j << "{\"path\":" << JsonString(ShownPath(out)) << ",\"bytes\":" << out.bytes << ",\"status\":\""
+    j << "{\"path\":" << JsonString(ShownPath(out));
+    if (!IsUtf8(ShownPath(out))) j << ",\"path_base64\":\"" << Base64(ShownPath(out)) << "\"";
+    j << ",\"bytes\":" << out.bytes << ",\"status\":\""
       << StateName(state, true) << "\",\"problems\":[";
     for (size_t p = 0; p < out.problems.size(); ++p)
         j << (p ? "," : "") << "{\"kind\":\"" << ProblemName(out.problems[p].kind)

@@ -10,10 +10,9 @@
 
 namespace amsiscan {
 
-// A JSON string of `s`'s bytes as they are (an input's path keeps bytes that are not UTF-8).
+// A JSON string, always valid UTF-8: each byte that is not part of a well-formed sequence
+// becomes U+FFFD (an input's path that is not UTF-8 keeps its bytes in "path_base64" beside it).
 std::string JsonString(const std::string& s);
-// A JSON string of text from an input or the rules: bytes that are not valid UTF-8 become U+FFFD.
-std::string JsonText(const std::string& s);
 
 // An input's record. Each match is one rule: "rule", "tags", "file" (the first view it matched
 // in, as records with one match per view named it), "namespace", "views" (every view it matched

@@ -8,10 +8,12 @@
 #include <iostream>
 #include <set>
 
+#include "tools/cli.h"
 #include "tools/decode.h"
 #include "tools/inputs.h"
 #include "tools/request.h"
 #include "tools/report_text.h"
+#include "tools/utf8.h"
 
 namespace amsiscan {
 
@@ -80,19 +82,6 @@ report::RawLineProbe MakeProbe(const host::Module& module, const std::u16string&
     };
 }
 
-int UsageError(const std::string& message) {
-    std::cerr << "amsiscan: " << message << " (see amsiscan --help)\n";
-    return 2;
-}
-
-bool ParseSize(const std::string& text, size_t unit, size_t* out) {
-    char* end = nullptr;
-    unsigned long long n = std::strtoull(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || n == 0 || n > (1ull << 20)) return false;
-    *out = static_cast<size_t>(n) * unit;
-    return true;
-}
-
 }  // namespace
 
 ScanHtml::ScanHtml(const host::Module& module, std::u16string app, std::string rules, bool namespaced)
@@ -115,7 +104,8 @@ void ScanHtml::Add(const std::string& jsonLine, bool ran, const std::vector<uint
         if (deep) texts.deep = *deep;
     }
     report::Check check;
-    if (repaired) check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
+    if (repaired || record.contains("path_base64"))
+        check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
     report_.Add(record, texts, {}, check, MakeProbe(module_, app_));
 }
 
@@ -132,43 +122,24 @@ bool ScanHtml::Write(const std::string& path, double seconds) {
     return true;
 }
 
-int RunReport(const host::Module& module, const std::vector<std::string>& args) {
-    std::string results, html, app = kDefaultAppName;
-    bool strict = false;
+// amsiscan report RESULTS.jsonl --html FILE. The results' last line, scan's {"summary":{..}},
+// is no input and is passed over. The results do not tell how many namespaces the
+// rules had: matches are named "namespace:rule" when those of the results come from more than
+// one. 0 written with every input's texts as recorded, 1 written but an input is missing or its
+// texts changed, 2 a usage error, an unreadable results file or a record that is not JSON.
+int RunReport(const Options& options) {
+    if (options.inputs.empty()) return UsageError("report needs the results of scan --json");
+    if (options.inputs.size() > 1) return UsageError("report takes one results file");
+    if (options.html.empty()) return UsageError("report needs --html FILE");
+    const std::string& results = options.inputs[0];
+    const std::string& html = options.html;
+    const bool strict = options.strict;
     report::Limits limits;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string* out) {
-            if (i + 1 >= args.size()) {
-                UsageError(a + " needs a value");
-                return false;
-            }
-            *out = args[++i];
-            return true;
-        };
-        std::string number;
-        if (a == "--html") {
-            if (!value(&html)) return 2;
-        } else if (a == "--app") {
-            if (!value(&app)) return 2;
-        } else if (a == "--strict") {
-            strict = true;
-        } else if (a == "--max-view") {
-            if (!value(&number)) return 2;
-            if (!ParseSize(number, 1024, &limits.perView)) return UsageError("--max-view takes KiB, 1 or more");
-        } else if (a == "--max-total") {
-            if (!value(&number)) return 2;
-            if (!ParseSize(number, 1024 * 1024, &limits.total)) return UsageError("--max-total takes MiB, 1 or more");
-        } else if (a.size() > 1 && a[0] == '-') {
-            return UsageError("unknown option " + a);
-        } else if (results.empty()) {
-            results = a;
-        } else {
-            return UsageError("report takes one results file");
-        }
-    }
-    if (results.empty()) return UsageError("report needs the results of scan --json");
-    if (html.empty()) return UsageError("report needs --html FILE");
+    if (options.maxViewKiB != 0) limits.perView = options.maxViewKiB * 1024;
+    if (options.maxTotalMiB != 0) limits.total = options.maxTotalMiB * 1024 * 1024;
+    std::unique_ptr<host::Module> loaded = LoadModule(options);
+    if (!loaded) return 2;
+    const host::Module& module = *loaded;
 
     // The same volumes as scan: files looked up by name, deep normalization on unless --strict.
     if (!host::ConfigIsSet(39, 2)) host::SetConfig(39, 2, 1);
@@ -183,7 +154,7 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
         return 2;
     }
     auto start = std::chrono::steady_clock::now();
-    std::u16string app16 = Utf8ToUtf16(app);
+    std::u16string app16 = Utf8ToUtf16(options.app);
     report::HtmlReport report(limits);
     // Results that can be read twice (not a pipe) are read once first for their namespaces.
     std::error_code ec;
@@ -210,6 +181,14 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
         report::Check check;
         report::InputTexts texts;
         std::string path = record.contains("path") && record["path"].is_string() ? record["path"].get<std::string>() : "";
+        // A path that is not UTF-8 is in "path" with U+FFFD for its invalid bytes, and as it is in
+        // "path_base64".
+        auto raw = record.find("path_base64");
+        if (raw != record.end() && (!raw->is_string() || !FromBase64(raw->get<std::string>(), &path))) {
+            std::cerr << "amsiscan: " << results << ":" << lineNumber << ": path_base64 is not base64\n";
+            ++badLines;
+            continue;
+        }
         auto hash = [&](const char* field) -> std::optional<std::string> {
             auto it = record.find(field);
             if (it == record.end() || !it->is_string()) return std::nullopt;
@@ -222,7 +201,7 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
         } else if (path.empty() || path == "-") {
             check.state = "missing";
             check.notes.push_back(path.empty() ? "the record names no input" : "the input was standard input");
-        } else if (ReadResult read = ReadInput(Input{path}, 0, &bytes); !read.ok) {
+        } else if (ReadResult read = ReadInput(Input{path, WalkProblem::kNone, {}}, 0, &bytes); !read.ok) {
             check.state = "missing";
             check.notes.push_back("the input cannot be read now: " + read.error);
         } else {
@@ -263,6 +242,7 @@ int RunReport(const host::Module& module, const std::vector<std::string>& args) 
                 check.notes.push_back("read again: the texts match the results' sha256");
             }
         }
+        if (raw != record.end()) check.notes.push_back("the path is not valid UTF-8; its invalid bytes are shown as U+FFFD");
         if (check.state == "missing") ++missing;
         if (check.state == "changed") ++changed;
         report.Add(record, texts, {}, check, probe);

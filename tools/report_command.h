@@ -35,11 +35,4 @@ private:
     report::HtmlReport report_;
 };
 
-// amsiscan report RESULTS.jsonl --html FILE [--app NAME] [--strict] [--max-view KIB] [--max-total MIB]
-// The results' last line, scan's {"summary":{..}}, is no input and is passed over.
-// The results do not tell how many namespaces the rules had: matches are named
-// "namespace:rule" when those of the results come from more than one. 0 written with every input's texts as recorded, 1 written but an input is missing or its texts
-// changed, 2 a usage error, an unreadable results file or a record that is not JSON.
-int RunReport(const host::Module& module, const std::vector<std::string>& args);
-
 }  // namespace amsiscan

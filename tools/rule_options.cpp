@@ -113,36 +113,4 @@ bool ParseDefine(const std::string& text, External* out, std::string* error) {
     return true;
 }
 
-OptionParse ParseRuleOption(const std::vector<std::string>& args, size_t* i, RuleOptions* options, std::string* error) {
-    const std::string& a = args[*i];
-    auto value = [&](std::string* out) {
-        if (*i + 1 >= args.size()) {
-            *error = a + " needs a value";
-            return false;
-        }
-        *out = args[++*i];
-        return true;
-    };
-    if (a == "-d" || a == "--define") {
-        std::string text;
-        External e;
-        if (!value(&text) || !ParseDefine(text, &e, error)) return OptionParse::Bad;
-        for (const External& known : options->defines)
-            if (known.name == e.name) {
-                *error = "-d " + e.name + " is given twice";
-                return OptionParse::Bad;
-            }
-        options->defines.push_back(std::move(e));
-    } else if (a == "--compiled-rules") {
-        if (!value(&options->compiledRules)) return OptionParse::Bad;
-    } else if (a == "-w" || a == "--no-warnings") {
-        options->noWarnings = true;
-    } else if (a == "--fail-on-warnings") {
-        options->failOnWarnings = true;
-    } else {
-        return OptionParse::NotMine;
-    }
-    return OptionParse::Taken;
-}
-
 }  // namespace amsiscan

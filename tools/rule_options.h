@@ -43,10 +43,4 @@ struct RuleOptions {
     bool failOnWarnings = false;     // --fail-on-warnings
 };
 
-enum class OptionParse { NotMine, Taken, Bad };
-
-// Takes args[*i] when it is one of the options above (with its value, moving *i past it).
-// Bad comes with a one-line *error.
-OptionParse ParseRuleOption(const std::vector<std::string>& args, size_t* i, RuleOptions* options, std::string* error);
-
 }  // namespace amsiscan

@@ -16,6 +16,8 @@
 
 namespace amsiscan {
 
+// The progress bar, one line on standard error redrawn in place. Clear() takes it away before
+// anything else is written, so that no result shares its line; the next Step() draws it again.
 class Progress {
 public:
     Progress(bool on, size_t total) : on_(on), total_(total), start_(std::chrono::steady_clock::now()) {}
@@ -25,13 +27,18 @@ public:
         double rate = elapsed > 0 ? done / elapsed : 0;
         double left = rate > 0 ? (total_ - done) / rate : 0;
         int filled = total_ ? static_cast<int>(30.0 * done / total_) : 30;
-        std::fprintf(stderr, "\r[%-30s] %zu/%zu %.1f/s %.0fs left ", std::string(filled, '#').c_str(), done, total_,
-                     rate, left);
+        int length = std::fprintf(stderr, "\r[%-30s] %zu/%zu %.1f/s %.0fs left ", std::string(filled, '#').c_str(), done,
+                                  total_, rate, left);
+        drawn_ = std::max(drawn_, length > 1 ? length - 1 : 0);
         std::fflush(stderr);
     }
-    void Finish() {
-        if (on_) std::fprintf(stderr, "\r%60s\r", "");
+    void Clear() {
+        if (!on_ || drawn_ == 0) return;
+        std::fprintf(stderr, "\r%*s\r", drawn_, "");
+        std::fflush(stderr);
+        drawn_ = 0;
     }
+    void Finish() { Clear(); }
     double Seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     }
@@ -40,6 +47,7 @@ private:
     bool on_;
     size_t total_;
     std::chrono::steady_clock::time_point start_;
+    int drawn_ = 0;   // columns the bar covers now; 0: not drawn
 };
 
 // Results that may wait for their turn, per worker: a slow input holds back at most this many

@@ -24,6 +24,8 @@ packages+=(libgcrypt20-dev)
 packages+=(yara)
 # Fuzzing (clang with its sanitizer runtimes) and memcheck, used by .ci/run.
 packages+=(clang libclang-rt-dev valgrind)
+# GNU parallel, with which the batch recipe's test scans shards of a list of inputs.
+packages+=(parallel)
 
 windows=0
 while [ "$#" -gt 0 ]; do

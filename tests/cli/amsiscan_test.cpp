@@ -11,6 +11,7 @@
 
 #include "tests/cli/amsiscan_fixture.h"
 #include "tests/support/utf16.h"
+#include "tools/cli.h"
 
 namespace fs = std::filesystem;
 
@@ -282,6 +283,71 @@ TEST_F(AmsiscanTest, StandardInputAndOutputFolder) {
     ASSERT_TRUE(fs::exists(written)) << out.out;
     EXPECT_EQ(Slurp(written), r.out);
     EXPECT_NE(out.out.find("# builtStatementCount 1"), std::string::npos) << out.out;
+}
+
+// help COMMAND and COMMAND --help give one text: every option of the command on a line of its
+// own, then the statuses and exit codes.
+TEST_F(AmsiscanTest, HelpOfACommandListsEachOfItsOptionsOnOneLine) {
+    using amsiscan::Command;
+    for (Command command : {Command::kInfo, Command::kNormalize, Command::kScan, Command::kReport}) {
+        const std::string name = amsiscan::CommandName(command);
+        RunResult help = Exec("help " + name);
+        RunResult flag = Exec(name + " --help");
+        EXPECT_EQ(help.code, 0) << name << ": " << help.err;
+        EXPECT_EQ(flag.out, help.out) << name;
+        EXPECT_EQ(help.out.rfind("usage: amsiscan " + name, 0), 0u) << help.out;
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
+        for (size_t i = 0; i < amsiscan::kOptionCount; ++i) {
+            const amsiscan::OptionSpec& spec = amsiscan::kOptions[i];
+            const bool applies = (spec.commands & amsiscan::CommandBit(command)) != 0;
+            // "  -j, --jobs N ... workers (default: one per core)": its forms, then its help.
+            const std::string forms = "  " + (spec.letter ? std::string("-") + spec.letter + ", " : "") + "--" + spec.name + " ";
+            const std::string says = spec.help;
+            bool listed = false;
+            std::istringstream rows(help.out);
+            for (std::string line; std::getline(rows, line);)
+                listed |= line.rfind(forms, 0) == 0 && line.size() >= says.size() &&
+                          line.compare(line.size() - says.size(), says.size(), says) == 0;
+            EXPECT_EQ(listed, applies) << name << " --" << spec.name << "\n" << help.out;
+        }
+        if (command == Command::kNormalize || command == Command::kScan) {
+            EXPECT_NE(help.out.find("\ninput status"), std::string::npos) << help.out;
+            EXPECT_NE(help.out.find("\nview status:\n"), std::string::npos) << help.out;
+        }
+        EXPECT_NE(help.out.find("\nexit codes:\n  0 "), std::string::npos) << help.out;
+    }
+    RunResult general = Exec("--help");
+    EXPECT_EQ(general.code, 0);
+    EXPECT_NE(general.out.find("\n  scan "), std::string::npos) << general.out;
+    RunResult unknown = Exec("help frobnicate");
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err, "amsiscan: unknown command frobnicate (see amsiscan --help)\n");
+}
+
+TEST_F(AmsiscanTest, UnusableOptionsGiveOneLineAndExitTwo) {
+    Write(dir_ / "a.ps1", kPlain);
+    const std::string a = " " + (dir_ / "a.ps1").string();
+    const struct {
+        std::string args;
+        std::string error;
+    } cases[] = {
+        {"scan" + a + " --rules", "amsiscan: --rules needs a value (see amsiscan --help)\n"},
+        {"normalize --rules r.yar" + a, "amsiscan: --rules is not an option of normalize (it is an option of scan) (see amsiscan --help)\n"},
+        {"normalize --stats=1" + a, "amsiscan: --stats takes no value (see amsiscan --help)\n"},
+        {"-j 0 normalize" + a, "amsiscan: -j takes a number from 1 to 1024, not '0' (see amsiscan --help)\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = Exec(c.args);
+        EXPECT_EQ(r.code, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err, c.error) << c.args;
+    }
+    // Options after the inputs and before the command, and "--" before an input named like one.
+    Write(dir_ / "-v.ps1", kPlain);
+    RunResult r = Exec("-j 1 normalize --no-progress" + a + " --stats -- " + (dir_ / "-v.ps1").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("==> " + (dir_ / "-v.ps1").string() + " <==\nwrite-host 'hello' \n# "), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 #include <regex>
 #include <string>
 
+#if AMSISCAN_WITH_RULES
+#include <nlohmann/json.hpp>
+#endif
+
 #include "tests/support/process.h"
+#include "tools/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -113,5 +118,40 @@ TEST_F(ReportCliTest, RulesOfSeveralNamespacesAreNamedByNamespace) {
     ASSERT_EQ(Run("scan --rules " + Q(dir_ / "rules" / "a.yar") + " --html " + Q(dir_ / "p.html") + " " + Q(dir_ / "in")), 1);
     EXPECT_NE(testproc::Slurp((dir_ / "p.html").string()).find("[\"Revealed\",\"normalized\"]"), std::string::npos);
 }
+
+#if AMSISCAN_WITH_RULES && !defined(_WIN32)
+// A file name that is not UTF-8 (any bytes but NUL and "/" on POSIX): every JSON line is still
+// valid UTF-8 for a strict parser, names the file with U+FFFD and keeps its bytes in path_base64,
+// by which report finds the file again.
+TEST_F(ReportCliTest, PathsThatAreNotUtf8AreValidJsonAndLeadBackToTheirFile) {
+    const std::string name = "caf\xE9-\xFF\xC3(.ps1";   // Latin-1, a byte UTF-8 never has, a cut sequence
+    std::ofstream(dir_ / "in" / name, std::ios::binary) << "Write-Host 'x'\n";
+    ASSERT_EQ(Run("scan --rules " + Q(dir_ / "r.yar") + " --json " + Q(dir_ / "in")), 1) << err_;
+    std::ifstream out(dir_ / "out", std::ios::binary);
+    size_t records = 0, raw = 0;
+    for (std::string line; std::getline(out, line);) {
+        nlohmann::json record = nlohmann::json::parse(line, nullptr, false);   // strict about UTF-8
+        ASSERT_FALSE(record.is_discarded()) << line;
+        if (record.contains("summary")) continue;   // the last line
+        ++records;
+        std::string path = record["path"].get<std::string>();
+        EXPECT_TRUE(amsiscan::IsUtf8(path)) << path;
+        if (!record.contains("path_base64")) continue;
+        ++raw;
+        EXPECT_EQ(path, (dir_ / "in").string() + "/caf\uFFFD-\uFFFD\uFFFD(.ps1");
+        std::string bytes;
+        ASSERT_TRUE(amsiscan::FromBase64(record["path_base64"].get<std::string>(), &bytes));
+        EXPECT_EQ(bytes, (dir_ / "in" / name).string());
+    }
+    EXPECT_EQ(records, 2u);
+    EXPECT_EQ(raw, 1u);
+    fs::copy_file(dir_ / "out", dir_ / "results.jsonl");
+    EXPECT_EQ(Run("report " + Q(dir_ / "results.jsonl") + " --html " + Q(dir_ / "p.html")), 0) << err_;
+    EXPECT_NE(err_.find(": 2 inputs\n"), std::string::npos) << err_;
+    std::string page = testproc::Slurp((dir_ / "p.html").string());
+    EXPECT_EQ(page.find("\"state\":\"missing\""), std::string::npos);
+    EXPECT_NE(page.find("its invalid bytes are shown as U+FFFD"), std::string::npos);
+}
+#endif
 
 }  // namespace
