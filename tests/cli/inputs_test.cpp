@@ -77,12 +77,20 @@ TEST_F(InputsTest, ListsOfInputsAddToThoseGiven) {
     EXPECT_EQ(Taken("--files-from " + Quote((dir_ / "list").string()), "", &code),
               "a.ps1 complete, sub/c.ps1 complete, sub/deep/d.psm1 complete, missing.ps1 unreadable");
     EXPECT_EQ(code, 2);
-    // NUL-separated on standard input, after an input given; a name may hold a line's end.
-    Write(dir_ / "in" / "odd\nname.ps1", "Write-Host 1\n");
-    const std::string list = base + "b.txt" + std::string(1, '\0') + base + "odd\nname.ps1" + std::string(1, '\0');
+    // NUL-separated on standard input, after an input given; a name may hold a line's end (where
+    // the file system allows one). A folder's walk joins names with the system's separator.
+#ifdef _WIN32
+    const std::string odd = "odd name.ps1";
+    const std::string walked = "skip\\e.ps1";
+#else
+    const std::string odd = "odd\nname.ps1";
+    const std::string walked = "skip/e.ps1";
+#endif
+    Write(dir_ / "in" / odd, "Write-Host 1\n");
+    const std::string list = base + "b.txt" + std::string(1, '\0') + base + odd + std::string(1, '\0');
     RunResult nul = Exec("normalize -v --no-progress -j 1 " + Quote(base + "skip") + " -0 --files-from -", list);
     EXPECT_EQ(nul.code, 0) << nul.err;
-    const std::string reported[] = {"skip/e.ps1", "b.txt", "odd\nname.ps1"};
+    const std::string reported[] = {walked, "b.txt", odd};
     size_t at = 0;
     for (const std::string& name : reported) {
         at = nul.err.find("amsiscan: " + base + name + ": complete;", at);
@@ -94,6 +102,11 @@ TEST_F(InputsTest, ListsOfInputsAddToThoseGiven) {
     EXPECT_EQ(empty.code, 0) << empty.err;
     EXPECT_EQ(empty.out, "");
 
+#ifdef _WIN32
+    const std::string kTrailingBackslash = "\"x\\\\\"";   // before a quote, two backslashes are one
+#else
+    const std::string kTrailingBackslash = Quote("x\\");
+#endif
     const struct {
         std::string args;
         std::string error;
@@ -104,7 +117,7 @@ TEST_F(InputsTest, ListsOfInputsAddToThoseGiven) {
          "amsiscan: --files-from " + (dir_ / "in").string() + ": a folder, not a list of inputs"},
         {"--files-from - -", "amsiscan: --files-from - and the input - both read standard input"},
         {"--include " + Quote("a[") + In(), "amsiscan: --include: unterminated [ in 'a['"},
-        {"--exclude " + Quote("x\\") + In(), "amsiscan: --exclude: 'x\\' ends in \\"},
+        {"--exclude " + kTrailingBackslash + In(), "amsiscan: --exclude: 'x\\' ends in \\"},
     };
     for (const auto& c : bad) {
         RunResult r = Exec("normalize " + c.args);
