@@ -12,6 +12,7 @@ extern "C" const TSLanguage* tree_sitter_powershell(void);
 #include <cstring>
 
 #include "bench/bench_support.h"
+#include "normalizer/context.h"
 #include "normalizer/deep.h"
 
 namespace {
@@ -107,7 +108,8 @@ void BM_Strict(benchmark::State& state, bench::Corpus corpus, Subset subset) {
 }
 
 // Deep normalization of each script; with `strictFirst` the strict normalizer runs on it first,
-// whatever it returns, as an AMSI open with deep normalization on does (the default path).
+// whatever it returns, and the deep normalizer is given its context, as an AMSI open with deep
+// normalization on does (the default path).
 void BM_Deep(benchmark::State& state, bench::Corpus corpus, bool strictFirst, Subset subset) {
     const bench::ScriptSet& set = bench::Scripts(corpus);
     if (Empty(state, set, subset)) return;
@@ -118,15 +120,23 @@ void BM_Deep(benchmark::State& state, bench::Corpus corpus, bool strictFirst, Su
         rawLines = statements = 0;
         ForEach(set, subset, [&](size_t i) {
             const auto& p = set.utf16[i];
-            if (strictFirst) {
+            // As the volume does: parse and generation, then the deep normalizer given the
+            // strict context, which is freed last.
+            void* context = nullptr;
+            if (strictFirst && NormalizerParse(p.data(), static_cast<uint32_t>(p.size()), &context) == RES_OK) {
+                uint32_t strictStats[9] = {};
+                char* strictText = nullptr;
                 uint32_t strictLength = 0;
-                bench::NormalizeOnce(p, &strictLength);
+                if (NormalizerGenerate(context, strictStats, &strictText, &strictLength) == RES_OK) MemFree(strictText);
                 benchmark::DoNotOptimize(strictLength);
             }
             char* text = nullptr;
             uint32_t length = 0;
             DeepStats stats{};
-            if (DeepNormalize(p.data(), static_cast<uint32_t>(p.size()), &text, &length, &stats) != RES_OK) {
+            const res r = DeepNormalizeAfter(p.data(), static_cast<uint32_t>(p.size()),
+                                             static_cast<const NormalizerContext*>(context), &text, &length, &stats);
+            if (context != nullptr) NormalizerFree(context);
+            if (r != RES_OK) {
                 ++failed;
                 return;
             }

@@ -2,6 +2,7 @@
 // of a failing top-level statement; raw lines for what still fails; evaluation hooks on the
 // shared emitters; iex and encoded payloads normalized recursively.
 #include "normalizer/construct.h"
+#include "normalizer/context.h"
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
@@ -742,7 +743,18 @@ res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t
 }
 
 res DeepNormalize(const void* input, uint32_t byteLength, char** outText, uint32_t* outLength, DeepStats* outStats) {
+    return DeepNormalizeAfter(input, byteLength, nullptr, outText, outLength, outStats);
+}
+
+res DeepNormalizeAfter(const void* input, uint32_t byteLength, const NormalizerContext* strict, char** outText,
+                       uint32_t* outLength, DeepStats* outStats) {
     const uint32_t units = byteLength / 2;
+    // Where every unit is 1..0x7F the strict context's text is the deep reading too (no NUL
+    // among them to flag): it is read in place of a second narrowing.
+    if (strict != nullptr && strict->textSize == units + 1 &&
+        DeepReadsAsLowBytes(static_cast<const uint8_t*>(input), units)) {
+        return DeepNormalizeText(strict->text, strict->textSize, outText, outLength, outStats);
+    }
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(units) + 1));
     if (text == nullptr) return RES_NO_MEMORY;
     const uint32_t flags = DeepNarrowBytes(static_cast<const uint8_t*>(input), units, text);
