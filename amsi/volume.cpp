@@ -155,7 +155,7 @@ void AddDeepFile(AmsiVolume* volume, const void* content) {
     uint32_t length = 0;
     DeepStats stats;
     // The strict context, when its parse succeeded, holds what the deep normalizer reads again.
-    const auto* strict = static_cast<const NormalizerContext*>(volume->normalizer);
+    auto* strict = static_cast<NormalizerContext*>(volume->normalizer);
     if (DeepNormalizeAfter(content, static_cast<uint32_t>(request->contentSize), strict, &text, &length, &stats) !=
         RES_OK) {
         return;

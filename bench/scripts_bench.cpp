@@ -134,7 +134,7 @@ void BM_Deep(benchmark::State& state, bench::Corpus corpus, bool strictFirst, Su
             uint32_t length = 0;
             DeepStats stats{};
             const res r = DeepNormalizeAfter(p.data(), static_cast<uint32_t>(p.size()),
-                                             static_cast<const NormalizerContext*>(context), &text, &length, &stats);
+                                             static_cast<NormalizerContext*>(context), &text, &length, &stats);
             if (context != nullptr) NormalizerFree(context);
             if (r != RES_OK) {
                 ++failed;

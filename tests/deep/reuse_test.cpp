@@ -65,7 +65,7 @@ protected:
         char* text = nullptr;
         uint32_t length = 0;
         result.code = DeepNormalizeAfter(bytes.data(), static_cast<uint32_t>(bytes.size()),
-                                         static_cast<const NormalizerContext*>(context), &text, &length,
+                                         static_cast<NormalizerContext*>(context), &text, &length,
                                          &result.stats);
         if (result.code == RES_OK) {
             result.text.assign(text, length);
@@ -126,6 +126,12 @@ TEST_F(DeepReuseTest, AfterTheStrictNormalizerTheDeepTextIsTheSame) {
         {"UserFunction", u"function Join-It { param($a, $b) return $a + $b }\r\nwrite-host (Join-It 'ab' 'cd')\r\n", RES_OK},
         {"WhileCondition", u"$n = 'ab'\r\nwhile (($n + 'c') -ne 'x') { break }\r\n", RES_OK},
         {"LeadOperator", u"& ('write'+'-host') 'x'\r\n. ('write'+'-host') 'y'\r\n$ ('a'+'b')\r\n", RES_OK},
+        {"CutGroups", u"write-host ((get-x) + 'a') ('b' + 'c' + 'd') $x ((1+2) -join '')\r\nget-thing (get-other -x 1) (foo (bar))\r\n",
+         RES_OK},
+        {"SpanOverCutGroups", u"$a = ('ab' + 'cd') + ('ef' + 'gh')\r\n$b = (get-x) ((\"{0}\" -f 'a') + ('b'+'c').ToUpper())\r\n",
+         RES_OK},
+        {"NestedChange", u"function f {\r\n if ($a) {\r\n foreach ($b in $c) { try { write-host ('x'+'y') } catch { } }\r\n }\r\n write-host 1\r\n}\r\n",
+         RES_OK},
         {"Comments", u"# first\r\n<# block #>\r\nwrite-host 'x' # after\r\n", RES_OK},
         {"Empty", u"\r\n\r\n\r\n", RES_OK},
         {"RefusedWhileParsing", u"function f\r\n{\r\n  write-host (\"it's\" + 'x')\r\n}\r\nwrite-host ('a'+'b')\r\n", RES_UNEXPECTED_END},
@@ -156,6 +162,50 @@ TEST_F(DeepReuseTest, AfterTheStrictNormalizerTheDeepTextIsTheSame) {
     EXPECT_GE(evaluated, 10u);
     EXPECT_EQ(payloads, 3u);
     EXPECT_EQ(rereads, 2u);
+}
+
+// Every allocation of the deep pass after the strict one may fail: the request then fails with
+// RES_NO_MEMORY (never a partial text passed for the whole), nothing leaks, and the strict tree
+// is still freed cleanly; once no allocation fails the text is the whole one.
+TEST_F(DeepReuseTest, FailedAllocationsAfterTheStrictNormalizer) {
+    const std::vector<uint8_t> bytes = Utf16(
+        u"function f { param($x) if ($x) { return ('a'+'b') } else { write-host ('c'+'d') } }\r\n"
+        u"$u = 'Net.' + 'Web' + 'Client'\r\niex ('write-host ' + \"'in'\")\r\n"
+        u"foreach ($i in ('a','b')) { write-host (\"{1}{0}\" -f 'b','a') ('x' + 'y' + 'z' + 'w' + 'v' + 'u').ToUpper() }\r\n"
+        u"for ($i = 0; $i -lt ('5'+'0'); $i++) { $j = ('c'+'d') }\r\ntry { write-host ('e'+'f') } catch { }\r\n");
+    const DeepResult whole = Alone(bytes);
+    ASSERT_EQ(whole.code, RES_OK);
+    size_t runs = 0;
+    for (uint64_t n = 1; n < 4000; n++) {
+        void* context = nullptr;
+        ASSERT_EQ(NormalizerParse(bytes.data(), static_cast<uint32_t>(bytes.size()), &context), RES_OK);
+        uint32_t stats[9] = {};
+        char* strictText = nullptr;
+        uint32_t strictLength = 0;
+        ASSERT_EQ(NormalizerGenerate(context, stats, &strictText, &strictLength), RES_OK);
+        MemFree(strictText);
+        host::FailNthAllocation(host::FAULT_ALL_ALLOCATIONS, n);
+        char* text = nullptr;
+        uint32_t length = 0;
+        DeepStats deepStats{};
+        const res r = DeepNormalizeAfter(bytes.data(), static_cast<uint32_t>(bytes.size()),
+                                         static_cast<NormalizerContext*>(context), &text, &length, &deepStats);
+        const bool happened = host::InjectedFailureHappened();
+        host::FailNthAllocation(0, 0);
+        EXPECT_EQ(NormalizerFree(context), RES_OK);
+        if (r == RES_OK) {
+            const std::string got(text, length);
+            MemFree(text);
+            if (!happened) {
+                EXPECT_EQ(got, whole.text);
+                break;
+            }
+        } else {
+            EXPECT_EQ(r, RES_NO_MEMORY) << n;
+        }
+        runs++;
+    }
+    EXPECT_GT(runs, 50u);
 }
 
 }  // namespace
