@@ -120,11 +120,16 @@ res ReadStrictTokens(const StatementText* st, const TokenView* view, StrictToken
             return RES_NO_MEMORY;
         }
     }
-    MemCopy(s->tokens, view->tokens, static_cast<uint64_t>(count) * sizeof(ScriptToken*));
-    MemSet(s->pieces, 0, static_cast<uint64_t>(count) * sizeof(uint32_t));
-    // Without a piece list the emitter cut nothing; the lead operator is never cut.
+    for (uint32_t k = 0; k < count; k++) {
+        s->tokens[k] = view->tokens[k];
+        s->pieces[k] = 0;
+    }
+    // Without a piece list the emitter cut nothing; the lead operator is never cut, nor a token
+    // that does not begin with a blank or "(".
     if (st->ownedTokens == nullptr) return RES_OK;
     for (uint32_t k = count > 0 && PlainIsLeadOperator(s->tokens[0]) ? 1 : 0; k < count; k++) {
+        const char first = s->tokens[k]->text[0];
+        if (first != '(' && first != ' ') continue;
         const res r = PlainPieceCount(s->tokens[k], &s->pieces[k]);
         if (r != RES_OK) {
             ReleaseStrictTokens(s);
