@@ -2,6 +2,7 @@
 #include "amsi/volume.h"
 
 #include "memfs/fault_copy.h"
+#include "normalizer/context.h"
 #include "normalizer/deep.h"
 
 namespace {
@@ -153,7 +154,9 @@ void AddDeepFile(AmsiVolume* volume, const void* content) {
     char* text = nullptr;
     uint32_t length = 0;
     DeepStats stats;
-    if (DeepNormalize(content, static_cast<uint32_t>(request->contentSize), &text, &length, &stats) !=
+    // The strict context, when its parse succeeded, holds what the deep normalizer reads again.
+    auto* strict = static_cast<NormalizerContext*>(volume->normalizer);
+    if (DeepNormalizeAfter(content, static_cast<uint32_t>(request->contentSize), strict, &text, &length, &stats) !=
         RES_OK) {
         return;
     }

@@ -12,6 +12,7 @@ extern "C" const TSLanguage* tree_sitter_powershell(void);
 
 #include "bench/bench_support.h"
 #include "bench/part_loops.h"
+#include "normalizer/context.h"
 #include "normalizer/deep.h"
 
 namespace {
@@ -92,36 +93,46 @@ void BM_Strict(benchmark::State& state, bench::Corpus corpus, Subset subset) {
 }
 
 // Deep normalization of each script; with `strictFirst` the strict normalizer runs on it first,
-// whatever it returns, as an AMSI open with deep normalization on does (the default path).
-void BM_Deep(benchmark::State& state, bench::Corpus corpus, bool strictFirst) {
+// whatever it returns, and the deep normalizer is given its context, as an AMSI open with deep
+// normalization on does (the default path).
+void BM_Deep(benchmark::State& state, bench::Corpus corpus, bool strictFirst, Subset subset) {
     const bench::ScriptSet& set = bench::Scripts(corpus);
-    if (Empty(state, set, Subset::kAll)) return;
+    if (Empty(state, set, subset)) return;
     size_t deepTexts = 0, failed = 0;
     uint64_t rawLines = 0, statements = 0;
     for (auto _ : state) {
         deepTexts = failed = 0;
         rawLines = statements = 0;
-        for (const auto& p : set.utf16) {
-            if (strictFirst) {
+        ForEach(set, subset, [&](size_t i) {
+            const auto& p = set.utf16[i];
+            // As the volume does: parse and generation, then the deep normalizer given the
+            // strict context, which is freed last.
+            void* context = nullptr;
+            if (strictFirst && NormalizerParse(p.data(), static_cast<uint32_t>(p.size()), &context) == RES_OK) {
+                uint32_t strictStats[9] = {};
+                char* strictText = nullptr;
                 uint32_t strictLength = 0;
-                bench::NormalizeOnce(p, &strictLength);
+                if (NormalizerGenerate(context, strictStats, &strictText, &strictLength) == RES_OK) MemFree(strictText);
                 benchmark::DoNotOptimize(strictLength);
             }
             char* text = nullptr;
             uint32_t length = 0;
             DeepStats stats{};
-            if (DeepNormalize(p.data(), static_cast<uint32_t>(p.size()), &text, &length, &stats) != RES_OK) {
+            const res r = DeepNormalizeAfter(p.data(), static_cast<uint32_t>(p.size()),
+                                             static_cast<NormalizerContext*>(context), &text, &length, &stats);
+            if (context != nullptr) NormalizerFree(context);
+            if (r != RES_OK) {
                 ++failed;
-                continue;
+                return;
             }
             if (length > 0) ++deepTexts;
             rawLines += stats.rawLines;
             statements += stats.statements;
             MemFree(text);
             benchmark::DoNotOptimize(length);
-        }
+        });
     }
-    SetCounters(state, set, Subset::kAll);
+    SetCounters(state, set, subset);
     state.counters["deep_texts"] = static_cast<double>(deepTexts);
     state.counters["deep_failed"] = static_cast<double>(failed);
     state.counters["statements"] = static_cast<double>(statements);
@@ -174,8 +185,10 @@ const bool kRegistered = bench::OnEveryCorpus([](const bench::Corpus& c) {
 #endif
     add("strict_accepted", BM_Strict, Subset::kAccepted)->MinTime(1.0);
     add("strict_all", BM_Strict, Subset::kAll)->MinTime(1.0);
-    add("default_path", BM_Deep, true)->MinTime(1.0);
-    add("deep_only", BM_Deep, false)->MinTime(1.0);
+    add("default_path", BM_Deep, true, Subset::kAll)->MinTime(1.0);
+    add("deep_only", BM_Deep, false, Subset::kAll)->MinTime(1.0);
+    add("default_path_accepted", BM_Deep, true, Subset::kAccepted)->MinTime(1.0);
+    add("deep_accepted", BM_Deep, false, Subset::kAccepted)->MinTime(1.0);
 });
 
 }  // namespace

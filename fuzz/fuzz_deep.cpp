@@ -1,7 +1,9 @@
 // Arbitrary scripts through the deep normalizer on its own, and its contract with the strict
 // normalizer: a script the strict normalizer accepts (and that hands no payload on) is never
 // re-read nor left as raw lines, and its deep text is the strict text line for line, the same
-// text where nothing was evaluated.
+// text where nothing was evaluated. UTF-16 scripts also go through the deep normalizer after the
+// strict one, given the strict context as the AMSI volume gives it, which must give the same
+// text and statistics.
 //
 // Input: a flags byte, then the script. Bit 0: the script is UTF-16LE bytes for DeepNormalize
 // (otherwise 8-bit text for DeepNormalizeText). Bit 1 (8-bit only): the text is passed without
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "normalizer/context.h"
 #include "normalizer/deep.h"
 #include "normalizer/output.h"
 #include "normalizer/reader.h"
@@ -47,6 +50,28 @@ res StrictServices(const std::vector<uint8_t>& script, std::string* out) {
         MemFree(generated);
     }
     FUZZ_CHECK(NormalizerFree(context) == RES_OK);
+    return r;
+}
+
+// DeepNormalizeAfter on the context the strict parse made (after its generation), or on none when
+// the parse refused the script.
+res DeepAfterStrict(const std::vector<uint8_t>& script, std::string* out, DeepStats* stats) {
+    void* context = nullptr;
+    if (NormalizerParse(script.data(), static_cast<uint32_t>(script.size()), &context) == RES_OK) {
+        uint32_t counts[9];
+        char* generated = nullptr;
+        uint32_t length = 0;
+        if (NormalizerGenerate(context, counts, &generated, &length) == RES_OK) MemFree(generated);
+    }
+    char* text = nullptr;
+    uint32_t length = 0;
+    const res r = DeepNormalizeAfter(script.data(), static_cast<uint32_t>(script.size()),
+                                     static_cast<NormalizerContext*>(context), &text, &length, stats);
+    if (r == RES_OK) {
+        out->assign(text, length);
+        MemFree(text);
+    }
+    if (context != nullptr) FUZZ_CHECK(NormalizerFree(context) == RES_OK);
     return r;
 }
 
@@ -106,6 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK((stats.flags & ~0xFFu) == 0);
     FUZZ_CHECK(stats.rawLines <= stats.statements);
     FUZZ_CHECK(deep.empty() || deep.back() == '\n');   // every node ends its line
+
+    if (wide) {
+        std::string after;
+        DeepStats afterStats;
+        FUZZ_CHECK(DeepAfterStrict(script, &after, &afterStats) == RES_OK);
+        FUZZ_CHECK(after == deep);
+        FUZZ_CHECK(std::memcmp(&afterStats, &stats, sizeof stats) == 0);
+    }
 
     if (!ReadAlikeByBoth(script, wide)) return 0;
     std::string strict;

@@ -2,6 +2,7 @@
 // of a failing top-level statement; raw lines for what still fails; evaluation hooks on the
 // shared emitters; iex and encoded payloads normalized recursively.
 #include "normalizer/construct.h"
+#include "normalizer/context.h"
 #include "normalizer/deep.h"
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep_constants.h"
@@ -55,6 +56,12 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
         r = RES_OK;
     }
     if (r != RES_OK) return r;
+    return DeepEvaluateToken(level, token);
+}
+
+}  // namespace
+
+res DeepEvaluateToken(DeepLevel* level, ScriptToken* token) {
     if (token->form != FORM_PLAIN || token->size < 6 || !CanStartExpression(token->text)) return RES_OK;
     if (DeepIsBareToken(token->text, TokenLength(token))) return RES_OK;
     char* value = nullptr;
@@ -72,6 +79,8 @@ res HookSimplify(const EmitHooks* hooks, ScriptToken* token) {
     }
     return RES_OK;
 }
+
+namespace {
 
 res HookExpressions(const EmitHooks* hooks, ScriptNode* node, void* expressions) {
     DeepLevel* level = static_cast<DeepLevel*>(hooks->context);
@@ -515,15 +524,8 @@ bool FindFileWrite(DeepLevel* level, StatementText* st, TokenView* view, Block* 
     return true;
 }
 
-// A binding a statement makes, taking effect once the statement is written.
-struct PendingBinding {
-    const char* name;   // null: none
-    uint32_t length;
-    EvalValue* value;
-};
-
 // Rule D: a depth-0 assignment binds, extends or unbinds its variable.
-void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st, PendingBinding* binding) {
+void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st, DeepPendingBinding* binding) {
     if (st->count < 2) return;
     StatementText* statement = node->statement;
     const char* name = TokenText(st, 0);
@@ -572,7 +574,7 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st, PendingBin
             }
         }
     }
-    *binding = PendingBinding{name + 1, n - 1, value};
+    *binding = DeepPendingBinding{name + 1, n - 1, value};
 }
 
 // Writes the node as a decoded block: the opening line, the block's text deep-normalized one
@@ -644,41 +646,35 @@ res WriteBlockNode(DeepLevel* level, ScriptNode* node, const Block* block) {
 
 }  // namespace
 
-res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
+res DeepPlainBefore(DeepLevel* level, ScriptNode* node, TokenView* view, void* list, DeepPlainStart* out) {
+    *out = DeepPlainStart{};
+    out->last = UINT32_MAX;
     StatementText* st = node->statement;
-    if (st->cursor != 0 || st->tokenCount < 2) return EmitPlainStatementWith(node, &level->hooks);
-    TokenView view;
-    res r = TokenViewGather(&view, st->tokens, st->tokenCount);
-    if (r != RES_OK) return r;
     Block block = {nullptr, nullptr, 0};
-    if (FindPayload(level, st, &view, &block) || FindFileWrite(level, st, &view, &block)) {
-        TokenViewRelease(&view);
-        r = WriteBlockNode(level, node, &block);
+    if (FindPayload(level, st, view, &block) || FindFileWrite(level, st, view, &block)) {
+        out->block = true;
+        const res r = WriteBlockNode(level, node, &block);
         MemFree(block.text);
         return r;
     }
     // The binding reads the statement's own tokens, before any span replaces them; it takes
     // effect after the statement, whose expressions read the variable as it was before.
-    PendingBinding binding{};
-    UpdateBinding(level, node, &view, &binding);
-    if (binding.name != nullptr && binding.value == nullptr) {
+    UpdateBinding(level, node, view, &out->binding);
+    if (out->binding.name != nullptr && out->binding.value == nullptr) {
         // Unbinding at once is never wrong (tokens of more than one statement may have come
         // together here).
-        BindVariable(level->request, binding.name, binding.length, nullptr);
-        binding.name = nullptr;
+        BindVariable(level->request, out->binding.name, out->binding.length, nullptr);
+        out->binding.name = nullptr;
     }
     // The condition of while, until and switch: evaluated within its brackets, and kept whole (as
     // one token the plain emitter does not cut again) when something in it was.
-    const char* t0 = view.tokens[0]->text;
-    ScriptToken* condition = view.tokens[1];
+    const char* t0 = view->tokens[0]->text;
+    ScriptToken* condition = view->tokens[1];
     if ((TextIs(t0, "while") || TextIs(t0, "until") || TextIs(t0, "switch")) && condition->text[0] == '(') {
         if (char* within = DeepEvaluateWithin(level, condition->pool, condition->text, TokenLength(condition), 1)) {
             const uint32_t n = StrLen(within);
             char* text = static_cast<char*>(PoolAlloc(condition->pool, n + 2));
-            if (text == nullptr) {
-                TokenViewRelease(&view);
-                return RES_NO_MEMORY;
-            }
+            if (text == nullptr) return RES_NO_MEMORY;
             DeepSourceNoteReplaced(level, condition);
             text[0] = '\x1f';
             MemCopy(text + 1, within, n + 1);
@@ -689,21 +685,36 @@ res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
         }
     }
     // Spans over the statement's own tokens first, while parenthesised groups are whole.
-    uint32_t removed = 0, last = UINT32_MAX;
-    r = DeepEvaluateSpansOver(level, st->tokens, &view, &removed, UINT32_MAX, &last);
-    const bool asTheyAre = r == RES_OK && WrittenAsTheyAre(&view);
-    TokenViewRelease(&view);
+    res r = DeepEvaluateSpansOver(level, list, view, &out->removed, UINT32_MAX, &out->last);
+    if (r == RES_OK) out->asTheyAre = WrittenAsTheyAre(view);
+    return r;
+}
+
+void DeepPlainAfter(DeepLevel* level, const DeepPlainStart* start, res r) {
+    // A statement that fails here is read again (or left raw): until then the variable is unknown.
+    const DeepPendingBinding& binding = start->binding;
+    if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
+}
+
+res DeepEmitPlain(DeepLevel* level, ScriptNode* node) {
+    StatementText* st = node->statement;
+    if (st->cursor != 0 || st->tokenCount < 2) return EmitPlainStatementWith(node, &level->hooks);
+    TokenView view;
+    res r = TokenViewGather(&view, st->tokens, st->tokenCount);
     if (r != RES_OK) return r;
-    st->tokenCount -= removed;
+    DeepPlainStart start;
+    r = DeepPlainBefore(level, node, &view, st->tokens, &start);
+    TokenViewRelease(&view);
+    if (r != RES_OK || start.block) return r;
+    st->tokenCount -= start.removed;
     const StatementText* savedWalked = level->walked;
     const uint32_t savedUpTo = level->walkedUpTo;
-    level->walked = asTheyAre ? st : nullptr;
-    level->walkedUpTo = last;
+    level->walked = start.asTheyAre ? st : nullptr;
+    level->walkedUpTo = start.last;
     r = EmitPlainStatementWith(node, &level->hooks);
     level->walked = savedWalked;
     level->walkedUpTo = savedUpTo;
-    // A statement that fails here is read again (or left raw): until then the variable is unknown.
-    if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
+    DeepPlainAfter(level, &start, r);
     return r;
 }
 
@@ -715,6 +726,11 @@ void DeepInitHooks(DeepLevel* level) {
 }
 
 res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t* outLength, DeepStats* outStats) {
+    return DeepNormalizeRequest(text, count, nullptr, outText, outLength, outStats);
+}
+
+res DeepNormalizeRequest(const char* text, uint32_t count, void* strictNodes, char** outText, uint32_t* outLength,
+                         DeepStats* outStats) {
     DeepRequest request;
     MemSet(&request, 0, sizeof request);
     request.bytesLeft = DEEP_MAX_REQUEST_BYTES;
@@ -726,7 +742,7 @@ res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t
     level.request = &request;
     char* out = nullptr;
     uint32_t length = 0;
-    r = DeepRunLevel(&level, text, count, &out, &length);
+    r = DeepRunLevel(&level, text, count, &out, &length, strictNodes);
     PoolDestroy(request.pool);
     if (r == RES_OK && request.failed != RES_OK) {
         MemFree(out);
@@ -742,12 +758,36 @@ res DeepNormalizeText(const char* text, uint32_t count, char** outText, uint32_t
 }
 
 res DeepNormalize(const void* input, uint32_t byteLength, char** outText, uint32_t* outLength, DeepStats* outStats) {
+    return DeepNormalizeAfter(input, byteLength, nullptr, outText, outLength, outStats);
+}
+
+namespace {
+
+bool SameBytes(const char* a, const char* b, uint32_t n) {
+    for (uint32_t i = 0; i < n; i++) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+res DeepNormalizeAfter(const void* input, uint32_t byteLength, NormalizerContext* strict, char** outText,
+                       uint32_t* outLength, DeepStats* outStats) {
     const uint32_t units = byteLength / 2;
+    // Where every unit is 1..0x7F the strict context's text is the deep reading too (no NUL
+    // among them to flag): it is read in place of a second narrowing.
+    const bool strictText = strict != nullptr && strict->textSize == units + 1;
+    if (strictText && DeepReadsAsLowBytes(static_cast<const uint8_t*>(input), units)) {
+        return DeepNormalizeRequest(strict->text, strict->textSize, strict->statements, outText, outLength, outStats);
+    }
     char* text = static_cast<char*>(MemAlloc(static_cast<uint64_t>(units) + 1));
     if (text == nullptr) return RES_NO_MEMORY;
     const uint32_t flags = DeepNarrowBytes(static_cast<const uint8_t*>(input), units, text);
     text[units] = '\0';
-    res r = DeepNormalizeText(text, units + 1, outText, outLength, outStats);
+    // Other units may still read the same in both (U+0141 as 0x41): then so do the statements.
+    void* nodes = strictText && SameBytes(text, strict->text, units) ? strict->statements : nullptr;
+    res r = DeepNormalizeRequest(text, units + 1, nodes, outText, outLength, outStats);
     MemFree(text);
     if (r == RES_OK) outStats->flags |= flags;
     return r;

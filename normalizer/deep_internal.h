@@ -39,13 +39,54 @@ struct DeepLevel {
     uint32_t walkedUpTo;
 };
 
-// Deep-normalizes 8-bit text at this level into a MemAlloc text.
-res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outText, uint32_t* outLength);
+// Deep-normalizes 8-bit text at this level into a MemAlloc text. strictNodes: null, or the
+// top-level nodes the strict normalizer read from this same text (ParseScript, with their
+// source spans) after its generation ran: a node it emitted is walked in place of cutting,
+// building and emitting its statement again (DeepWalkEmitted), one it did not reach is emitted,
+// and the one whose emission failed is read again from the text.
+res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outText, uint32_t* outLength,
+                 void* strictNodes = nullptr);
+// Deep-normalizes a request's text (DeepNormalizeText), with the strict nodes as above.
+res DeepNormalizeRequest(const char* text, uint32_t count, void* strictNodes, char** outText, uint32_t* outLength,
+                         DeepStats* outStats);
 // The raw line of text at depth (no line end; empty when nothing is left), as a MemAlloc text.
 res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outText, uint32_t* outLength);
 // Emits a plain statement with evaluation (payloads, spans, tokens, bindings).
 res DeepEmitPlain(DeepLevel* level, ScriptNode* node);
 void DeepInitHooks(DeepLevel* level);
+// Rule A on a token the simplifier has set: a plain token whose text evaluates takes FORM_EVAL
+// and its value as result.
+res DeepEvaluateToken(DeepLevel* level, ScriptToken* token);
+
+struct TokenView;
+struct EvalValue;
+// A binding a statement makes, taking effect once the statement is written.
+struct DeepPendingBinding {
+    const char* name;   // null: none
+    uint32_t length;
+    EvalValue* value;
+};
+// What the rules that read a plain statement's own tokens left for the writing of its line.
+struct DeepPlainStart {
+    DeepPendingBinding binding;
+    uint32_t removed;   // tokens the first walk of rule B took out of the view
+    uint32_t last;      // the last index that walk replaced (UINT32_MAX: none)
+    bool asTheyAre;     // the emitter writes the view's tokens one for one (no lead, no cut)
+    bool block;         // the statement is written as a decoded block: node->output is set
+};
+// On a plain statement of at least two tokens gathered in view (all of them, in order): rule C
+// (a payload or a file write, then written as a block), rule D's binding, the condition of
+// while, until and switch, and the first walk of rule B, which keeps list (the statement's
+// token list, or null for none) in step with the view.
+res DeepPlainBefore(DeepLevel* level, ScriptNode* node, TokenView* view, void* list, DeepPlainStart* out);
+// The binding takes effect once the line is written (r: how the writing went).
+void DeepPlainAfter(DeepLevel* level, const DeepPlainStart* start, res r);
+// The deep text of a node the strict generation emitted (deep_reuse.cpp): the rules run over what
+// the strict emission made (its tokens' results, a plain line's cut pieces, the children's texts),
+// in the order the hooked emitters would run them, and node->output becomes the text they would
+// write. A node nothing changes in keeps the strict text. The same failures as the hooked
+// emission (a construct past DEEP_MAX_BLOCKS, an allocation).
+res DeepWalkEmitted(DeepLevel* level, ScriptNode* node);
 
 // A list of tokens read once: the token records and, once joined, the text of all of them joined
 // by blanks with where each begins (begins[count]: where one after the last would begin).
@@ -63,6 +104,8 @@ struct TokenView {
 inline uint32_t TokenLength(const ScriptToken* token) { return token->size - 1; }
 // Reads the first count elements of a host list of tokens into the view (one ListGet each).
 res TokenViewGather(TokenView* view, void* list, uint32_t count);
+// An empty view with room for capacity tokens, which the caller stores at tokens[count++].
+res TokenViewReserve(TokenView* view, uint32_t capacity);
 // Builds the joined text and the begins (once).
 res TokenViewJoin(TokenView* view);
 void TokenViewRelease(TokenView* view);
@@ -84,10 +127,11 @@ char* DeepWrittenValue(DeepRequest* request, void* pool, const EvalValue* value,
 // was replaced. The evaluator's work on one text is bounded in proportion to it.
 char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_t length, uint32_t from);
 // Rule B over a list of tokens: each evaluated span becomes its first token with the value;
-// *removed receives how many tokens were taken out of the list. Only starts at indexes up to
+// *removed receives how many tokens were taken out of the list (and the view). Only starts at indexes up to
 // upTo are tried (UINT32_MAX: all), until a span is replaced; after one, all that follow.
 res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed, uint32_t upTo = UINT32_MAX);
-// The same over a view of the list already gathered (kept in step with the list); *lastReplaced
+// The same over a view of the list already gathered (kept in step with the list, which may be
+// null: the view alone); *lastReplaced
 // receives the index of the last token that stands for a span (UINT32_MAX: none).
 res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* view, uint32_t* removed, uint32_t upTo,
                           uint32_t* lastReplaced);

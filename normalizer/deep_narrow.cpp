@@ -85,3 +85,32 @@ uint32_t DeepNarrowBytes(const uint8_t* bytes, uint32_t count, char* out) {
     for (; i < count; i++) flags |= NarrowAt(bytes, i, out);
     return flags;
 }
+
+bool DeepReadsAsLowBytes(const uint8_t* bytes, uint32_t count) {
+    uint32_t i = 0;
+#if defined(__SSE2__)
+    // Blocks of 64 units: the bits of all of them (a unit above 0x7F sets one of 0xFF80) and
+    // their least (0 for a NUL once no unit sets the sign bit).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 64 <= count; i += 64) {
+        __m128i bits = zero;
+        __m128i least = _mm_set1_epi16(1);
+        for (uint32_t k = i; k < i + 64; k += 8) {
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * static_cast<uint64_t>(k)));
+            bits = _mm_or_si128(bits, u);
+            least = _mm_min_epi16(least, u);
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(bits, above), zero)) != 0xFFFF ||
+            _mm_movemask_epi8(_mm_cmpeq_epi16(least, zero)) != 0) {
+            return false;
+        }
+    }
+#endif
+    for (; i < count; i++) {
+        const uint64_t at = 2 * static_cast<uint64_t>(i);
+        const uint16_t c = static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+        if (c - 1u >= 0x7Fu) return false;
+    }
+    return true;
+}

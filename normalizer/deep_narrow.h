@@ -12,6 +12,10 @@
 uint32_t DeepNarrowUnits(const uint16_t* units, uint32_t count, char* out);
 uint32_t DeepNarrowBytes(const uint8_t* bytes, uint32_t count, char* out);
 
+// True when every one of count units (UTF-16LE bytes) is 1..0x7F: their deep reading is then
+// their low bytes, which is also how the strict normalizer narrows them.
+bool DeepReadsAsLowBytes(const uint8_t* bytes, uint32_t count);
+
 // The 8-bit unit read for a UTF-16 unit other than 1..0x7F.
 char DeepNarrowWide(uint16_t c);
 

@@ -1149,7 +1149,8 @@ res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outTex
     return RES_OK;
 }
 
-res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outText, uint32_t* outLength) {
+res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outText, uint32_t* outLength,
+                 void* strictNodes) {
     DeepInitHooks(level);
     OutputText* out = nullptr;
     res r = OutputTextCreate(&out);
@@ -1192,8 +1193,55 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         ReaderRunWipe(&run);
         return rr;
     };
+    // The strict normalizer's top-level nodes, walked in step with the text: a statement that
+    // begins where the next of them does is that node's (the reader, empty before every
+    // statement, cuts from there what it cut for the node).
+    uint32_t nodeCount = 0, next = 0;
+    if (strictNodes != nullptr) r = ListCount(strictNodes, &nodeCount);
+    bool emitting = true;   // the nodes before `next` were all emitted by the strict generation
     for (;;) {
         if (r != RES_OK) break;
+        if (next < nodeCount) {
+            // Where the reader's next statement begins: past the line ends it skips.
+            uint32_t at = i;
+            while (at < count && (text[at] == '\r' || text[at] == '\n')) at++;
+            ScriptNode* node = nullptr;
+            while (next < nodeCount && r == RES_OK) {
+                void* element = nullptr;
+                r = ListGet(strictNodes, next, &element);
+                node = static_cast<ScriptNode*>(element);
+                if (r != RES_OK || node->sourceStart >= at) break;
+                emitting = emitting && node->output != nullptr;
+                next++;
+            }
+            if (r != RES_OK) break;
+            if (next < nodeCount && node->sourceStart == at) {
+                next++;
+                // The generation stops at the first node it cannot emit: the nodes before it are
+                // walked, that one (its emission cut short) is read again from the text below,
+                // and the ones after it, which it never reached, are emitted with the hooks.
+                const bool emitted = emitting && node->output != nullptr;
+                const bool failedHere = emitting && !emitted;
+                emitting = emitted;
+                if (!failedHere) {
+                    start = at;
+                    i = node->sourceEnd;
+                    DeepSourceBegin(level, text + start, i - start, node->statement);
+                    res walked = emitted ? DeepWalkEmitted(level, node) : level->hooks.emitNode(&level->hooks, node);
+                    DeepSourceEnd(level);
+                    if (walked == RES_OK && (node->output == nullptr || node->outputLength == 0)) walked = RES_FAIL;
+                    if (walked == RES_OK) walked = OutputAppendLiteral(out, node->output);
+                    if (walked == RES_OK) walked = OutputAppendLiteral(out, "\n");
+                    if (walked != RES_OK) {
+                        DeepNoteFailure(level->request, walked);
+                        r = reread();
+                        continue;
+                    }
+                    DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
+                    continue;
+                }
+            }
+        }
         ReaderEvent event = READER_END;
         ReaderRunScan(&run, text, count, &i, &start, &event);
         if (event == READER_END) {

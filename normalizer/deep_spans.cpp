@@ -175,19 +175,7 @@ bool DeepIsBareToken(const char* text, uint32_t length) {
 }
 
 res TokenViewGather(TokenView* view, void* list, uint32_t count) {
-    view->count = 0;
-    view->joined = nullptr;
-    view->joinedLength = 0;
-    view->tokens = view->inlineTokens;
-    view->begins = view->inlineBegins;
-    if (count > TOKEN_VIEW_INLINE) {
-        view->tokens = static_cast<ScriptToken**>(MemAlloc(static_cast<uint64_t>(count) * sizeof(ScriptToken*)));
-        view->begins = static_cast<uint32_t*>(MemAlloc((static_cast<uint64_t>(count) + 1) * sizeof(uint32_t)));
-        if (view->tokens == nullptr || view->begins == nullptr) {
-            TokenViewRelease(view);
-            return RES_NO_MEMORY;
-        }
-    }
+    if (const res r = TokenViewReserve(view, count); r != RES_OK) return r;
     for (uint32_t i = 0; i < count; i++) {
         void* element = nullptr;
         const res r = ListGet(list, i, &element);
@@ -198,6 +186,23 @@ res TokenViewGather(TokenView* view, void* list, uint32_t count) {
         view->tokens[i] = static_cast<ScriptToken*>(element);
     }
     view->count = count;
+    return RES_OK;
+}
+
+res TokenViewReserve(TokenView* view, uint32_t capacity) {
+    view->count = 0;
+    view->joined = nullptr;
+    view->joinedLength = 0;
+    view->tokens = view->inlineTokens;
+    view->begins = view->inlineBegins;
+    if (capacity > TOKEN_VIEW_INLINE) {
+        view->tokens = static_cast<ScriptToken**>(MemAlloc(static_cast<uint64_t>(capacity) * sizeof(ScriptToken*)));
+        view->begins = static_cast<uint32_t*>(MemAlloc((static_cast<uint64_t>(capacity) + 1) * sizeof(uint32_t)));
+        if (view->tokens == nullptr || view->begins == nullptr) {
+            TokenViewRelease(view);
+            return RES_NO_MEMORY;
+        }
+    }
     return RES_OK;
 }
 
@@ -443,7 +448,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         first->reading = 0;
         first->result = text;
         first->form = FORM_EVAL;
-        for (uint32_t k = 1; k < covered && r == RES_OK; k++) r = ListRemove(expressions, i + 1);
+        for (uint32_t k = 1; k < covered && r == RES_OK && expressions != nullptr; k++) r = ListRemove(expressions, i + 1);
         if (r != RES_OK) break;
         TokenViewDrop(&view, i + 1, covered - 1);
         *removed += covered - 1;

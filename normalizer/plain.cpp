@@ -90,23 +90,26 @@ res Cut(SplitState* state, const char* bytes, uint32_t length) {
     if (r != RES_OK) return r;
     r = AddExpression(state->expressions, piece);
     if (r != RES_OK) return r;
-    r = ListAppend(state->statement->ownedTokens, piece);
-    if (r != RES_OK) return r;
-    state->cuts++;
-    return RES_OK;
+    return ListAppend(state->statement->ownedTokens, piece);
 }
 
-// The walk of SplitParenToken over the token's n characters. The characters collected since the
+// The walk of SplitParenToken over the n characters of text. The characters collected since the
 // last cut are always a run of the text (a "(" restarts the run at itself, a cut ")" ends it), so
 // the run is cut straight from the text: the characters from runStart up to i. Only whether the
 // run holds a character other than a space before i matters, so that is all that is kept; inside
 // quotes only a quote character changes anything, and every quote character is such a character.
-res SplitGroup(SplitState* state, uint32_t n) {
-    const char* text = state->token->text;
+// cut(bytes, length) makes one piece; *cuts counts them.
+template <typename CutFn>
+res SplitGroup(const char* text, uint32_t n, uint32_t* cuts, CutFn cut) {
     uint32_t start = 0;
     while (start < n && text[start] == ' ') start++;
     start++;  // past the opening "("
 
+    auto take = [&](const char* bytes, uint32_t length) {
+        res r = cut(bytes, length);
+        if (r == RES_OK) (*cuts)++;
+        return r;
+    };
     uint32_t runStart = start;
     bool nonSpace = false;  // the run before i holds a character other than a space
     uint32_t depth = 1;
@@ -135,7 +138,7 @@ res SplitGroup(SplitState* state, uint32_t n) {
             break;
         case '(':
             if (i > runStart && nonSpace) {
-                res r = Cut(state, text + runStart, i - runStart);
+                res r = take(text + runStart, i - runStart);
                 if (r != RES_OK) return r;
             }
             runStart = i;
@@ -145,7 +148,7 @@ res SplitGroup(SplitState* state, uint32_t n) {
         case ')': {
             depth--;
             if (depth > 0) {
-                res r = Cut(state, text + runStart, i + 1 - runStart);
+                res r = take(text + runStart, i + 1 - runStart);
                 if (r != RES_OK) return r;
                 runStart = i + 1;
                 nonSpace = false;
@@ -153,9 +156,9 @@ res SplitGroup(SplitState* state, uint32_t n) {
             }
             // The group is closed; what follows its ")" is not looked at.
             const uint32_t pending = i - runStart;
-            if (pending == 0) return state->cuts == 0 ? RES_FAIL : RES_OK;
-            if (state->cuts >= 2) return nonSpace ? Cut(state, text + runStart, pending) : RES_OK;
-            return Cut(state, text, n);
+            if (pending == 0) return *cuts == 0 ? RES_FAIL : RES_OK;
+            if (*cuts >= 2) return nonSpace ? take(text + runStart, pending) : RES_OK;
+            return take(text, n);
         }
         default:
             nonSpace = true;
@@ -173,7 +176,8 @@ res SplitInto(StatementText* statement, Expressions* expressions, ScriptToken* t
         statement->ownedTokens = owned;
     }
     SplitState state = {statement, expressions, token, 0};
-    return SplitGroup(&state, n);
+    return SplitGroup(token->text, n, &state.cuts,
+                      [&](const char* bytes, uint32_t length) { return Cut(&state, bytes, length); });
 }
 
 }  // namespace
@@ -349,6 +353,15 @@ res EmitPlainStatementWith(ScriptNode* node, const EmitHooks* hooks) {
 
     if (expressions.ownsList) ListDestroy(expressions.list, 0);
     return r;
+}
+
+bool PlainIsLeadOperator(const ScriptToken* token) { return IsLeadOperator(token); }
+
+res PlainPieceCount(const ScriptToken* token, uint32_t* outCount) {
+    *outCount = 0;
+    uint32_t length = 0;
+    if (!NeedsSplit(token, &length)) return RES_OK;
+    return SplitGroup(token->text, length, outCount, [](const char*, uint32_t) { return RES_OK; });
 }
 
 res DestroyPlainStatement(ScriptNode* node) {

@@ -475,7 +475,13 @@ void ReaderRunDestroy(ReaderRun* run) {
     run->reader = nullptr;
 }
 
-res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
+namespace {
+
+// The script driver's loop: take(reader, start, end) receives each statement while its bytes
+// stand in the reader's buffer, with where they begin in the text and where reading stopped
+// after them.
+template <typename Take>
+res CutScript(const char* text, uint32_t count, Take take) {
     ReaderRun run;
     res r = CreateReader(&run);
     if (r != RES_OK) return r;
@@ -487,10 +493,10 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
         r = ReaderRunScan(&run, text, count, &position, &start, &event);
         if (event == READER_FAILED) break;
         if (event == READER_END) {
-            if (reader->length > 0) r = sink(context, reader->buffer, static_cast<uint32_t>(reader->length), 0);
+            if (reader->length > 0) r = take(reader, start, position);
             break;
         }
-        r = sink(context, reader->buffer, static_cast<uint32_t>(reader->length), 0);
+        r = take(reader, start, position);
         if (r != RES_OK) break;
         // The fields go back to zero; the buffer's bytes need not, since it is read only below
         // the length and every byte there is stored again first.
@@ -500,6 +506,14 @@ res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, v
     }
     MemFree(reader);
     return r;
+}
+
+}  // namespace
+
+res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context) {
+    return CutScript(text, count, [&](const ScriptReader* reader, uint32_t, uint32_t) {
+        return sink(context, reader->buffer, static_cast<uint32_t>(reader->length), 0);
+    });
 }
 
 namespace {
@@ -689,7 +703,14 @@ res ParseScript(const char* text, uint32_t count, void** outList) {
     void* list = nullptr;
     res r = ListCreate(&list);
     if (r != RES_OK) return r;
-    r = ReadScriptStatements(text, count, &AppendNodeSink, list);
+    r = CutScript(text, count, [&](const ScriptReader* reader, uint32_t start, uint32_t end) {
+        ScriptNode* node = nullptr;
+        res built = BuildStatementNode(reader->buffer, static_cast<uint32_t>(reader->length), 0, &node);
+        if (built != RES_OK) return built;
+        node->sourceStart = start;
+        node->sourceEnd = end;
+        return AppendNode(list, node);
+    });
     if (r != RES_OK) {
         DestroyNodeList(list);
         ListDestroy(list, 0);

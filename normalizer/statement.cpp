@@ -7,10 +7,12 @@
 static_assert(offsetof(ScriptNode, kind) == 0);
 static_assert(offsetof(ScriptNode, variant) == 4);
 static_assert(offsetof(ScriptNode, simplifiedSeen) == 8);
+static_assert(offsetof(ScriptNode, sourceStart) == 12);
 static_assert(offsetof(ScriptNode, statement) == 16);
 static_assert(offsetof(ScriptNode, plain) == 24);
 static_assert(offsetof(ScriptNode, ifElse) == 24);
 static_assert(offsetof(ScriptNode, depth) == 48);
+static_assert(offsetof(ScriptNode, sourceEnd) == 52);
 static_assert(offsetof(ScriptNode, output) == 56);
 static_assert(offsetof(ScriptNode, outputLength) == 64);
 static_assert(sizeof(ScriptNode) == 72);

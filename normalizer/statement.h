@@ -57,6 +57,8 @@ struct ScriptNode {
     NodeKind kind;
     PlainVariant variant;      // NODE_PLAIN only
     uint32_t simplifiedSeen;   // NODE_PLAIN only: latch of the first simplified expression
+    uint32_t sourceStart;      // a top-level node of ParseScript: where its statement's bytes
+                               // begin in the script text (0 for the others); in padding
     StatementText* statement;  // owned
     union {
         PlainFields plain;
@@ -67,6 +69,7 @@ struct ScriptNode {
         TryFields tryCatch;
     };
     uint32_t depth;
+    uint32_t sourceEnd;        // a top-level node of ParseScript: where reading stopped after it
     char* output;              // NUL-terminated, in the statement's pool; null until emitted
     uint32_t outputLength;
 };

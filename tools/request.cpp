@@ -20,6 +20,7 @@ namespace {
 const char16_t kNormalizedFile[] = u"AMSI_FILE_PWS";
 const char16_t kDeepFile[] = u"AMSI_FILE_PWS_DEEP";
 const char kDeepStatsProperty[] = "AMSI_PWS_DEEP_STATS";
+const char kStrictResultProperty[] = "AMSI_PWS_RESULT";
 
 const uint16_t* Wide(const std::u16string& s) { return reinterpret_cast<const uint16_t*>(s.c_str()); }
 
@@ -58,7 +59,7 @@ bool ReadAddedFile(void* volume, const host::VolumeView* view, bool byName, cons
     return false;
 }
 
-// Asks the normalizer directly why it gave no text for this content.
+// Asks the normalizer directly why it gave no text for this content (a second normalization).
 res NormalizerFailure(const host::Module& module, const std::u16string& content) {
     auto parse = module.Get<NormalizerParseFn>(SVC_NORMALIZER_PARSE);
     auto generate = module.Get<NormalizerGenerateFn>(SVC_NORMALIZER_GENERATE);
@@ -164,7 +165,20 @@ RequestResult RunRequest(const host::Module& module, const std::u16string& appNa
 
     // A volume normalizes only PowerShell's requests; for others there is no failure to ask for.
     result.normalizerRan = IsPowerShellApp(appName);
-    if (!result.normalized && result.normalizerRan) result.normalizerCode = NormalizerFailure(module, content);
+    if (!result.normalized && result.normalizerRan) {
+        const auto strict = result.properties.find(kStrictResultProperty);
+        if (strict != result.properties.end() && strict->second.size() == 4) {
+            res code = 0;
+            for (size_t b = 0; b < 4; ++b) code |= static_cast<res>(strict->second[b]) << (8 * b);
+            // RES_OK without a normalized file: the normalizer's text was empty.
+            result.normalizerCode = code == RES_OK ? RES_FAIL : code;
+        } else {
+            // The volume publishes the strict result only with deep normalization on (with 39.3
+            // at 0 it makes exactly the specified calls), and a module older than the property
+            // does not publish it at all: then the normalizer is asked again.
+            result.normalizerCode = NormalizerFailure(module, content);
+        }
+    }
     return result;
 }
 

@@ -77,5 +77,36 @@ TEST_F(RequestTest, NoDeepFileIsToldWhenNoneWasMade) {
     }
 }
 
+// Why a script has no normalized file is told the same with deep normalization on (from the
+// volume's "AMSI_PWS_RESULT") and off (the normalizer asked again): the code of the refusal, and
+// RES_FAIL for a script whose normalized text is empty.
+TEST_F(RequestTest, TellsWhyTheScriptWasRefusedWithDeepNormalizationOnAndOff) {
+    const std::u16string app = u"powershell";
+    const std::u16string name = u"x.ps1";
+    const struct {
+        std::u16string script;
+        res code;
+    } cases[] = {
+        {u"ab", RES_INPUT_TOO_SHORT},
+        {u"'abc", RES_FAIL},
+        {u"if ($a) { b", RES_UNEXPECTED_END},
+        {u"$a = '" + std::u16string(2000, u'x') + u"' + 'y'\r\n", RES_TOO_LONG},
+        {u"\r\n\r\n\r\n", RES_FAIL},
+    };
+    host::SetConfig(39, 2, 1);
+    for (const auto& c : cases) {
+        for (uint32_t deep : {1u, 0u}) {
+            host::SetConfig(39, 3, deep);
+            const RequestResult r = RunRequest(*module_, app, name, name, c.script, READ_ALL);
+            const std::string label = ResultName(c.code) + (deep ? " (deep on)" : " (deep off)");
+            ASSERT_EQ(r.openCode, RES_OK) << label;
+            EXPECT_FALSE(r.normalized) << label;
+            EXPECT_TRUE(r.normalizerRan) << label;
+            EXPECT_EQ(ResultName(r.normalizerCode), ResultName(c.code)) << label;
+            EXPECT_EQ(r.properties.count("AMSI_PWS_RESULT"), deep) << label;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace amsiscan
