@@ -34,7 +34,7 @@ bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, u
     bool padding = false;
     for (uint32_t i = 0; i < length; i++) {
         const uint16_t c = text[i];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (IsBlankUnit(c)) continue;
         if (c == '=') {
             padding = true;
             continue;

@@ -15,6 +15,7 @@ constexpr uint16_t LowerAsciiUnit(uint16_t c) { return (c >= 'A' && c <= 'Z') ? 
 
 // Space, tab, carriage return or line feed (not vertical tab or form feed).
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool IsBlankUnit(uint16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A letter of either case, a digit or "_".
 constexpr bool IsNameByte(char c) {

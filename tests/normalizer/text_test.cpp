@@ -30,6 +30,7 @@ TEST(TextTest, ByteClassesDifferWhereTheirReadersNeedIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c.c)));
         EXPECT_EQ(IsBlank(c.c), c.blank);
+        EXPECT_EQ(IsBlankUnit(static_cast<uint16_t>(static_cast<unsigned char>(c.c))), c.blank);
         EXPECT_EQ(IsNameByte(c.c), c.name);
         EXPECT_EQ(IsNameUnit(static_cast<uint16_t>(static_cast<unsigned char>(c.c))), c.name);
         EXPECT_EQ(IsLowerNameByte(c.c), c.lowerName);
@@ -41,6 +42,7 @@ TEST(TextTest, ByteClassesDifferWhereTheirReadersNeedIt) {
     EXPECT_EQ(LowerAsciiUnit(0x0141), 0x0141);
     EXPECT_EQ(LowerAsciiUnit('Q'), 'q');
     EXPECT_FALSE(IsNameUnit(0x0161));
+    EXPECT_FALSE(IsBlankUnit(0x0120));
 }
 
 TEST(TextTest, WordComparisons) {
