@@ -1,6 +1,7 @@
 // Bounded decoders and regular expressions for the evaluator. zlib and PCRE2 allocate through
 // the host (MemAlloc / MemFree), so the host's account sees them and fault injection reaches them.
 #include "normalizer/deep_codec.h"
+#include "normalizer/text.h"
 
 #if AMSIMOD_HAVE_ZLIB
 #include <zlib.h>
@@ -33,7 +34,7 @@ bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, u
     bool padding = false;
     for (uint32_t i = 0; i < length; i++) {
         const uint16_t c = text[i];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (IsBlankUnit(c)) continue;
         if (c == '=') {
             padding = true;
             continue;
@@ -58,8 +59,6 @@ namespace {
 
 enum UnitKind : uint32_t { UNIT_ANY = 0, UNIT_LITERAL, UNIT_DIGIT, UNIT_WORD, UNIT_SPACE, UNIT_NEGATED = 8 };
 
-uint16_t LowerUnitCode(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
-
 bool IsPatternMeta(uint16_t c) {
     return c == '\\' || c == '^' || c == '$' || c == '.' || c == '|' || c == '?' || c == '*' || c == '+' ||
            c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}';
@@ -77,12 +76,12 @@ bool UnitPatternRead(const uint16_t* p, uint32_t length, bool caseless, UnitPatt
         }
         if (IsPatternMeta(p[0])) return false;
         out->kind = UNIT_LITERAL;
-        out->unit = caseless ? LowerUnitCode(p[0]) : p[0];
+        out->unit = caseless ? LowerAsciiUnit(p[0]) : p[0];
         return true;
     }
     if (length != 2 || p[0] != '\\') return false;
     const uint16_t c = p[1];
-    const uint16_t lower = LowerUnitCode(c);
+    const uint16_t lower = LowerAsciiUnit(c);
     if (lower == 'd' || lower == 'w' || lower == 's') {
         out->kind = (lower == 'd' ? UNIT_DIGIT : lower == 'w' ? UNIT_WORD : UNIT_SPACE) | (c != lower ? static_cast<uint32_t>(UNIT_NEGATED) : 0u);
         return true;
@@ -94,7 +93,7 @@ bool UnitPatternRead(const uint16_t* p, uint32_t length, bool caseless, UnitPatt
     else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) literal = c;
     else return false;   // another escape (\b, \p, \1, ...)
     out->kind = UNIT_LITERAL;
-    out->unit = caseless ? LowerUnitCode(literal) : literal;
+    out->unit = caseless ? LowerAsciiUnit(literal) : literal;
     return true;
 }
 
@@ -102,7 +101,7 @@ bool UnitPatternMatches(const UnitPattern* p, uint16_t c, bool* known) {
     *known = true;
     switch (p->kind & ~UNIT_NEGATED) {
     case UNIT_ANY: return c != '\n';
-    case UNIT_LITERAL: return (p->caseless ? LowerUnitCode(c) : c) == p->unit;
+    case UNIT_LITERAL: return (p->caseless ? LowerAsciiUnit(c) : c) == p->unit;
     default: break;
     }
     if (c >= 0x80) {
@@ -112,7 +111,7 @@ bool UnitPatternMatches(const UnitPattern* p, uint16_t c, bool* known) {
     bool in = false;
     switch (p->kind & ~UNIT_NEGATED) {
     case UNIT_DIGIT: in = c >= '0' && c <= '9'; break;
-    case UNIT_WORD: in = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; break;
+    case UNIT_WORD: in = IsNameUnit(c); break;
     default: in = c == ' ' || (c >= '\t' && c <= '\r'); break;
     }
     return (p->kind & UNIT_NEGATED) ? !in : in;
@@ -381,10 +380,6 @@ struct ReplacePart {
     uint32_t length;
 };
 
-bool IsWordUnit(uint16_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // Reads the replacement as .NET does: $$ a dollar; $& the match; $n (all the digits) and ${n}
 // a group of that number; ${name} a named group; $` $' $+ $_; a "$" that starts none of these,
 // or names a group the pattern does not have, is literal. parts has room for length + 1.
@@ -432,9 +427,9 @@ bool ParseReplacement(DeepRegex* rx, const uint16_t* r, uint32_t length, Replace
                 if (number > 0x7FFFFFFF) return false;   // .NET refuses the replacement
             }
             if ((!braced || (k < length && r[k++] == '}')) && number <= groups) group = static_cast<int32_t>(number);
-        } else if (braced && k < length && IsWordUnit(r[k])) {
+        } else if (braced && k < length && IsNameUnit(r[k])) {
             const uint32_t nameStart = k;
-            while (k < length && IsWordUnit(r[k])) k++;
+            while (k < length && IsNameUnit(r[k])) k++;
             if (k < length && r[k] == '}' && k - nameStart < 64) {
                 PCRE2_UCHAR name[64];
                 for (uint32_t m = nameStart; m < k; m++) name[m - nameStart] = r[m];

@@ -1,6 +1,7 @@
 // The table of well-known automatic and environment variables: two sorted arrays searched by
 // halving, the name compared case-insensitively in place (no host call, no allocation).
 #include "normalizer/deep_constants.h"
+#include "normalizer/text.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ constexpr DeepConstant kEnvironment[] = {
     {"windir", "C:\\WINDOWS", 0, DEEP_CONST_STRING, 0},
 };
 
-inline unsigned char LowerByte(char c) {
-    return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-}
+// A-Z lowered, as unsigned for the table's ordering.
+inline unsigned char LowerByte(char c) { return static_cast<unsigned char>(LowerAscii(c)); }
 
 // name[0..length) lowered against a lower-case NUL-terminated entry: <0, 0 or >0.
 int Compare(const char* name, uint32_t length, const char* entry) {
@@ -111,17 +111,6 @@ const DeepConstant* Find(const DeepConstant (&table)[N], const NameFilter& filte
     return nullptr;
 }
 
-bool IsNameUnit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool PrefixIs(const char* text, const char* lowerPrefix) {
-    for (uint32_t i = 0; lowerPrefix[i] != '\0'; i++) {
-        if (LowerByte(text[i]) != static_cast<unsigned char>(lowerPrefix[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const DeepConstant* FindAutomaticConstant(const char* name, uint32_t length) {
@@ -134,15 +123,15 @@ const DeepConstant* FindEnvironmentConstant(const char* name, uint32_t length) {
 
 bool DeepConstantReference(const char* text) {
     if (text[0] == '{') {
-        if (!PrefixIs(text + 1, "env:")) return false;
+        if (!PrefixIsLower(text + 1, "env:")) return false;
         uint32_t n = 0;
         while (n <= 64 && text[5 + n] != '\0' && text[5 + n] != '}') n++;
         return text[5 + n] == '}' && FindEnvironmentConstant(text + 5, n) != nullptr;
     }
-    const bool env = PrefixIs(text, "env:");
+    const bool env = PrefixIsLower(text, "env:");
     const char* name = env ? text + 4 : text;
     uint32_t n = 0;
-    while (n <= 64 && IsNameUnit(name[n])) n++;
+    while (n <= 64 && IsNameByte(name[n])) n++;
     if (env) return FindEnvironmentConstant(name, n) != nullptr;
     // $true and $false start no expression worth evaluating, and stand in many statements.
     const DeepConstant* c = FindAutomaticConstant(name, n);

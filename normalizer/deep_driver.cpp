@@ -13,23 +13,12 @@
 #include "normalizer/plain.h"
 #include "normalizer/reader.h"
 #include "normalizer/simplifier.h"
+#include "normalizer/text.h"
 
 namespace {
 
 constexpr uint32_t FORM_EVAL = 3;
 constexpr uint32_t EVAL_POOL_BLOCK = 65536;
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Exact comparison in place: it runs for every token against short literals, so it does not go
-// through the host's string slot.
-inline bool TextIs(const char* text, const char* word) {
-    uint32_t i = 0;
-    for (; word[i] != '\0'; i++) {
-        if (text[i] != word[i]) return false;
-    }
-    return text[i] == '\0';
-}
 
 // A string value of at least one operation, narrowed into pool; null otherwise.
 char* EvaluatedText(DeepLevel* level, void* pool, const char* text, uint32_t length) {
@@ -174,7 +163,7 @@ bool IsIexValue(const EvalValue* value) {
     char name[20];
     for (uint32_t i = 0; i < value->length; i++) {
         const uint16_t c = value->chars[i];
-        name[i] = static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+        name[i] = static_cast<char>(LowerAsciiUnit(c));
     }
     name[value->length] = '\0';
     return IsIexName(name);
@@ -453,8 +442,8 @@ bool ArgumentAt(const char* text, uint32_t length, uint32_t index, uint32_t* beg
         else if ((c == ',' && depth == 0) || i + 1 == length) {
             if (current == index) {
                 uint32_t b = start, e = i;
-                while (b < e && IsSpace(text[b])) b++;
-                while (e > b && IsSpace(text[e - 1])) e--;
+                while (b < e && IsBlank(text[b])) b++;
+                while (e > b && IsBlank(text[e - 1])) e--;
                 *begin = b;
                 *end = e;
                 return e > b;
@@ -536,7 +525,7 @@ void UpdateBinding(DeepLevel* level, ScriptNode* node, TokenView* st, DeepPendin
     uint32_t n = 1;
     while (name[n] != '\0') {
         const char c = name[n];
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || (c == ':' && n == 4 && name[1] == 'e' && name[2] == 'n' && name[3] == 'v'))) return;
+        if (!(IsLowerNameByte(c) || (c == ':' && n == 4 && name[1] == 'e' && name[2] == 'n' && name[3] == 'v'))) return;
         n++;
     }
     if (n == 1) return;
@@ -760,17 +749,6 @@ res DeepNormalizeRequest(const char* text, uint32_t count, void* strictNodes, ch
 res DeepNormalize(const void* input, uint32_t byteLength, char** outText, uint32_t* outLength, DeepStats* outStats) {
     return DeepNormalizeAfter(input, byteLength, nullptr, outText, outLength, outStats);
 }
-
-namespace {
-
-bool SameBytes(const char* a, const char* b, uint32_t n) {
-    for (uint32_t i = 0; i < n; i++) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 res DeepNormalizeAfter(const void* input, uint32_t byteLength, NormalizerContext* strict, char** outText,
                        uint32_t* outLength, DeepStats* outStats) {

@@ -7,6 +7,7 @@
 #include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/reader.h"
+#include "normalizer/text.h"
 
 namespace {
 
@@ -56,9 +57,6 @@ bool TextAddAll(Text* t, const char* s, uint32_t n) {
     t->bytes[t->length] = '\0';
     return true;
 }
-
-bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-char LowerByte(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool TokenIsText(StatementText* st, uint32_t i, const char* word) {
     void* e = nullptr;
@@ -166,7 +164,7 @@ bool SkipComment(const char* s, uint32_t n, uint32_t* i, bool mayStart) {
 // The next byte that is not blank or part of a comment, from i; '\0' at the end.
 uint32_t NextSignificant(const char* s, uint32_t n, uint32_t i) {
     while (i < n && s[i] != '\0') {
-        if (IsBlankByte(s[i])) {
+        if (IsBlank(s[i])) {
             i++;
             continue;
         }
@@ -200,7 +198,7 @@ uint32_t NextSignificantFrom(Tolerant* t, uint32_t i) {
 // Whether the buffer ends with "}" before its trailing blanks, reading each byte once.
 bool EndsWithBrace(Tolerant* t) {
     for (; t->blanksScanned < t->buffer.length; t->blanksScanned++) {
-        if (!IsBlankByte(t->buffer.bytes[t->blanksScanned])) t->lastNonBlank = t->blanksScanned + 1;
+        if (!IsBlank(t->buffer.bytes[t->blanksScanned])) t->lastNonBlank = t->blanksScanned + 1;
     }
     return t->lastNonBlank > 0 && t->buffer.bytes[t->lastNonBlank - 1] == '}';
 }
@@ -387,8 +385,8 @@ bool JoinsNextLine(Tolerant* t, uint32_t next) {
     const char nc = t->s[next];
     char word[16];
     uint32_t w = 0;
-    while (next + w < t->n && w + 1 < sizeof word && ((t->s[next + w] | 0x20) >= 'a' && (t->s[next + w] | 0x20) <= 'z')) {
-        word[w] = LowerByte(t->s[next + w]);
+    while (next + w < t->n && w + 1 < sizeof word && IsAsciiLetter(t->s[next + w])) {
+        word[w] = LowerAscii(t->s[next + w]);
         w++;
     }
     word[w] = '\0';
@@ -429,11 +427,11 @@ bool JoinsNextLine(Tolerant* t, uint32_t next) {
 // Whether the buffer's last word is an operator that takes an operand after it (the line goes on).
 bool EndsWithOperatorWord(const char* b, uint32_t end) {
     uint32_t k = end;
-    while (k > 0 && ((b[k - 1] | 0x20) >= 'a' && (b[k - 1] | 0x20) <= 'z')) k--;
+    while (k > 0 && IsAsciiLetter(b[k - 1])) k--;
     if (k == 0 || b[k - 1] != '-' || end - k > 12) return false;
     char word[16];
     uint32_t n = 0;
-    for (uint32_t i = k; i < end; i++) word[n++] = LowerByte(b[i]);
+    for (uint32_t i = k; i < end; i++) word[n++] = LowerAscii(b[i]);
     word[n] = '\0';
     const char* w = word;
     static const char* const kOperators[] = {
@@ -738,7 +736,6 @@ res CopyRange(const TolerantTree* tree, uint32_t from, uint32_t to, StatementTex
 res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
                  OutputText* out);
 }  // namespace
-bool TextIsBrace(const ScriptToken* token);
 namespace {
 
 // The line-end marks of a tolerant buffer as the blanks they stand between.
@@ -844,7 +841,7 @@ res TolerantBlock(DeepLevel* level, const TolerantTree* tree, StatementText* st,
     ScriptToken* open = nullptr;
     res r = NextToken(st, &open);
     if (r != RES_OK) return r;
-    if (!TextIsBrace(open)) return RES_FAIL;
+    if (!TokenIs(open, "{")) return RES_FAIL;
     const uint32_t at = st->cursor - 1;
     const uint32_t close = tree->close[at];
     if (close >= st->tokenCount) {
@@ -978,7 +975,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         Take(st, &t);
         r = OutputIndent(ot, d);
         bool typed = false;
-        while (r == RES_OK && PeekToken(st, &t) == RES_OK && !TextIsBrace(t)) {
+        while (r == RES_OK && PeekToken(st, &t) == RES_OK && !TokenIs(t, "{")) {
             if (!typed) r = OutputAppendLiteral(ot, "catch ");
             typed = true;
             Take(st, &t);
@@ -1100,7 +1097,6 @@ res StrictStatement(DeepLevel* level, const char* text, uint32_t length, const c
 
 }  // namespace
 
-bool TextIsBrace(const ScriptToken* token) { return StrCmp(token->text, "{") == 0; }
 
 res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outText, uint32_t* outLength) {
     Text t = {nullptr, 0, 0};
@@ -1129,7 +1125,7 @@ res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outTex
         } else if (c == ')' && parens > 0) {
             parens--;
         } else if (parens == 0) {
-            c = LowerByte(c);
+            c = LowerAscii(c);
         }
         if (ok) ok = TextAdd(&t, c);
     }

@@ -5,12 +5,11 @@
 // decoded files) the tokens are walked along the statement's bytes as read, and the bytes they
 // cover are evaluated instead.
 #include "normalizer/deep_internal.h"
+#include "normalizer/text.h"
 
 namespace {
 
 constexpr uint32_t kMaxOriginals = 256;   // replaced tokens remembered per statement
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A walk of the source beside the tokens, dropping what the reader and the tokenizer drop.
 struct Walk {
@@ -44,7 +43,7 @@ bool MatchToken(Walk* w, const char* text, uint32_t length, uint32_t* begin) {
             w->i++;
         }
         if (w->i >= w->n) return false;
-        if (length == 0 || Lower(w->s[w->i]) == Lower(text[0]) || w->s[w->i] == '`') break;
+        if (length == 0 || LowerAscii(w->s[w->i]) == LowerAscii(text[0]) || w->s[w->i] == '`') break;
         if (!SkipComment(w)) return false;
     }
     *begin = w->i;
@@ -72,7 +71,7 @@ bool MatchToken(Walk* w, const char* text, uint32_t length, uint32_t* begin) {
                 continue;
             }
         }
-        if (Lower(c) == Lower(text[k])) {
+        if (LowerAscii(c) == LowerAscii(text[k])) {
             w->i++;
             k++;
             continue;

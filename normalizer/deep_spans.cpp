@@ -6,21 +6,11 @@
 #include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/evaluator.h"
+#include "normalizer/text.h"
 
 namespace {
 
 constexpr uint32_t FORM_EVAL = 3;
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsNameByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
-
-inline bool TextIs(const char* text, const char* word) {
-    uint32_t i = 0;
-    for (; word[i] != '\0'; i++) {
-        if (text[i] != word[i]) return false;
-    }
-    return text[i] == '\0';
-}
 
 // After "=", "+=", "-=", "|", ";", "{", "}", "return" or "throw" (told by the first byte, as this
 // runs for every token).
@@ -70,7 +60,7 @@ bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char*
     if (c == '-') return (n >= 5 && (t[1] == 'j' || t[1] == 'J')) || (n >= 6 && (t[1] == 's' || t[1] == 'S'));
     if (c == '$') {
         uint32_t k = 1;
-        while (t[k] != '\0' && ((t[k] >= 'a' && t[k] <= 'z') || (t[k] >= '0' && t[k] <= '9') || t[k] == '_')) k++;
+        while (t[k] != '\0' && IsLowerNameByte(t[k])) k++;
         if (k > 1 && FindBinding(level->request, t + 1, k - 1) != nullptr) return true;
         // A constant starts an expression, never the target of an assignment.
         return (next == nullptr || next[0] != '=') && KnownVariable(level, t + 1, k - 1, n - 1);
@@ -88,9 +78,7 @@ bool IsOperatorWord(const char* word, uint32_t n) {
     static const char* const kWords[] = {"join", "split", "csplit", "isplit", "replace", "creplace", "ireplace",
                                          "as", "f", "bxor", "band", "bor", "bnot", "shl", "shr"};
     for (const char* w : kWords) {
-        uint32_t i = 0;
-        while (i < n && w[i] != '\0' && (word[i] | 0x20) == w[i]) i++;
-        if (i == n && w[i] == '\0') return true;
+        if (WordIsFolded(word, n, w)) return true;
     }
     return false;
 }
@@ -315,12 +303,12 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
     auto endOf = [&](uint32_t k) {
         const ScriptToken* token = view.tokens[i + k];
         uint32_t length = TokenLength(token);
-        while (length > 0 && IsSpace(token->text[length - 1])) length--;
+        while (length > 0 && IsBlank(token->text[length - 1])) length--;
         return view.begins[i + k] + length - base;
     };
     uint32_t consumed = 0;
     if (!EvaluateText(level->request, joined, n, false, false, value, &consumed, ops)) return RES_OK;
-    while (consumed > 0 && IsSpace(joined[consumed - 1])) consumed--;
+    while (consumed > 0 && IsBlank(joined[consumed - 1])) consumed--;
     // The token ends rise with k: walk them up to what was consumed.
     uint32_t below = UINT32_MAX;   // the last token ending before it
     for (uint32_t k = 0; k < last - i; k++) {
@@ -354,9 +342,7 @@ bool StartsArgument(DeepLevel* level, const char* text, uint32_t length, const c
     if ((c == '$' || c == '@') && length == 1) return next[0] == '(';
     if (c == '-') {
         const char* w = text + 1;
-        const bool unary = (length == 5 && (w[0] | 0x20) == 'j' && (w[1] | 0x20) == 'o' && (w[2] | 0x20) == 'i' && (w[3] | 0x20) == 'n') ||
-                           (length == 6 && (w[0] | 0x20) == 's' && (w[1] | 0x20) == 'p' && (w[2] | 0x20) == 'l' &&
-                            (w[3] | 0x20) == 'i' && (w[4] | 0x20) == 't');
+        const bool unary = (length == 5 && WordIsFolded(w, 4, "join")) || (length == 6 && WordIsFolded(w, 5, "split"));
         return unary && next[0] == '(';
     }
     if (c == '$') {
@@ -495,11 +481,9 @@ bool IsComparisonWord(const char* word, uint32_t n) {
                                          "not"};
     for (int pass = 0; pass < 2; pass++) {
         for (const char* w : kWords) {
-            uint32_t i = 0;
-            while (i < n && w[i] != '\0' && (word[i] | 0x20) == w[i]) i++;
-            if (i == n && w[i] == '\0') return true;
+            if (WordIsFolded(word, n, w)) return true;
         }
-        if (n < 2 || ((word[0] | 0x20) != 'c' && (word[0] | 0x20) != 'i')) break;
+        if (n < 2 || (FoldLetterBit(word[0]) != 'c' && FoldLetterBit(word[0]) != 'i')) break;
         word++;
         n--;
     }
@@ -513,7 +497,7 @@ bool IsComparisonWord(const char* word, uint32_t n) {
 // reads itself.
 bool ExpressionMayBegin(const char* text, uint32_t i) {
     uint32_t k = i;
-    while (k > 0 && IsSpace(text[k - 1])) k--;
+    while (k > 0 && IsBlank(text[k - 1])) k--;
     if (k == 0) return true;
     const char p = text[k - 1];
     if (p == '}') {
@@ -530,12 +514,10 @@ bool ExpressionMayBegin(const char* text, uint32_t i) {
     uint32_t w = k;
     while (w > 0 && IsNameByte(text[w - 1])) w--;
     if (w > 0 && text[w - 1] == '-') return IsComparisonWord(text + w, k - w);
-    if (w > 0 && !IsSpace(text[w - 1]) && text[w - 1] != '(') return false;
+    if (w > 0 && !IsBlank(text[w - 1]) && text[w - 1] != '(') return false;
     static const char* const kKeywords[] = {"return", "throw", "in", "if", "elseif", "while", "switch", "until"};
     for (const char* keyword : kKeywords) {
-        uint32_t m = 0;
-        while (w + m < k && keyword[m] != '\0' && (text[w + m] | 0x20) == keyword[m]) m++;
-        if (w + m == k && keyword[m] == '\0') return true;
+        if (WordIsFolded(text + w, k - w, keyword)) return true;
     }
     return false;
 }
@@ -610,9 +592,7 @@ bool OpensArguments(const char* text, uint32_t i) {
     // name( is a call, unless the name is a keyword that takes a condition.
     static const char* const kKeywords[] = {"if", "elseif", "while", "foreach", "for", "switch", "until"};
     for (const char* keyword : kKeywords) {
-        uint32_t m = 0;
-        while (w + m < k && keyword[m] != '\0' && (text[w + m] | 0x20) == keyword[m]) m++;
-        if (w + m == k && keyword[m] == '\0' && (w == 0 || text[w - 1] != '-')) return false;
+        if (WordIsFolded(text + w, k - w, keyword) && (w == 0 || text[w - 1] != '-')) return false;
     }
     return true;
 }
@@ -643,7 +623,7 @@ bool HasOperation(const char* text, uint32_t length) {
     bool dollar = false, quote = false;
     for (uint32_t i = 0; i < length; i++) {
         const char c = text[i];
-        if (((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) {
+        if (IsAsciiLetter(c)) {
             uint32_t k = i;
             while (k > 0 && text[k - 1] == ' ') k--;
             if (k == 0 || text[k - 1] == '(' || text[k - 1] == '|' || text[k - 1] == ';' || text[k - 1] == '{') return true;
@@ -715,7 +695,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
         bool candidate = group;
         if (!group && (c == '\'' || c == '"' || c == '[' || c == '-' || c == '$') && ExpressionMayBegin(text, i)) {
             if (c == '-') {
-                candidate = i + 5 < length && ((text[i + 1] | 0x20) == 'j' || (text[i + 1] | 0x20) == 's');
+                candidate = i + 5 < length && (FoldLetterBit(text[i + 1]) == 'j' || FoldLetterBit(text[i + 1]) == 's');
             } else if (c == '$') {
                 uint32_t k = i + 1;
                 while (k < length && IsNameByte(text[k])) k++;
@@ -732,10 +712,10 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
         if (candidate) {
             const uint32_t rest = length - i;
             if (EvaluateText(request, text + i, rest, false, false, &value, &consumed, &ops)) {
-                while (consumed > 0 && IsSpace(text[i + consumed - 1])) consumed--;
+                while (consumed > 0 && IsBlank(text[i + consumed - 1])) consumed--;
                 const uint32_t end = i + consumed;
                 const char after = end < length ? text[end] : ' ';
-                found = consumed > 0 && (IsSpace(after) || after == ')' || after == ']' || after == '}' || after == ',' ||
+                found = consumed > 0 && (IsBlank(after) || after == ')' || after == ']' || after == '}' || after == ',' ||
                                          after == ';' || after == '|');
             }
             if (!found && group) {

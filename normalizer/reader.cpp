@@ -1,6 +1,7 @@
 // Script reader: byte-wise statement cutting by quotes, brackets, braces, leading keywords and
 // comment marks, over whole scripts and over the tokens of braced bodies.
 #include "normalizer/reader.h"
+#include "normalizer/text.h"
 
 static_assert(offsetof(ScriptReader, length) == 65536);
 static_assert(offsetof(ScriptReader, firstWord) == 65540);
@@ -31,23 +32,14 @@ enum EndRule : uint8_t {
     RULE_BLOCK_COMMENT, // "<#": nothing counted, separator rule
 };
 
-// Exact comparison of a NUL-terminated word with a literal.
-bool WordEquals(const char* word, const char* literal) {
-    uint32_t i = 0;
-    for (; literal[i] != '\0'; i++) {
-        if (word[i] != literal[i]) return false;
-    }
-    return word[i] == '\0';
-}
-
 EndRule ClassifyFirstWord(const char* word) {
     switch (word[0]) {
     case 'f':
-        if (WordEquals(word, "function")) return RULE_FUNCTION;
-        if (WordEquals(word, "for") || WordEquals(word, "foreach")) return RULE_BLOCK;
+        if (TextIs(word, "function")) return RULE_FUNCTION;
+        if (TextIs(word, "for") || TextIs(word, "foreach")) return RULE_BLOCK;
         return RULE_SEPARATOR;
-    case 'i': return WordEquals(word, "if") ? RULE_BLOCK : RULE_SEPARATOR;
-    case 'p': return WordEquals(word, "param") ? RULE_PARAM : RULE_SEPARATOR;
+    case 'i': return TextIs(word, "if") ? RULE_BLOCK : RULE_SEPARATOR;
+    case 'p': return TextIs(word, "param") ? RULE_PARAM : RULE_SEPARATOR;
     case '#': return word[1] == '\0' ? RULE_LINE_COMMENT : RULE_SEPARATOR;
     case '<': return (word[1] == '#' && word[2] == '\0') ? RULE_BLOCK_COMMENT : RULE_SEPARATOR;
     default: return RULE_SEPARATOR;
@@ -315,7 +307,7 @@ res LowerCopy(const char* source, int32_t count, char* destination, int32_t capa
     for (int32_t i = 0; i < count; i++) {
         if (i >= capacity) return RES_FAIL;
         const char c = source[i];
-        destination[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        destination[i] = LowerAscii(c);
         endedWithNul = (c == '\0');
         if (endedWithNul) break;
     }

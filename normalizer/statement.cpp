@@ -3,6 +3,7 @@
 
 #include "normalizer/construct.h"
 #include "normalizer/plain.h"
+#include "normalizer/text.h"
 
 static_assert(offsetof(ScriptNode, kind) == 0);
 static_assert(offsetof(ScriptNode, variant) == 4);
@@ -35,17 +36,6 @@ res CheckTokenText(const ScriptToken* token) {
     const uint32_t length = StrLen(token->text);
     if (length == 0 || length >= TEXT_BUFFER_SIZE) return RES_FAIL;
     return RES_OK;
-}
-
-inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Whole-string comparison of a text, lower-cased, with a lower-case keyword.
-bool Is(const char* a, const char* keyword) {
-    uint32_t i = 0;
-    for (; keyword[i] != '\0'; i++) {
-        if (Lower(a[i]) != keyword[i]) return false;
-    }
-    return a[i] == '\0';
 }
 
 }  // namespace
@@ -96,23 +86,23 @@ res ClassifyStatement(StatementText* statement, NodeKind* outKind, PlainVariant*
 
     NodeKind kind = NODE_PLAIN;
     PlainVariant variant = PLAIN_GENERAL;
-    if (Is(a, "set-variable") || Is(a, "sv") || Is(a, "set")) {
+    if (TextIsLower(a, "set-variable") || TextIsLower(a, "sv") || TextIsLower(a, "set")) {
         variant = PLAIN_SET_COMMAND;
-    } else if (Is(a, "set-item")) {
+    } else if (TextIsLower(a, "set-item")) {
         variant = PLAIN_SET_ITEM;
     } else if (a[0] == '&' || a[0] == '.') {
         variant = PLAIN_INVOCATION;
-    } else if (Is(a, "function")) {
+    } else if (TextIsLower(a, "function")) {
         kind = NODE_FUNCTION;
-    } else if (Is(a, "if")) {
+    } else if (TextIsLower(a, "if")) {
         kind = NODE_IF;
-    } else if (Is(a, "for")) {
+    } else if (TextIsLower(a, "for")) {
         kind = NODE_FOR;
-    } else if (Is(a, "foreach")) {
+    } else if (TextIsLower(a, "foreach")) {
         kind = NODE_FOREACH;
-    } else if (Is(a, "try")) {
+    } else if (TextIsLower(a, "try")) {
         kind = NODE_TRY;
-    } else if (Is(b, "=") && a[0] == '$' && statement->tokenCount >= 3) {
+    } else if (TextIsLower(b, "=") && a[0] == '$' && statement->tokenCount >= 3) {
         variant = PLAIN_ASSIGNMENT;
     }
     *outKind = kind;

@@ -1,6 +1,7 @@
 // Statement tokenizer: cuts one statement's text into tokens held in the statement's pool, and
 // the cursor operations the construct parsers read them with.
 #include "normalizer/tokenizer.h"
+#include "normalizer/text.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -157,7 +158,7 @@ constexpr TokenStopTable kTokenStops;
 struct LowerTable {
     char map[256];
     constexpr LowerTable() : map() {
-        for (int i = 0; i < 256; i++) map[i] = static_cast<char>(i >= 'A' && i <= 'Z' ? i - 'A' + 'a' : i);
+        for (int i = 0; i < 256; i++) map[i] = LowerAscii(static_cast<char>(i));
     }
 };
 constexpr LowerTable kLower;

@@ -1,0 +1,83 @@
+// Small byte and token text tests shared by the normalizer's readers, emitters and deep passes.
+// All constexpr (inline) and computed in place: they run for every byte or token against short literals, so
+// none of them goes through a host service. ASCII only; bytes above 0x7F are never letters.
+#pragma once
+
+#include <stdint.h>
+
+// ---- single bytes -----------------------------------------------------------------------------
+
+// A-Z to a-z; every other byte as it is.
+constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The same for a UTF-16 code unit: only A-Z change.
+constexpr uint16_t LowerAsciiUnit(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
+
+// Space, tab, carriage return or line feed (not vertical tab or form feed).
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool IsBlankUnit(uint16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A letter of either case, a digit or "_".
+constexpr bool IsNameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+constexpr bool IsNameUnit(uint16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A lower-case letter, a digit or "_": an upper-case letter ends the run.
+constexpr bool IsLowerNameByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// A letter of either case, told by folding bit 0x20 first.
+constexpr bool IsAsciiLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// The byte with bit 0x20 set: A-Z become a-z, but other bytes move too ("@" to "`", CR to "-"),
+// so this is a case-insensitive test only against a lower-case letter.
+constexpr char FoldLetterBit(char c) { return static_cast<char>(c | 0x20); }
+
+// ---- whole texts ------------------------------------------------------------------------------
+
+// True when the NUL-terminated text is exactly word.
+constexpr bool TextIs(const char* text, const char* word) {
+    uint32_t i = 0;
+    for (; word[i] != '\0'; i++) {
+        if (text[i] != word[i]) return false;
+    }
+    return text[i] == '\0';
+}
+
+// True when the NUL-terminated text, lower-cased (A-Z only), is exactly lowerWord, which is
+// written in lower case.
+constexpr bool TextIsLower(const char* text, const char* lowerWord) {
+    uint32_t i = 0;
+    for (; lowerWord[i] != '\0'; i++) {
+        if (LowerAscii(text[i]) != lowerWord[i]) return false;
+    }
+    return text[i] == '\0';
+}
+
+// True when text, lower-cased (A-Z only), begins with lowerPrefix (lower case); what follows
+// the prefix is not looked at. A text shorter than the prefix ends at its NUL and differs.
+constexpr bool PrefixIsLower(const char* text, const char* lowerPrefix) {
+    for (uint32_t i = 0; lowerPrefix[i] != '\0'; i++) {
+        if (LowerAscii(text[i]) != lowerPrefix[i]) return false;
+    }
+    return true;
+}
+
+// True when word[0..n) is exactly lowerLetters (NUL-terminated, lower-case letters only) with
+// each byte folded by FoldLetterBit; a NUL within the n bytes differs. Against letters this is
+// case-insensitive; TextIsLower is the test for literals of other bytes.
+constexpr bool WordIsFolded(const char* word, uint32_t n, const char* lowerLetters) {
+    uint32_t i = 0;
+    while (i < n && lowerLetters[i] != '\0' && FoldLetterBit(word[i]) == lowerLetters[i]) i++;
+    return i == n && lowerLetters[i] == '\0';
+}
+
+// True when the first n bytes of a and b are the same (NULs compared like any byte).
+constexpr bool SameBytes(const char* a, const char* b, uint32_t n) {
+    for (uint32_t i = 0; i < n; i++) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
