@@ -7,6 +7,7 @@
 #include "normalizer/deep_constants.h"
 #include "normalizer/deep_secure.h"
 #include "normalizer/deep_functions.h"
+#include "normalizer/name_table.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' || c == '.' ||
            c == ':' || c == '\\' || c == '*' || c == '?';
 }
-bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
 
 // Case-insensitive comparison of s[0..n) with a lower-case literal.
 bool WordIs(const char* s, uint32_t n, const char* literal) {
@@ -68,6 +70,89 @@ struct Eval {
     uint32_t prefixNesting;  // the nesting of the outermost expression when a prefix of the text
                              // may be read (0: the whole text must be)
 };
+
+// ---- members by name ---------------------------------------------------------------------------
+
+// What the evaluator models of .NET and of the commands, in tables sorted by name: an instance
+// member is read on a value of one of its receiver kinds, a static member (a constructor is the
+// static member "new") on one of its receiver types, a command stands at one of its receiver
+// places of a pipeline. The function gets the value the member is read on (the pipeline's input
+// for a command, null for a static member), the arguments (null for a property, a command, and
+// New-Object without any) and the entry's data.
+using MemberFunction = EvalValue* (*)(Eval* e, EvalValue* self, EvalValue* args, uint32_t data);
+struct EvalMember {
+    const char* name;       // lower-case
+    MemberFunction function;
+    uint32_t receivers;     // KindBit, TYPE_* or CMD_* bits
+    uint16_t data;
+    uint8_t minArgs;        // a property: both EVAL_PROPERTY
+    uint8_t maxArgs;
+};
+static_assert(sizeof(EvalMember) == 24);
+
+constexpr uint32_t EVAL_PROPERTY = 255;   // the arity of a property: read without an argument list
+constexpr uint32_t EVAL_ANY_ARGS = 254;   // maxArgs of a member that takes any number of arguments
+
+constexpr uint32_t KindBit(uint32_t kind) { return kind < 32 ? uint32_t{1} << kind : 0; }
+
+// The types that have static members or constructors here.
+enum EvalTypeBit : uint32_t {
+    TYPE_ENCODING = 1u << 0,   // Text.Encoding
+    TYPE_COMPRESSION_MODE = 1u << 1,
+    TYPE_REGEX_OPTIONS = 1u << 2,
+    TYPE_REGEX = 1u << 3,
+    TYPE_MARSHAL = 1u << 4,
+    TYPE_CONVERT = 1u << 5,
+    TYPE_STRING = 1u << 6,
+    TYPE_CHAR = 1u << 7,
+    TYPE_SCRIPTBLOCK = 1u << 8,
+    TYPE_UTF8_ENCODING = 1u << 9,
+    TYPE_ASCII_ENCODING = 1u << 10,
+    TYPE_UNICODE_ENCODING = 1u << 11,
+    TYPE_UTF32_ENCODING = 1u << 12,
+    TYPE_PS_CREDENTIAL = 1u << 13,
+    TYPE_NETWORK_CREDENTIAL = 1u << 14,
+    TYPE_MEMORY_STREAM = 1u << 15,
+    TYPE_DEFLATE_STREAM = 1u << 16,
+    TYPE_GZIP_STREAM = 1u << 17,
+    TYPE_STREAM_READER = 1u << 18,
+};
+// Types whose static members are all properties but the methods listed: a name not listed is
+// unknown without its arguments being read.
+constexpr uint32_t TYPES_OF_PROPERTIES = TYPE_ENCODING | TYPE_COMPRESSION_MODE | TYPE_REGEX_OPTIONS;
+
+// Where a command stands in a pipeline.
+enum CommandPlace : uint32_t {
+    CMD_FIRST = 1,
+    CMD_PIPED = 2,
+    CMD_AFTER_FUNCTIONS = 4,   // a function the script defines under the same name is called instead
+};
+
+// The first entry of that name for which match(entry) holds, or null.
+template <uint32_t N, typename Match>
+const EvalMember* FindMemberWhere(const EvalMember (&table)[N], const NameFilter& filter, const char* name,
+                                  uint32_t length, Match match) {
+    const EvalMember* m = FindName(table, filter, name, length);
+    for (; m != nullptr && m < TableEnd(table) && CompareLowered(name, length, m->name) == 0; m++) {
+        if (match(*m)) return m;
+    }
+    return nullptr;
+}
+
+// The member of that name for the receiver and argc arguments (EVAL_PROPERTY for a property).
+template <uint32_t N>
+const EvalMember* FindMember(const EvalMember (&table)[N], const NameFilter& filter, const char* name, uint32_t length,
+                             uint32_t receiver, uint32_t argc) {
+    return FindMemberWhere(table, filter, name, length, [&](const EvalMember& m) {
+        return (m.receivers & receiver) != 0 && argc >= m.minArgs && argc <= m.maxArgs;
+    });
+}
+
+// The number of arguments as members' arities count them.
+uint32_t ArgCount(const EvalValue* args) {
+    if (args == nullptr) return 0;
+    return args->length < EVAL_ANY_ARGS ? args->length : EVAL_ANY_ARGS;
+}
 
 // ---- values ------------------------------------------------------------------------------------
 
@@ -348,8 +433,8 @@ void SkipBlanks(Eval* e) {
 bool At(Eval* e, char c) { return e->pos < e->end && e->s[e->pos] == c; }
 bool AtPair(Eval* e, char a, char b) { return e->pos + 1 < e->end && e->s[e->pos] == a && e->s[e->pos + 1] == b; }
 
-// An operator word "-name" at pos (no letter directly after it); its length or 0.
-uint32_t OperatorAt(Eval* e, const char* name) {
+// A parameter "-name" at pos written in full (no letter directly after it); its length or 0.
+uint32_t ParameterAt(Eval* e, const char* name) {
     if (!At(e, '-')) return 0;
     uint32_t i = 0;
     while (name[i] != '\0') {
@@ -359,6 +444,84 @@ uint32_t OperatorAt(Eval* e, const char* name) {
     const uint32_t after = e->pos + 1 + i;
     if (after < e->end && IsNameChar(e->s[after])) return 0;
     return i + 1;
+}
+
+// ---- operators by name -------------------------------------------------------------------------
+
+enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
+
+// The levels of the grammar that read a "-word" operator.
+enum OperatorLevel : uint8_t {
+    OPL_PREFIX = 1,      // -join and -split before their operand (an operand may start with them)
+    OPL_NOT = 2,         // -not
+    OPL_FORMAT = 4,      // -f
+    OPL_BITWISE = 8,     // -band, -bor, -bxor
+    OPL_BINARY = 16,     // the comparisons, -join, -split, -replace and -as between operands
+    OPL_LOGICAL = 32,    // -and, -or, -xor
+    OPL_ARGUMENT = 64,   // within a method argument: -bxor and -f
+};
+enum OperatorAction : uint8_t { OPA_COMPARE, OPA_JOIN, OPA_SPLIT, OPA_REPLACE, OPA_AS, OPA_ARITHMETIC, OPA_FORMAT, OPA_LOGICAL, OPA_NOT };
+
+struct EvalOperator {
+    const char* name;        // after the "-", lower-case
+    uint8_t levels;          // OperatorLevel bits
+    uint8_t action;
+    uint8_t code;            // a comparison: its CompareOp; arithmetic and logic: the operator's character
+    uint8_t caseSensitive;   // a comparison, -csplit and -creplace
+    uint32_t reserved;
+};
+static_assert(sizeof(EvalOperator) == 16);
+
+constexpr EvalOperator kOperators[] = {
+    {"and", OPL_LOGICAL, OPA_LOGICAL, '&', 0, 0},
+    {"as", OPL_BINARY, OPA_AS, 0, 0, 0},
+    {"band", OPL_BITWISE, OPA_ARITHMETIC, '&', 0, 0},
+    {"bor", OPL_BITWISE, OPA_ARITHMETIC, '|', 0, 0},
+    {"bxor", OPL_BITWISE | OPL_ARGUMENT, OPA_ARITHMETIC, 'x', 0, 0},
+    {"ceq", OPL_BINARY, OPA_COMPARE, CMP_EQ, 1, 0},
+    {"cge", OPL_BINARY, OPA_COMPARE, CMP_GE, 1, 0},
+    {"cgt", OPL_BINARY, OPA_COMPARE, CMP_GT, 1, 0},
+    {"cle", OPL_BINARY, OPA_COMPARE, CMP_LE, 1, 0},
+    {"clt", OPL_BINARY, OPA_COMPARE, CMP_LT, 1, 0},
+    {"cne", OPL_BINARY, OPA_COMPARE, CMP_NE, 1, 0},
+    {"creplace", OPL_BINARY, OPA_REPLACE, 0, 1, 0},
+    {"csplit", OPL_BINARY, OPA_SPLIT, 0, 1, 0},
+    {"eq", OPL_BINARY, OPA_COMPARE, CMP_EQ, 0, 0},
+    {"f", OPL_FORMAT | OPL_ARGUMENT, OPA_FORMAT, 0, 0, 0},
+    {"ge", OPL_BINARY, OPA_COMPARE, CMP_GE, 0, 0},
+    {"gt", OPL_BINARY, OPA_COMPARE, CMP_GT, 0, 0},
+    {"ieq", OPL_BINARY, OPA_COMPARE, CMP_EQ, 0, 0},
+    {"ige", OPL_BINARY, OPA_COMPARE, CMP_GE, 0, 0},
+    {"igt", OPL_BINARY, OPA_COMPARE, CMP_GT, 0, 0},
+    {"ile", OPL_BINARY, OPA_COMPARE, CMP_LE, 0, 0},
+    {"ilt", OPL_BINARY, OPA_COMPARE, CMP_LT, 0, 0},
+    {"ine", OPL_BINARY, OPA_COMPARE, CMP_NE, 0, 0},
+    {"ireplace", OPL_BINARY, OPA_REPLACE, 0, 0, 0},
+    {"isplit", OPL_BINARY, OPA_SPLIT, 0, 0, 0},
+    {"join", OPL_PREFIX | OPL_BINARY, OPA_JOIN, 0, 0, 0},
+    {"le", OPL_BINARY, OPA_COMPARE, CMP_LE, 0, 0},
+    {"lt", OPL_BINARY, OPA_COMPARE, CMP_LT, 0, 0},
+    {"ne", OPL_BINARY, OPA_COMPARE, CMP_NE, 0, 0},
+    {"not", OPL_NOT, OPA_NOT, 0, 0, 0},
+    {"or", OPL_LOGICAL, OPA_LOGICAL, '|', 0, 0},
+    {"replace", OPL_BINARY, OPA_REPLACE, 0, 0, 0},
+    {"split", OPL_PREFIX | OPL_BINARY, OPA_SPLIT, 0, 0, 0},
+    {"xor", OPL_LOGICAL, OPA_LOGICAL, '^', 0, 0},
+};
+static_assert(NamesSorted(kOperators));
+constexpr NameFilter kOperatorFilter = MakeNameFilter(kOperators);
+constexpr uint32_t kLongestOperator = LongestName(kOperators);
+
+// The operator "-word" at pos that one of the levels reads (the word ends where letters,
+// digits and "_" do): its entry, and its length in *length; null for any other text.
+const EvalOperator* OperatorAt(Eval* e, uint32_t levels, uint32_t* length) {
+    if (!At(e, '-')) return nullptr;
+    uint32_t n = 0;
+    while (n <= kLongestOperator && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) n++;
+    const EvalOperator* op = n <= kLongestOperator ? FindName(kOperators, kOperatorFilter, e->s + e->pos + 1, n) : nullptr;
+    if (op == nullptr || (op->levels & levels) == 0) return nullptr;
+    *length = n + 1;
+    return op;
 }
 
 bool Operation(Eval* e) {
@@ -373,9 +536,17 @@ EvalValue* ParseUnary(Eval* e);
 EvalValue* ParseStatements(Eval* e, char close);
 EvalValue* ParseExpressionNoComma(Eval* e);
 EvalValue* ParseComma(Eval* e);
-EvalValue* MarshalStatic(Eval* e, const char* name, uint32_t n, EvalValue* args);
-EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args);
-EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n, EvalValue* args);
+const EvalMember* FindStaticMember(const char* name, uint32_t length, uint32_t receiver, uint32_t argc);
+// Marshal's methods: the data of one that takes a SecureString (else a string) to memory.
+constexpr uint32_t MARSHAL_SECURE = 0x100;
+EvalValue* MarshalToMemory(Eval* e, EvalValue*, EvalValue* args, uint32_t data);
+EvalValue* MarshalPtrToString(Eval* e, EvalValue*, EvalValue* args, uint32_t form);
+EvalValue* ConstructCredential(Eval* e, EvalValue*, EvalValue* args, uint32_t form);
+EvalValue* CredentialUserName(Eval* e, EvalValue* c, EvalValue*, uint32_t);
+EvalValue* CredentialPassword(Eval* e, EvalValue* c, EvalValue*, uint32_t);
+EvalValue* CredentialDomain(Eval* e, EvalValue* c, EvalValue*, uint32_t);
+EvalValue* CredentialSecurePassword(Eval* e, EvalValue* c, EvalValue*, uint32_t);
+EvalValue* GetNetworkCredential(Eval* e, EvalValue* c, EvalValue* args, uint32_t);
 
 // A single-quoted string at pos ('' is one quote).
 EvalValue* ReadSingleQuoted(Eval* e) {
@@ -429,7 +600,8 @@ EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* cons
     if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
     if (EvalValue* local = FindLocal(e, name, length)) return local;
     if (DeepInCall(e->request)) {
-        if (WordIs(name, length, "true") || WordIs(name, length, "false")) return NewInt(e, Lower(name[0]) == 't', EVAL_BOOL);
+        const bool isTrue = WordIs(name, length, "true");
+        if (isTrue || WordIs(name, length, "false")) return NewInt(e, isTrue ? 1 : 0, EVAL_BOOL);
         EvalValue* local = nullptr;
         if (DeepFindLocalSlow(e->request, name, length, &local)) return local;
     }
@@ -609,6 +781,11 @@ EvalValue* ReadNumber(Eval* e) {
     return NewNumber(e, n, EVAL_INT32);
 }
 
+// Types are named without "System.": drops it from the start of name[0..n] (NUL-terminated).
+void DropSystemPrefix(char* name, uint32_t n) {
+    if (n > 7 && WordIs(name, 7, "system.")) MemMove(name, name + 7, n - 6);
+}
+
 // [type]: the name lower-cased without blanks and without a leading "system.".
 bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
     uint32_t depth = 0;
@@ -626,9 +803,7 @@ bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
         name[n++] = Lower(c);
     }
     name[n] = '\0';
-    if (n > 7 && WordIs(name, 7, "system.")) {
-        MemMove(name, name + 7, n - 6);
-    }
+    DropSystemPrefix(name, n);
     return n > 0;
 }
 
@@ -663,14 +838,74 @@ EvalValue* ToBytes(Eval* e, EvalValue* v) {
     return out;
 }
 
-EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v);
+// ---- casts and types ---------------------------------------------------------------------------
+
+// A type known by name: how a value is cast to it, and the receiver bit its static members and
+// constructors are listed under.
+using CastFunction = EvalValue* (*)(Eval* e, EvalValue* v, uint32_t data);
+struct EvalType {
+    const char* name;     // lower-case, without "system."
+    CastFunction cast;    // null: no cast
+    uint32_t receiver;    // an EvalTypeBit, 0: none
+    uint32_t data;        // for the cast
+};
+static_assert(sizeof(EvalType) == 24);
+
+const EvalType* FindType(const char* name);
+
+// Casts v to type: a step, then the type's cast; null for a type without one.
+EvalValue* CastTo(Eval* e, const EvalType* type, EvalValue* v) {
+    if (!DeepStep(e->request, 1)) return nullptr;
+    return type != nullptr && type->cast != nullptr ? type->cast(e, v, type->data) : nullptr;
+}
+
+EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v) { return CastTo(e, FindType(type->text), v); }
+
+EvalValue* CastToChar(Eval* e, EvalValue* v, uint32_t) { return ToChar(e, v); }
+EvalValue* CastToString(Eval* e, EvalValue* v, uint32_t) { return ToStringValue(e, v); }
+
+// What a condition makes of the value: a number not zero, a string not empty.
+EvalValue* CastToBool(Eval* e, EvalValue* v, uint32_t) {
+    int64_t truth = 0;
+    if (v->kind == EVAL_BOOL || v->kind == EVAL_INT || v->kind == EVAL_CHAR) truth = v->number != 0;
+    else if (v->kind == EVAL_STRING) truth = v->length > 0;
+    else if (v->kind != EVAL_NULL) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_BOOL);
+    if (out != nullptr) out->number = truth;
+    return out;
+}
+
+// The integer types a cast converts to: the range a value must lie in (a conversion of a value
+// outside it fails) and the type the result has in operations.
+struct IntegerType {
+    int64_t min;
+    int64_t max;
+    uint32_t type;
+};
+enum IntegerTypeIndex : uint32_t { INTEGER_INT, INTEGER_LONG, INTEGER_SHORT, INTEGER_BYTE, INTEGER_UINT16, INTEGER_UINT32, INTEGER_UINT64 };
+const IntegerType kIntegerTypes[] = {
+    {INT32_MIN, INT32_MAX, EVAL_INT32}, {INT64_MIN, INT64_MAX, EVAL_INT64}, {INT16_MIN, INT16_MAX, EVAL_INT32},
+    {0, UINT8_MAX, EVAL_INT32},         {0, UINT16_MAX, EVAL_UNSIGNED},    {0, UINT32_MAX, EVAL_UNSIGNED},
+    {0, INT64_MAX, EVAL_UNSIGNED},
+};
+
+EvalValue* CastToInteger(Eval* e, EvalValue* v, uint32_t which) {
+    const IntegerType& integer = kIntegerTypes[which];
+    int64_t n = 0;
+    if (!ToInteger(e, v, &n) || n < integer.min || n > integer.max) return nullptr;
+    return NewNumber(e, n, integer.type);
+}
+
+EvalValue* CastToBytes(Eval* e, EvalValue* v, uint32_t) { return ToBytes(e, v); }
+
+// The element types of the array casts.
+const char* const kElementTypes[] = {"char", "int", "long", "string"};
+enum ElementType : uint32_t { ELEMENT_CHAR, ELEMENT_INT, ELEMENT_LONG, ELEMENT_STRING };
 
 // Converts every element (a string's characters for [char[]]).
-EvalValue* CastEach(Eval* e, const char* elementType, EvalValue* v) {
-    EvalValue element{};
-    element.kind = EVAL_TYPE;
-    element.text = const_cast<char*>(elementType);
-    if (v->kind == EVAL_STRING && StrCmp(elementType, "char") == 0) {
+EvalValue* CastToArrayOf(Eval* e, EvalValue* v, uint32_t elementType) {
+    const EvalType* element = FindType(kElementTypes[elementType]);
+    if (v->kind == EVAL_STRING && elementType == ELEMENT_CHAR) {
         EvalValue* out = NewArray(e, v->length);
         if (out == nullptr) return nullptr;
         for (uint32_t i = 0; i < v->length; i++) {
@@ -684,7 +919,7 @@ EvalValue* CastEach(Eval* e, const char* elementType, EvalValue* v) {
         if (out == nullptr) return nullptr;
         for (uint32_t i = 0; i < v->length; i++) {
             EvalValue* n = NewInt(e, v->bytes[i]);
-            if (n == nullptr || (out->items[i] = Cast(e, &element, n)) == nullptr) return nullptr;
+            if (n == nullptr || (out->items[i] = CastTo(e, element, n)) == nullptr) return nullptr;
         }
         return out;
     }
@@ -692,65 +927,78 @@ EvalValue* CastEach(Eval* e, const char* elementType, EvalValue* v) {
     EvalValue* out = NewArray(e, count);
     if (out == nullptr) return nullptr;
     for (uint32_t i = 0; i < count; i++) {
-        if ((out->items[i] = Cast(e, &element, ItemAt(v, i))) == nullptr) return nullptr;
+        if ((out->items[i] = CastTo(e, element, ItemAt(v, i))) == nullptr) return nullptr;
     }
     return out;
 }
 
-// The integer types a cast converts to: the range a value must lie in (a conversion of a value
-// outside it fails) and the type the result has in operations.
-struct IntegerType {
-    const char* name;
-    int64_t min;
-    int64_t max;
-    uint32_t type;
-};
-const IntegerType kIntegerTypes[] = {
-    {"int", INT32_MIN, INT32_MAX, EVAL_INT32},   {"int32", INT32_MIN, INT32_MAX, EVAL_INT32},
-    {"long", INT64_MIN, INT64_MAX, EVAL_INT64},  {"int64", INT64_MIN, INT64_MAX, EVAL_INT64},
-    {"int16", INT16_MIN, INT16_MAX, EVAL_INT32}, {"short", INT16_MIN, INT16_MAX, EVAL_INT32},
-    {"byte", 0, UINT8_MAX, EVAL_INT32},          {"uint16", 0, UINT16_MAX, EVAL_UNSIGNED},
-    {"uint32", 0, UINT32_MAX, EVAL_UNSIGNED},    {"uint64", 0, INT64_MAX, EVAL_UNSIGNED},
-};
+EvalValue* CastToArray(Eval* e, EvalValue* v, uint32_t) {
+    if (v->kind == EVAL_ARRAY) return v;
+    EvalValue* out = NewArray(e, 1);
+    if (out != nullptr) out->items[0] = v;
+    return out;
+}
 
-EvalValue* Cast(Eval* e, const EvalValue* type, EvalValue* v) {
-    if (!DeepStep(e->request, 1)) return nullptr;
-    const char* t = type->text;
-    if (StrCmp(t, "char") == 0) return ToChar(e, v);
-    if (StrCmp(t, "string") == 0) return ToStringValue(e, v);
-    if (StrCmp(t, "bool") == 0 || StrCmp(t, "boolean") == 0) {
-        // What a condition makes of the value: a number not zero, a string not empty.
-        int64_t truth = 0;
-        if (v->kind == EVAL_BOOL || v->kind == EVAL_INT || v->kind == EVAL_CHAR) truth = v->number != 0;
-        else if (v->kind == EVAL_STRING) truth = v->length > 0;
-        else if (v->kind != EVAL_NULL) return nullptr;
-        EvalValue* out = NewValue(e, EVAL_BOOL);
-        if (out != nullptr) out->number = truth;
-        return out;
-    }
-    for (const IntegerType& integer : kIntegerTypes) {
-        if (StrCmp(t, integer.name) != 0) continue;
-        int64_t n = 0;
-        if (!ToInteger(e, v, &n) || n < integer.min || n > integer.max) return nullptr;
-        return NewNumber(e, n, integer.type);
-    }
-    if (StrCmp(t, "byte[]") == 0) return ToBytes(e, v);
-    if (StrCmp(t, "char[]") == 0) return CastEach(e, "char", v);
-    if (StrCmp(t, "int[]") == 0 || StrCmp(t, "int32[]") == 0) return CastEach(e, "int", v);
-    if (StrCmp(t, "long[]") == 0) return CastEach(e, "long", v);
-    if (StrCmp(t, "string[]") == 0) return CastEach(e, "string", v);
-    if (StrCmp(t, "array") == 0 || StrCmp(t, "object[]") == 0) {
-        if (v->kind == EVAL_ARRAY) return v;
-        EvalValue* out = NewArray(e, 1);
-        if (out != nullptr) out->items[0] = v;
-        return out;
-    }
-    if (StrCmp(t, "scriptblock") == 0 && v->kind == EVAL_STRING) {
-        EvalValue* out = StringOf(e, v->chars, v->length);
-        if (out != nullptr) out->kind = EVAL_SCRIPTBLOCK;
-        return out;
-    }
-    return nullptr;
+EvalValue* CastToScriptBlock(Eval* e, EvalValue* v, uint32_t) {
+    if (v->kind != EVAL_STRING) return nullptr;
+    EvalValue* out = StringOf(e, v->chars, v->length);
+    if (out != nullptr) out->kind = EVAL_SCRIPTBLOCK;
+    return out;
+}
+
+constexpr EvalType kTypes[] = {
+    {"array", CastToArray, 0, 0},
+    {"bool", CastToBool, 0, 0},
+    {"boolean", CastToBool, 0, 0},
+    {"byte", CastToInteger, 0, INTEGER_BYTE},
+    {"byte[]", CastToBytes, 0, 0},
+    {"char", CastToChar, TYPE_CHAR, 0},
+    {"char[]", CastToArrayOf, 0, ELEMENT_CHAR},
+    {"convert", nullptr, TYPE_CONVERT, 0},
+    {"int", CastToInteger, 0, INTEGER_INT},
+    {"int16", CastToInteger, 0, INTEGER_SHORT},
+    {"int32", CastToInteger, 0, INTEGER_INT},
+    {"int32[]", CastToArrayOf, 0, ELEMENT_INT},
+    {"int64", CastToInteger, 0, INTEGER_LONG},
+    {"int[]", CastToArrayOf, 0, ELEMENT_INT},
+    {"io.compression.compressionmode", nullptr, TYPE_COMPRESSION_MODE, 0},
+    {"io.compression.deflatestream", nullptr, TYPE_DEFLATE_STREAM, 0},
+    {"io.compression.gzipstream", nullptr, TYPE_GZIP_STREAM, 0},
+    {"io.memorystream", nullptr, TYPE_MEMORY_STREAM, 0},
+    {"io.streamreader", nullptr, TYPE_STREAM_READER, 0},
+    {"long", CastToInteger, 0, INTEGER_LONG},
+    {"long[]", CastToArrayOf, 0, ELEMENT_LONG},
+    {"management.automation.pscredential", nullptr, TYPE_PS_CREDENTIAL, 0},
+    {"net.networkcredential", nullptr, TYPE_NETWORK_CREDENTIAL, 0},
+    {"object[]", CastToArray, 0, 0},
+    {"pscredential", nullptr, TYPE_PS_CREDENTIAL, 0},
+    {"regex", nullptr, TYPE_REGEX, 0},
+    {"runtime.interopservices.marshal", nullptr, TYPE_MARSHAL, 0},
+    {"scriptblock", CastToScriptBlock, TYPE_SCRIPTBLOCK, 0},
+    {"short", CastToInteger, 0, INTEGER_SHORT},
+    {"string", CastToString, TYPE_STRING, 0},
+    {"string[]", CastToArrayOf, 0, ELEMENT_STRING},
+    {"text.asciiencoding", nullptr, TYPE_ASCII_ENCODING, 0},
+    {"text.encoding", nullptr, TYPE_ENCODING, 0},
+    {"text.regularexpressions.regex", nullptr, TYPE_REGEX, 0},
+    {"text.regularexpressions.regexoptions", nullptr, TYPE_REGEX_OPTIONS, 0},
+    {"text.unicodeencoding", nullptr, TYPE_UNICODE_ENCODING, 0},
+    {"text.utf32encoding", nullptr, TYPE_UTF32_ENCODING, 0},
+    {"text.utf8encoding", nullptr, TYPE_UTF8_ENCODING, 0},
+    {"uint16", CastToInteger, 0, INTEGER_UINT16},
+    {"uint32", CastToInteger, 0, INTEGER_UINT32},
+    {"uint64", CastToInteger, 0, INTEGER_UINT64},
+};
+static_assert(NamesSorted(kTypes));
+constexpr NameFilter kTypeFilter = MakeNameFilter(kTypes);
+
+// The type of that name (lower-case, without "system."), or null.
+const EvalType* FindType(const char* name) { return FindName(kTypes, kTypeFilter, name, NameLength(name)); }
+
+// The receiver bit of a type's static members, 0 for none.
+uint32_t TypeReceiver(const char* name) {
+    const EvalType* t = FindType(name);
+    return t != nullptr ? t->receiver : 0;
 }
 
 // ---- operators ---------------------------------------------------------------------------------
@@ -1025,9 +1273,8 @@ struct OperatorRegex {
     }
 };
 
-EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* right) {
-    const bool caseSensitive = op[0] == 'c';
-    const bool isSplit = StrCmp(op + (op[0] == 'c' || op[0] == 'i' ? 1 : 0), "split") == 0;
+// -split (isSplit) or -replace, their case-sensitive forms with caseSensitive.
+EvalValue* RegexOperator(Eval* e, bool isSplit, bool caseSensitive, EvalValue* left, EvalValue* right) {
     if (ItemCount(right) == 0) return nullptr;   // an empty array: no pattern
     EvalValue* pattern = ToStringValue(e, ItemAt(right, 0));
     if (pattern == nullptr) return nullptr;
@@ -1096,16 +1343,8 @@ EvalValue* RegexOperator(Eval* e, const char* op, EvalValue* left, EvalValue* ri
     return out;
 }
 
-// RegexOptions by name. Of them IgnoreCase and RightToLeft change what is matched here, Compiled
-// and CultureInvariant change nothing; the others are not modelled.
-struct RegexOptionName {
-    const char* lower;
-    int64_t value;
-};
-const RegexOptionName kRegexOptions[] = {
-    {"none", 0},       {"ignorecase", 1},  {"multiline", 2},  {"explicitcapture", 4},          {"compiled", 8},
-    {"singleline", 16}, {"ignorepatternwhitespace", 32}, {"righttoleft", 64}, {"ecmascript", 256}, {"cultureinvariant", 512},
-};
+// RegexOptions (static members of their type, by name). Of them IgnoreCase and RightToLeft change
+// what is matched here, Compiled and CultureInvariant change nothing; the others are not modelled.
 constexpr int64_t REGEX_IGNORE_CASE = 1;
 constexpr int64_t REGEX_RIGHT_TO_LEFT = 64;
 constexpr int64_t REGEX_MODELLED = 1 | 8 | 64 | 512;
@@ -1126,14 +1365,9 @@ bool RegexOptionsOf(const EvalValue* v, int64_t* out) {
             }
             while (i < v->length && v->chars[i] == ' ') i++;
             if (i < v->length && v->chars[i] != ',') return false;
-            bool known = false;
-            for (const RegexOptionName& option : kRegexOptions) {
-                if (WordIs(word, n, option.lower)) {
-                    *out |= option.value;
-                    known = true;
-                }
-            }
-            if (!known) return false;
+            const EvalMember* option = FindStaticMember(word, n, TYPE_REGEX_OPTIONS, EVAL_PROPERTY);
+            if (option == nullptr) return false;
+            *out |= option->data;
             i++;
         }
     } else {
@@ -1196,58 +1430,76 @@ EvalValue* RegexMatches(Eval* e, EvalValue* subject, EvalValue* pattern, int64_t
     return out;
 }
 
-// [regex]::Matches, Match, Replace, Split and Escape.
-EvalValue* RegexStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
-    const uint32_t argc = args->length;
-    if (WordIs(name, n, "escape") && argc == 1) {
-        EvalValue* text = ToStringValue(e, args->items[0]);
-        Builder b;
-        if (text == nullptr || !BuilderInit(&b, e, text->length + 16ull)) return nullptr;
-        for (uint32_t i = 0; i < text->length; i++) {
-            uint16_t c = text->chars[i];
-            const bool special = c == '\\' || c == '*' || c == '+' || c == '?' || c == '|' || c == '{' || c == '[' ||
-                                 c == '(' || c == ')' || c == '^' || c == '$' || c == '.' || c == '#' || c == ' ';
-            const uint16_t white = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\f' ? 'f' : 0;
-            if ((special || white != 0) && !BuilderAddUnit(&b, '\\')) return nullptr;
-            if (!BuilderAddUnit(&b, white != 0 ? white : c)) return nullptr;
-        }
-        return BuilderFinish(&b);
+// [regex]::Escape(text).
+EvalValue* RegexEscape(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* text = ToStringValue(e, args->items[0]);
+    Builder b;
+    if (text == nullptr || !BuilderInit(&b, e, text->length + 16ull)) return nullptr;
+    for (uint32_t i = 0; i < text->length; i++) {
+        uint16_t c = text->chars[i];
+        const bool special = c == '\\' || c == '*' || c == '+' || c == '?' || c == '|' || c == '{' || c == '[' ||
+                             c == '(' || c == ')' || c == '^' || c == '$' || c == '.' || c == '#' || c == ' ';
+        const uint16_t white = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\f' ? 'f' : 0;
+        if ((special || white != 0) && !BuilderAddUnit(&b, '\\')) return nullptr;
+        if (!BuilderAddUnit(&b, white != 0 ? white : c)) return nullptr;
     }
-    const bool matches = WordIs(name, n, "matches") || WordIs(name, n, "match");
-    const bool replace = WordIs(name, n, "replace");
-    const bool split = WordIs(name, n, "split");
-    const uint32_t fixed = replace ? 3 : 2;   // arguments before the options
-    if (!(matches || replace || split) || argc < fixed || argc > fixed + 1) return nullptr;
+    return BuilderFinish(&b);
+}
+
+// The arguments of [regex]::Matches, Match, Replace and Split: subject and pattern as strings,
+// then fixed - 2 more and optionally the options; false when one is not known.
+bool RegexArguments(Eval* e, EvalValue* args, uint32_t fixed, EvalValue** subject, EvalValue** pattern, int64_t* options) {
+    *options = 0;
+    if (args->length == fixed + 1 && !RegexOptionsOf(args->items[fixed], options)) return false;
+    *subject = ToStringValue(e, args->items[0]);
+    *pattern = ToStringValue(e, args->items[1]);
+    return *subject != nullptr && *pattern != nullptr;
+}
+
+// [regex]::Matches(subject, pattern[, options]), or with data 1 Match: its first match.
+EvalValue* RegexMatchStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t first) {
+    EvalValue* subject = nullptr;
+    EvalValue* pattern = nullptr;
     int64_t options = 0;
-    if (argc == fixed + 1 && !RegexOptionsOf(args->items[fixed], &options)) return nullptr;
-    EvalValue* subject = ToStringValue(e, args->items[0]);
-    EvalValue* pattern = ToStringValue(e, args->items[1]);
-    if (subject == nullptr || pattern == nullptr) return nullptr;
-    if (matches) {
-        EvalValue* all = RegexMatches(e, subject, pattern, options);
-        if (all == nullptr || WordIs(name, n, "matches")) return all;
-        if (all->length > 0) return all->items[0];
-        return NewMatch(e, nullptr, 0, 0);   // no match: an unsuccessful one, its value empty
-    }
-    if ((options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
+    if (!RegexArguments(e, args, 2, &subject, &pattern, &options)) return nullptr;
+    EvalValue* all = RegexMatches(e, subject, pattern, options);
+    if (all == nullptr || !first) return all;
+    if (all->length > 0) return all->items[0];
+    return NewMatch(e, nullptr, 0, 0);   // no match: an unsuccessful one, its value empty
+}
+
+// [regex]::Replace(subject, pattern, replacement[, options]).
+EvalValue* RegexReplaceStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* subject = nullptr;
+    EvalValue* pattern = nullptr;
+    int64_t options = 0;
+    if (!RegexArguments(e, args, 3, &subject, &pattern, &options) || (options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
     OperatorRegex regex(e->request, pattern, (options & REGEX_IGNORE_CASE) != 0);
     if (regex.Get() == nullptr) return nullptr;
-    if (replace) {
-        if (args->items[2]->kind == EVAL_SCRIPTBLOCK) return nullptr;   // a MatchEvaluator
-        EvalValue* with = ToStringValue(e, args->items[2]);
-        uint16_t* chars = nullptr;
-        uint32_t length = 0;
-        if (with == nullptr ||
-            !RegexReplace(regex.Get(), subject->chars, subject->length, with->chars, with->length, &chars, &length)) {
-            return nullptr;
-        }
-        EvalValue* v = NewValue(e, EVAL_STRING);
-        if (v != nullptr) {
-            v->chars = chars;
-            v->length = length;
-        }
-        return v;
+    if (args->items[2]->kind == EVAL_SCRIPTBLOCK) return nullptr;   // a MatchEvaluator
+    EvalValue* with = ToStringValue(e, args->items[2]);
+    uint16_t* chars = nullptr;
+    uint32_t length = 0;
+    if (with == nullptr ||
+        !RegexReplace(regex.Get(), subject->chars, subject->length, with->chars, with->length, &chars, &length)) {
+        return nullptr;
     }
+    EvalValue* v = NewValue(e, EVAL_STRING);
+    if (v != nullptr) {
+        v->chars = chars;
+        v->length = length;
+    }
+    return v;
+}
+
+// [regex]::Split(subject, pattern[, options]).
+EvalValue* RegexSplitStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* subject = nullptr;
+    EvalValue* pattern = nullptr;
+    int64_t options = 0;
+    if (!RegexArguments(e, args, 2, &subject, &pattern, &options) || (options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
+    OperatorRegex regex(e->request, pattern, (options & REGEX_IGNORE_CASE) != 0);
+    if (regex.Get() == nullptr) return nullptr;
     // Regex.Split also returns what groups captured, which this does not model.
     RegexPieces pieces{};
     if (RegexGroupCount(regex.Get()) != 0 || !RegexSplit(regex.Get(), subject->chars, subject->length, 0, &pieces)) {
@@ -1260,7 +1512,6 @@ EvalValue* RegexStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
 
 // ---- comparisons and conditions ----------------------------------------------------------------
 
-enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
 constexpr int ORDER_UNKNOWN = 2;
 
 EvalValue* NewBool(Eval* e, bool truth) { return NewInt(e, truth ? 1 : 0, EVAL_BOOL); }
@@ -1399,29 +1650,6 @@ EvalValue* Compare(Eval* e, uint32_t op, bool caseSensitive, EvalValue* a, EvalV
     }
     out->length = count;
     return out;
-}
-
-// A comparison operator at pos ("-eq", "-ceq", "-ieq" and the others): its length, or 0.
-uint32_t ComparisonAt(Eval* e, uint32_t* op, bool* caseSensitive) {
-    static const char kNames[][3] = {"eq", "ne", "gt", "ge", "lt", "le"};
-    if (!At(e, '-')) return 0;
-    // The word after "-", read once: two letters, or three with a "c" or "i" first.
-    char word[4] = {};
-    uint32_t n = 0;
-    while (n < 4 && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) {
-        word[n] = Lower(e->s[e->pos + 1 + n]);
-        n++;
-    }
-    if (n < 2 || n > 3 || (n == 3 && word[0] != 'c' && word[0] != 'i')) return 0;
-    const char* name = word + (n == 3 ? 1 : 0);
-    for (uint32_t i = 0; i < 6; i++) {
-        if (name[0] == kNames[i][0] && name[1] == kNames[i][1]) {
-            *op = i;
-            *caseSensitive = n == 3 && word[0] == 'c';
-            return n + 1;
-        }
-    }
-    return 0;
 }
 
 // ---- members -----------------------------------------------------------------------------------
@@ -1607,115 +1835,118 @@ EvalValue* Trim(Eval* e, EvalValue* s, EvalValue* set, bool start, bool end) {
     return StringOf(e, s->chars + a, b - a);
 }
 
-EvalValue* StringMethod(Eval* e, EvalValue* s, const char* name, uint32_t n, EvalValue* args) {
-    const uint32_t argc = args != nullptr ? args->length : 0;
-    auto intArg = [&](uint32_t i, int64_t* out) { return ToInteger(e, args->items[i], out); };
-    if (WordIs(name, n, "tostring") && argc == 0) return s;
-    const bool lower = (WordIs(name, n, "tolower") || WordIs(name, n, "tolowerinvariant")) && argc == 0;
-    const bool upper = (WordIs(name, n, "toupper") || WordIs(name, n, "toupperinvariant")) && argc == 0;
-    if ((lower || upper) && !DeepStep(e->request, 1 + s->length / 64)) return nullptr;
-    if (lower) {
-        EvalValue* out = StringOf(e, s->chars, s->length);
-        if (out != nullptr) for (uint32_t i = 0; i < out->length; i++) out->chars[i] = LowerUnit(out->chars[i]);
-        return out;
+// The text of the string, lowered (upper 0) or raised (upper 1): ToLower, ToUpper and their
+// invariant forms.
+EvalValue* StringCase(Eval* e, EvalValue* s, EvalValue*, uint32_t upper) {
+    if (!DeepStep(e->request, 1 + s->length / 64)) return nullptr;
+    EvalValue* out = StringOf(e, s->chars, s->length);
+    if (out != nullptr) {
+        for (uint32_t i = 0; i < out->length; i++) out->chars[i] = upper ? UpperUnit(out->chars[i]) : LowerUnit(out->chars[i]);
     }
-    if (upper) {
-        EvalValue* out = StringOf(e, s->chars, s->length);
-        if (out != nullptr) for (uint32_t i = 0; i < out->length; i++) out->chars[i] = UpperUnit(out->chars[i]);
-        return out;
-    }
-    if (WordIs(name, n, "trim") && argc <= 1) return Trim(e, s, argc ? args->items[0] : nullptr, true, true);
-    if (WordIs(name, n, "trimstart") && argc <= 1) return Trim(e, s, argc ? args->items[0] : nullptr, true, false);
-    if (WordIs(name, n, "trimend") && argc <= 1) return Trim(e, s, argc ? args->items[0] : nullptr, false, true);
-    if (WordIs(name, n, "tochararray") && argc == 0) {
-        EvalValue type{};
-        type.kind = EVAL_TYPE;
-        type.text = const_cast<char*>("char[]");
-        return Cast(e, &type, s);
-    }
-    if (WordIs(name, n, "replace") && argc == 2) {
-        EvalValue* from = ToStringValue(e, args->items[0]);
-        EvalValue* to = ToStringValue(e, args->items[1]);
-        if (from == nullptr || to == nullptr || from->length == 0) return nullptr;
-        Builder b;
-        if (!BuilderInit(&b, e, static_cast<uint64_t>(s->length) + 16)) return nullptr;
-        WorkMeter meter{e, 0};
-        for (uint32_t i = 0; i < s->length;) {
-            uint32_t same = 0;
-            if (from->length <= s->length - i) {
-                while (same < from->length && s->chars[i + same] == from->chars[same]) same++;
-                if (!meter.Add(same)) return nullptr;
-            }
-            if (same == from->length) {
-                if (!BuilderAdd(&b, to->chars, to->length)) return nullptr;
-                i += from->length;
-            } else {
-                if (!BuilderAddUnit(&b, s->chars[i++])) return nullptr;
-            }
+    return out;
+}
+
+enum TrimSides : uint32_t { TRIM_START = 1, TRIM_END = 2 };
+
+// Trim, TrimStart and TrimEnd([characters]).
+EvalValue* StringTrim(Eval* e, EvalValue* s, EvalValue* args, uint32_t sides) {
+    return Trim(e, s, args->length > 0 ? args->items[0] : nullptr, (sides & TRIM_START) != 0, (sides & TRIM_END) != 0);
+}
+
+EvalValue* StringToCharArray(Eval* e, EvalValue* s, EvalValue*, uint32_t) { return CastTo(e, FindType("char[]"), s); }
+
+// Replace(old, new): every occurrence of a string that is not empty.
+EvalValue* StringReplace(Eval* e, EvalValue* s, EvalValue* args, uint32_t) {
+    EvalValue* from = ToStringValue(e, args->items[0]);
+    EvalValue* to = ToStringValue(e, args->items[1]);
+    if (from == nullptr || to == nullptr || from->length == 0) return nullptr;
+    Builder b;
+    if (!BuilderInit(&b, e, static_cast<uint64_t>(s->length) + 16)) return nullptr;
+    WorkMeter meter{e, 0};
+    for (uint32_t i = 0; i < s->length;) {
+        uint32_t same = 0;
+        if (from->length <= s->length - i) {
+            while (same < from->length && s->chars[i + same] == from->chars[same]) same++;
+            if (!meter.Add(same)) return nullptr;
         }
-        if (!meter.Finish()) return nullptr;
-        return BuilderFinish(&b);
-    }
-    if (WordIs(name, n, "split") && argc <= 1) {
-        if (argc == 0) return SplitWhitespace(e, s);
-        EvalValue* separators = ToStringValue(e, args->items[0]);
-        if (separators == nullptr) return nullptr;
-        // Two passes over the string: the pieces are counted, then made.
-        WorkMeter meter{e, 0};
-        auto cut = [&](uint32_t i, bool* ok) {
-            uint32_t k = 0;
-            while (k < separators->length && s->chars[i] != separators->chars[k]) k++;
-            *ok = meter.Add(k + 1);
-            return k < separators->length;
-        };
-        bool ok = true;
-        uint64_t pieces = 1;
-        for (uint32_t i = 0; i < s->length && ok; i++) pieces += cut(i, &ok) ? 1 : 0;
-        EvalValue* out = ok ? NewArray(e, pieces) : nullptr;
-        if (out == nullptr) return nullptr;
-        uint32_t count = 0, start = 0;
-        for (uint32_t i = 0; i <= s->length; i++) {
-            if (i < s->length && !cut(i, &ok)) {
-                if (!ok) return nullptr;
-                continue;
-            }
-            if (!ok || (out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
-            start = i + 1;
+        if (same == from->length) {
+            if (!BuilderAdd(&b, to->chars, to->length)) return nullptr;
+            i += from->length;
+        } else {
+            if (!BuilderAddUnit(&b, s->chars[i++])) return nullptr;
         }
-        out->length = count;
-        return meter.Finish() ? out : nullptr;
     }
-    if (WordIs(name, n, "substring") && (argc == 1 || argc == 2)) {
-        int64_t a = 0, len = 0;
-        if (!intArg(0, &a) || a < 0 || a > s->length) return nullptr;
-        len = s->length - a;
-        if (argc == 2 && (!intArg(1, &len) || len < 0 || len > s->length - a)) return nullptr;
-        return StringOf(e, s->chars + a, static_cast<uint64_t>(len));
-    }
-    if (WordIs(name, n, "remove") && (argc == 1 || argc == 2)) {
-        int64_t a = 0, len = 0;
-        if (!intArg(0, &a) || a < 0 || a > s->length) return nullptr;
-        len = s->length - a;
-        if (argc == 2 && (!intArg(1, &len) || len < 0 || len > s->length - a)) return nullptr;
-        Builder b;
-        if (!BuilderInit(&b, e, s->length) || !BuilderAdd(&b, s->chars, a) ||
-            !BuilderAdd(&b, s->chars + a + len, s->length - a - len)) {
-            return nullptr;
+    if (!meter.Finish()) return nullptr;
+    return BuilderFinish(&b);
+}
+
+// Split(): the words; Split(separators): the pieces between any of the separator characters.
+EvalValue* StringSplit(Eval* e, EvalValue* s, EvalValue* args, uint32_t) {
+    if (args->length == 0) return SplitWhitespace(e, s);
+    EvalValue* separators = ToStringValue(e, args->items[0]);
+    if (separators == nullptr) return nullptr;
+    // Two passes over the string: the pieces are counted, then made.
+    WorkMeter meter{e, 0};
+    auto cut = [&](uint32_t i, bool* ok) {
+        uint32_t k = 0;
+        while (k < separators->length && s->chars[i] != separators->chars[k]) k++;
+        *ok = meter.Add(k + 1);
+        return k < separators->length;
+    };
+    bool ok = true;
+    uint64_t pieces = 1;
+    for (uint32_t i = 0; i < s->length && ok; i++) pieces += cut(i, &ok) ? 1 : 0;
+    EvalValue* out = ok ? NewArray(e, pieces) : nullptr;
+    if (out == nullptr) return nullptr;
+    uint32_t count = 0, start = 0;
+    for (uint32_t i = 0; i <= s->length; i++) {
+        if (i < s->length && !cut(i, &ok)) {
+            if (!ok) return nullptr;
+            continue;
         }
-        return BuilderFinish(&b);
+        if (!ok || (out->items[count++] = StringOf(e, s->chars + start, i - start)) == nullptr) return nullptr;
+        start = i + 1;
     }
-    if (WordIs(name, n, "insert") && argc == 2) {
-        int64_t a = 0;
-        EvalValue* what = ToStringValue(e, args->items[1]);
-        if (!intArg(0, &a) || a < 0 || a > s->length || what == nullptr) return nullptr;
-        Builder b;
-        if (!BuilderInit(&b, e, static_cast<uint64_t>(s->length) + what->length) || !BuilderAdd(&b, s->chars, a) ||
-            !BuilderAdd(&b, what->chars, what->length) || !BuilderAdd(&b, s->chars + a, s->length - a)) {
-            return nullptr;
-        }
-        return BuilderFinish(&b);
+    out->length = count;
+    return meter.Finish() ? out : nullptr;
+}
+
+// The part (start[, length]) that Substring and Remove take: false when it is not within the
+// string.
+bool StringRange(Eval* e, const EvalValue* s, const EvalValue* args, int64_t* start, int64_t* length) {
+    if (!ToInteger(e, args->items[0], start) || *start < 0 || *start > s->length) return false;
+    *length = s->length - *start;
+    return args->length < 2 || (ToInteger(e, args->items[1], length) && *length >= 0 && *length <= s->length - *start);
+}
+
+EvalValue* StringSubstring(Eval* e, EvalValue* s, EvalValue* args, uint32_t) {
+    int64_t a = 0, len = 0;
+    if (!StringRange(e, s, args, &a, &len)) return nullptr;
+    return StringOf(e, s->chars + a, static_cast<uint64_t>(len));
+}
+
+EvalValue* StringRemove(Eval* e, EvalValue* s, EvalValue* args, uint32_t) {
+    int64_t a = 0, len = 0;
+    if (!StringRange(e, s, args, &a, &len)) return nullptr;
+    Builder b;
+    if (!BuilderInit(&b, e, s->length) || !BuilderAdd(&b, s->chars, a) ||
+        !BuilderAdd(&b, s->chars + a + len, s->length - a - len)) {
+        return nullptr;
     }
-    return nullptr;
+    return BuilderFinish(&b);
+}
+
+// Insert(start, text).
+EvalValue* StringInsert(Eval* e, EvalValue* s, EvalValue* args, uint32_t) {
+    int64_t a = 0;
+    EvalValue* what = ToStringValue(e, args->items[1]);
+    if (!ToInteger(e, args->items[0], &a) || a < 0 || a > s->length || what == nullptr) return nullptr;
+    Builder b;
+    if (!BuilderInit(&b, e, static_cast<uint64_t>(s->length) + what->length) || !BuilderAdd(&b, s->chars, a) ||
+        !BuilderAdd(&b, what->chars, what->length) || !BuilderAdd(&b, s->chars + a, s->length - a)) {
+        return nullptr;
+    }
+    return BuilderFinish(&b);
 }
 
 // Arguments "(a, b)" after a method or constructor name; null args for "()".
@@ -1750,146 +1981,406 @@ bool ReadArguments(Eval* e, EvalValue** args) {
     return true;
 }
 
-EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
-    const uint32_t argc = args != nullptr ? args->length : 0;
-    static const struct {
-        const char* type;
-        uint32_t encoding;
-    } kEncodingTypes[] = {{"text.utf8encoding", ENC_UTF8}, {"text.asciiencoding", ENC_ASCII},
-                          {"text.unicodeencoding", ENC_UNICODE}, {"text.utf32encoding", ENC_UTF32}};
-    for (const auto& k : kEncodingTypes) {
-        if (StrCmp(type, k.type) != 0) continue;
-        // UnicodeEncoding(bigEndian, ...) reads big-endian when its first argument is true.
-        if (k.encoding == ENC_UNICODE && argc >= 1 && args->items[0]->kind == EVAL_BOOL && args->items[0]->number) {
-            return NewInt(e, ENC_BIGENDIAN, EVAL_ENCODING);
-        }
-        if (argc >= 1 && args->items[0]->kind != EVAL_BOOL) return nullptr;
-        if (k.encoding == ENC_UTF32 && argc >= 1 && args->items[0]->number) return nullptr;   // big-endian UTF-32
-        return NewInt(e, k.encoding, EVAL_ENCODING);
+// ---- members of values -------------------------------------------------------------------------
+
+// Length and Count of a string, an array or bytes.
+EvalValue* MemberLength(Eval* e, EvalValue* self, EvalValue*, uint32_t) { return NewInt(e, self->length); }
+// The text the value holds: a variable's Name, a match's Value.
+EvalValue* MemberText(Eval* e, EvalValue* self, EvalValue*, uint32_t) { return StringOf(e, self->chars, self->length); }
+EvalValue* MemberToString(Eval* e, EvalValue* self, EvalValue*, uint32_t) { return ToStringValue(e, self); }
+EvalValue* MatchIndex(Eval* e, EvalValue* self, EvalValue*, uint32_t) { return NewInt(e, self->number); }
+
+// The values of a collection of matches, one by one.
+EvalValue* MatchValues(Eval* e, EvalValue* self, EvalValue*, uint32_t) {
+    EvalValue* out = NewArray(e, self->length);
+    if (out == nullptr || !DeepStep(e->request, 1 + self->length / 16)) return nullptr;
+    for (uint32_t i = 0; i < self->length; i++) {
+        EvalValue* m = self->items[i];
+        if (m->kind != EVAL_MATCH || (out->items[i] = StringOf(e, m->chars, m->length)) == nullptr) return nullptr;
     }
-    if (StrCmp(type, "management.automation.pscredential") == 0 || StrCmp(type, "pscredential") == 0) {
-        return NewCredential(e, EVAL_CRED_PS, args);
-    }
-    if (StrCmp(type, "net.networkcredential") == 0) return NewCredential(e, EVAL_CRED_NETWORK, args);
-    if (StrCmp(type, "string") == 0 && argc >= 1) {
-        // String(char[]), String(char[], start, length), String(char, count).
-        EvalValue* first = args->items[0];
-        if (argc == 2 && first->kind == EVAL_CHAR) {
-            EvalValue* text = ToStringValue(e, first);
-            return text != nullptr ? Repeat(e, text, args->items[1]) : nullptr;
-        }
-        if (first->kind != EVAL_ARRAY || (argc != 1 && argc != 3)) return nullptr;
-        int64_t from = 0, count = first->length;
-        if (argc == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) || from < 0 ||
-                          count < 0 || from + count > first->length)) {
-            return nullptr;
-        }
-        EvalValue* out = NewString(e, static_cast<uint64_t>(count));
-        if (out == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
-        for (int64_t i = 0; i < count; i++) {
-            EvalValue* c = first->items[from + i];
-            if (c->kind != EVAL_CHAR) return nullptr;
-            out->chars[i] = static_cast<uint16_t>(c->number);
-        }
-        return out;
-    }
-    if (StrCmp(type, "io.memorystream") == 0 && argc >= 1) {
-        EvalValue* bytes = ToBytes(e, args->items[0]);
-        if (bytes == nullptr) return nullptr;
-        EvalValue* out = NewValue(e, EVAL_STREAM);
-        if (out == nullptr) return nullptr;
-        out->bytes = bytes->bytes;
-        out->length = bytes->length;
-        return out;
-    }
-    const bool deflate = StrCmp(type, "io.compression.deflatestream") == 0;
-    const bool gzip = StrCmp(type, "io.compression.gzipstream") == 0;
-    if ((deflate || gzip) && argc >= 1 && args->items[0]->kind == EVAL_STREAM && args->items[0]->number == 0) {
-        if (argc >= 2) {
-            int64_t mode = 0;
-            EvalValue* m = args->items[1];
-            if (m->kind == EVAL_STRING) {
-                if (!(m->length == 10 && LowerUnit(m->chars[0]) == 'd')) return nullptr;
-            } else if (!ToInteger(e, m, &mode) || mode != 0) {
-                return nullptr;
-            }
-        }
-        EvalValue* out = NewValue(e, EVAL_STREAM);
-        if (out == nullptr) return nullptr;
-        *out = *args->items[0];
-        out->number = gzip ? 2 : 1;
-        return out;
-    }
-    if (StrCmp(type, "io.streamreader") == 0 && argc >= 1 && args->items[0]->kind == EVAL_STREAM) {
-        EvalValue* out = NewValue(e, EVAL_READER);
-        if (out == nullptr) return nullptr;
-        *out = *args->items[0];
-        out->kind = EVAL_READER;
-        out->aux = ENC_UTF8;
-        if (argc >= 2) {
-            if (args->items[1]->kind != EVAL_ENCODING) return nullptr;
-            out->aux = static_cast<uint32_t>(args->items[1]->number);
-        }
-        return out;
-    }
-    return nullptr;
+    return out;
 }
 
-// [Convert]::ToInt16 / ToInt32 / ToInt64 / ToByte (value[, base]): null for another name, and
-// wherever .NET fails: a value outside the type, a decimal string that is not only digits,
-// digits of another base that need more bits than the type has. The digits of bases 2, 8 and
-// 16 are the bits of the value, so the signed types read them as two's complement.
-EvalValue* ConvertToInteger(Eval* e, const char* name, uint32_t n, EvalValue* value, EvalValue* baseArg) {
-    static const struct {
-        const char* name;
-        uint32_t bits;
-        bool isSigned;
-    } kConversions[] = {{"toint16", 16, true}, {"toint32", 32, true}, {"toint64", 64, true}, {"tobyte", 8, false}};
-    for (const auto& c : kConversions) {
-        if (!WordIs(name, n, c.name)) continue;
-        const uint32_t type = c.bits == 64 ? EVAL_INT64 : EVAL_INT32;
-        int64_t base = 10;
-        if (baseArg != nullptr && (!ToInteger(e, baseArg, &base) || (base != 2 && base != 8 && base != 10 && base != 16))) {
-            return nullptr;
-        }
-        if (base == 10) {
-            const int64_t max = c.isSigned ? static_cast<int64_t>((uint64_t{1} << (c.bits - 1)) - 1)
-                                           : static_cast<int64_t>((uint64_t{1} << c.bits) - 1);
-            const int64_t min = c.isSigned ? -max - 1 : 0;
-            if (value->kind == EVAL_STRING) {
-                // Decimal digits after an optional sign; blanks around them only without a base.
-                uint32_t a = 0, b = value->length;
-                if (baseArg == nullptr) {
-                    while (a < b && (value->chars[a] == ' ' || value->chars[a] == '\t')) a++;
-                    while (b > a && (value->chars[b - 1] == ' ' || value->chars[b - 1] == '\t')) b--;
-                }
-                if (a < b && (value->chars[a] == '-' || value->chars[a] == '+')) a++;
-                if (a == b) return nullptr;
-                for (uint32_t i = a; i < b; i++) {
-                    if (value->chars[i] < '0' || value->chars[i] > '9') return nullptr;
-                }
-            }
-            int64_t v = 0;
-            if (!ToInteger(e, value, &v) || v < min || v > max) return nullptr;
-            return NewNumber(e, v, type);
-        }
-        EvalValue* text = ToStringValue(e, value);
-        if (text == nullptr || text->length == 0 || text->length > 64) return nullptr;
-        uint64_t bits = 0;
+// The Value of what Get-Variable gives: the variable's value.
+EvalValue* VariableValue(Eval* e, EvalValue* self, EvalValue*, uint32_t) {
+    char variable[128];
+    if (self->length >= sizeof variable) return nullptr;
+    for (uint32_t i = 0; i < self->length; i++) variable[i] = static_cast<char>(self->chars[i]);
+    return LookupVariable(e, variable, self->length);
+}
+
+// Encoding.GetString(bytes[, start, count]).
+EvalValue* EncodingGetString(Eval* e, EvalValue* self, EvalValue* args, uint32_t) {
+    EvalValue* bytes = ToBytes(e, args->items[0]);
+    if (bytes == nullptr) return nullptr;
+    int64_t from = 0, count = bytes->length;
+    if (args->length == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) || from < 0 ||
+                              count < 0 || from + count > bytes->length)) {
+        return nullptr;
+    }
+    return DecodeText(e, static_cast<uint32_t>(self->number), bytes->bytes + from, static_cast<uint32_t>(count));
+}
+
+// Encoding.GetBytes(string or char array).
+EvalValue* EncodingGetBytes(Eval* e, EvalValue* self, EvalValue* args, uint32_t) {
+    EvalValue* text = args->items[0];
+    if (text->kind == EVAL_ARRAY) {   // a char array
         for (uint32_t i = 0; i < text->length; i++) {
-            const uint16_t u = LowerUnit(text->chars[i]);
-            const uint64_t d = (u >= '0' && u <= '9') ? u - '0' : (u >= 'a' && u <= 'f') ? u - 'a' + 10 : 99;
-            if (d >= static_cast<uint64_t>(base) || !CheckedMul<uint64_t>(bits, base, &bits) ||
-                !CheckedAdd<uint64_t>(bits, d, &bits)) {
-                return nullptr;
+            if (text->items[i]->kind != EVAL_CHAR) return nullptr;
+        }
+        text = JoinItems(e, text, nullptr);
+    } else if (text->kind != EVAL_STRING) {
+        return nullptr;
+    }
+    if (text == nullptr) return nullptr;
+    return EncodeText(e, static_cast<uint32_t>(self->number), text->chars, text->length);
+}
+
+// MemoryStream.ToArray() (not a compression stream's).
+EvalValue* StreamToArray(Eval* e, EvalValue* self, EvalValue*, uint32_t) {
+    if (self->number != 0) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_BYTES);
+    if (out == nullptr) return nullptr;
+    out->bytes = self->bytes;
+    out->length = self->length;
+    return out;
+}
+
+EvalValue* ReaderReadToEnd(Eval* e, EvalValue* self, EvalValue*, uint32_t) {
+    uint8_t* bytes = nullptr;
+    uint32_t length = 0;
+    if (!StreamBytes(e, self, &bytes, &length)) return nullptr;
+    return DecodeText(e, self->aux, bytes, length);
+}
+
+constexpr uint32_t P = EVAL_PROPERTY;
+constexpr uint32_t ANY = EVAL_ANY_ARGS;
+constexpr uint32_t TEXTS = KindBit(EVAL_STRING) | KindBit(EVAL_ARRAY) | KindBit(EVAL_BYTES);
+constexpr uint32_t STRING = KindBit(EVAL_STRING);
+constexpr uint32_t CREDENTIAL = KindBit(EVAL_CREDENTIAL);
+
+// Members of values, by the kinds of value they are read on.
+constexpr EvalMember kMembers[] = {
+    {"count", MemberLength, TEXTS, 0, P, P},
+    {"domain", CredentialDomain, CREDENTIAL, 0, P, P},
+    {"getbytes", EncodingGetBytes, KindBit(EVAL_ENCODING), 0, 1, 1},
+    {"getnetworkcredential", GetNetworkCredential, CREDENTIAL, 0, 0, 0},
+    {"getstring", EncodingGetString, KindBit(EVAL_ENCODING), 0, 1, 1},
+    {"getstring", EncodingGetString, KindBit(EVAL_ENCODING), 0, 3, 3},
+    {"index", MatchIndex, KindBit(EVAL_MATCH), 0, P, P},
+    {"insert", StringInsert, STRING, 0, 2, 2},
+    {"length", MemberLength, TEXTS, 0, P, P},
+    {"name", MemberText, KindBit(EVAL_VARINFO), 0, P, P},
+    {"password", CredentialPassword, CREDENTIAL, 0, P, P},
+    {"readtoend", ReaderReadToEnd, KindBit(EVAL_READER), 0, 0, 0},
+    {"remove", StringRemove, STRING, 0, 1, 2},
+    {"replace", StringReplace, STRING, 0, 2, 2},
+    {"securepassword", CredentialSecurePassword, CREDENTIAL, 0, P, P},
+    {"split", StringSplit, STRING, 0, 0, 1},
+    {"substring", StringSubstring, STRING, 0, 1, 2},
+    {"toarray", StreamToArray, KindBit(EVAL_STREAM), 0, 0, 0},
+    {"tochararray", StringToCharArray, STRING, 0, 0, 0},
+    {"tolower", StringCase, STRING, 0, 0, 0},
+    {"tolowerinvariant", StringCase, STRING, 0, 0, 0},
+    {"tostring", MemberToString,
+     STRING | KindBit(EVAL_CHAR) | KindBit(EVAL_INT) | KindBit(EVAL_BOOL) | KindBit(EVAL_ENUM) | KindBit(EVAL_MATCH), 0, 0, 0},
+    {"toupper", StringCase, STRING, 1, 0, 0},
+    {"toupperinvariant", StringCase, STRING, 1, 0, 0},
+    {"trim", StringTrim, STRING, TRIM_START | TRIM_END, 0, 1},
+    {"trimend", StringTrim, STRING, TRIM_END, 0, 1},
+    {"trimstart", StringTrim, STRING, TRIM_START, 0, 1},
+    {"username", CredentialUserName, CREDENTIAL, 0, P, P},
+    {"value", MemberText, KindBit(EVAL_MATCH), 0, P, P},
+    {"value", MatchValues, KindBit(EVAL_ARRAY), 0, P, P},
+    {"value", VariableValue, KindBit(EVAL_VARINFO), 0, P, P},
+};
+static_assert(NamesSorted(kMembers));
+constexpr NameFilter kMemberFilter = MakeNameFilter(kMembers);
+
+// ---- static members and constructors -----------------------------------------------------------
+
+EvalValue* EncodingProperty(Eval* e, EvalValue*, EvalValue*, uint32_t encoding) { return NewInt(e, encoding, EVAL_ENCODING); }
+EvalValue* GetEncoding(Eval* e, EvalValue*, EvalValue* args, uint32_t) { return EncodingByName(e, args->items[0]); }
+// A member of an enumeration the evaluator reads as its number.
+EvalValue* EnumNumber(Eval* e, EvalValue*, EvalValue*, uint32_t value) { return NewInt(e, value); }
+
+// [Convert]::FromBase64CharArray(chars, offset, length): the base64 of those characters.
+EvalValue* FromBase64CharArray(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* chars = args->items[0];
+    int64_t from = 0, count = 0;
+    if (chars->kind != EVAL_ARRAY || !ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
+        from < 0 || count < 0 || from + count > chars->length) {
+        return nullptr;
+    }
+    EvalValue* text = NewString(e, static_cast<uint64_t>(count));
+    if (text == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+    for (int64_t i = 0; i < count; i++) {
+        if (chars->items[from + i]->kind != EVAL_CHAR) return nullptr;
+        text->chars[i] = static_cast<uint16_t>(chars->items[from + i]->number);
+    }
+    EvalValue* out = NewValue(e, EVAL_BYTES);
+    if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) return nullptr;
+    return out;
+}
+
+EvalValue* FromBase64String(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* text = ToStringValue(e, args->items[0]);
+    if (text == nullptr) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_BYTES);
+    if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) return nullptr;
+    return out;
+}
+
+// The data of a [Convert]::To<integer>: the type's bits, and whether it is signed.
+constexpr uint32_t CONVERT_SIGNED = 0x100;
+
+// [Convert]::ToInt16 / ToInt32 / ToInt64 / ToByte (value[, base]): null wherever .NET fails: a
+// value outside the type, a decimal string that is not only digits, digits of another base that
+// need more bits than the type has. The digits of bases 2, 8 and 16 are the bits of the value, so
+// the signed types read them as two's complement.
+EvalValue* ConvertToInteger(Eval* e, EvalValue*, EvalValue* args, uint32_t data) {
+    EvalValue* value = args->items[0];
+    EvalValue* baseArg = args->length == 2 ? args->items[1] : nullptr;
+    const uint32_t bits = data & 0xFF;
+    const bool isSigned = (data & CONVERT_SIGNED) != 0;
+    const uint32_t type = bits == 64 ? EVAL_INT64 : EVAL_INT32;
+    int64_t base = 10;
+    if (baseArg != nullptr && (!ToInteger(e, baseArg, &base) || (base != 2 && base != 8 && base != 10 && base != 16))) {
+        return nullptr;
+    }
+    if (base == 10) {
+        const int64_t max = isSigned ? static_cast<int64_t>((uint64_t{1} << (bits - 1)) - 1)
+                                     : static_cast<int64_t>((uint64_t{1} << bits) - 1);
+        const int64_t min = isSigned ? -max - 1 : 0;
+        if (value->kind == EVAL_STRING) {
+            // Decimal digits after an optional sign; blanks around them only without a base.
+            uint32_t a = 0, b = value->length;
+            if (baseArg == nullptr) {
+                while (a < b && (value->chars[a] == ' ' || value->chars[a] == '\t')) a++;
+                while (b > a && (value->chars[b - 1] == ' ' || value->chars[b - 1] == '\t')) b--;
+            }
+            if (a < b && (value->chars[a] == '-' || value->chars[a] == '+')) a++;
+            if (a == b) return nullptr;
+            for (uint32_t i = a; i < b; i++) {
+                if (value->chars[i] < '0' || value->chars[i] > '9') return nullptr;
             }
         }
-        if (c.bits < 64 && (bits >> c.bits) != 0) return nullptr;
-        int64_t v = static_cast<int64_t>(bits);   // two's complement for a 64-bit value
-        if (c.isSigned && c.bits < 64 && (bits >> (c.bits - 1)) != 0) v -= int64_t{1} << c.bits;
+        int64_t v = 0;
+        if (!ToInteger(e, value, &v) || v < min || v > max) return nullptr;
         return NewNumber(e, v, type);
     }
-    return nullptr;
+    EvalValue* text = ToStringValue(e, value);
+    if (text == nullptr || text->length == 0 || text->length > 64) return nullptr;
+    uint64_t digits = 0;
+    for (uint32_t i = 0; i < text->length; i++) {
+        const uint16_t u = LowerUnit(text->chars[i]);
+        const uint64_t d = (u >= '0' && u <= '9') ? u - '0' : (u >= 'a' && u <= 'f') ? u - 'a' + 10 : 99;
+        if (d >= static_cast<uint64_t>(base) || !CheckedMul<uint64_t>(digits, base, &digits) ||
+            !CheckedAdd<uint64_t>(digits, d, &digits)) {
+            return nullptr;
+        }
+    }
+    if (bits < 64 && (digits >> bits) != 0) return nullptr;
+    int64_t v = static_cast<int64_t>(digits);   // two's complement for a 64-bit value
+    if (isSigned && bits < 64 && (digits >> (bits - 1)) != 0) v -= int64_t{1} << bits;
+    return NewNumber(e, v, type);
+}
+
+EvalValue* ConvertToChar(Eval* e, EvalValue*, EvalValue* args, uint32_t) { return ToChar(e, args->items[0]); }
+
+// [string]::Join(separator, items...): an array, or the items given one by one.
+EvalValue* StringJoin(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    if (args->length == 2) return JoinItems(e, args->items[1], args->items[0]);
+    EvalValue* rest = NewArray(e, args->length - 1);
+    if (rest == nullptr) return nullptr;
+    for (uint32_t i = 1; i < args->length; i++) rest->items[i - 1] = args->items[i];
+    return JoinItems(e, rest, args->items[0]);
+}
+
+EvalValue* StringConcat(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    if (args->length == 1) return JoinItems(e, args->items[0], nullptr);
+    return JoinItems(e, args, nullptr);
+}
+
+// [char]::ConvertFromUtf32: a code point below 0x10000 that is not a surrogate gives one character.
+EvalValue* CharFromUtf32(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* point = args->items[0];
+    if (point->kind != EVAL_INT && point->kind != EVAL_CHAR) return nullptr;
+    EvalValue* c = ToChar(e, point);
+    return c != nullptr && (c->number < 0xD800 || c->number > 0xDFFF) ? c : nullptr;
+}
+
+EvalValue* ScriptBlockCreate(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* text = ToStringValue(e, args->items[0]);
+    if (text == nullptr) return nullptr;
+    EvalValue* out = StringOf(e, text->chars, text->length);
+    if (out != nullptr) out->kind = EVAL_SCRIPTBLOCK;
+    return out;
+}
+
+// UTF8Encoding, ASCIIEncoding, UnicodeEncoding and UTF32Encoding([flags]): UnicodeEncoding reads
+// big-endian when its first argument is true; big-endian UTF-32 is not modelled.
+EvalValue* ConstructEncoding(Eval* e, EvalValue*, EvalValue* args, uint32_t encoding) {
+    const uint32_t argc = ArgCount(args);
+    if (encoding == ENC_UNICODE && argc >= 1 && args->items[0]->kind == EVAL_BOOL && args->items[0]->number) {
+        return NewInt(e, ENC_BIGENDIAN, EVAL_ENCODING);
+    }
+    if (argc >= 1 && args->items[0]->kind != EVAL_BOOL) return nullptr;
+    if (encoding == ENC_UTF32 && argc >= 1 && args->items[0]->number) return nullptr;
+    return NewInt(e, encoding, EVAL_ENCODING);
+}
+
+// String(char[]), String(char[], start, length), String(char, count).
+EvalValue* ConstructString(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    const uint32_t argc = args->length;
+    EvalValue* first = args->items[0];
+    if (argc == 2 && first->kind == EVAL_CHAR) {
+        EvalValue* text = ToStringValue(e, first);
+        return text != nullptr ? Repeat(e, text, args->items[1]) : nullptr;
+    }
+    if (first->kind != EVAL_ARRAY || (argc != 1 && argc != 3)) return nullptr;
+    int64_t from = 0, count = first->length;
+    if (argc == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) || from < 0 ||
+                      count < 0 || from + count > first->length)) {
+        return nullptr;
+    }
+    EvalValue* out = NewString(e, static_cast<uint64_t>(count));
+    if (out == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
+    for (int64_t i = 0; i < count; i++) {
+        EvalValue* c = first->items[from + i];
+        if (c->kind != EVAL_CHAR) return nullptr;
+        out->chars[i] = static_cast<uint16_t>(c->number);
+    }
+    return out;
+}
+
+EvalValue* ConstructMemoryStream(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    EvalValue* bytes = ToBytes(e, args->items[0]);
+    if (bytes == nullptr) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_STREAM);
+    if (out == nullptr) return nullptr;
+    out->bytes = bytes->bytes;
+    out->length = bytes->length;
+    return out;
+}
+
+// DeflateStream (data 1) and GZipStream (data 2) over a memory stream, to decompress. A mode
+// given as a string is looked at only for its length and first letter (Decompress; Compress
+// has 8 letters).
+EvalValue* ConstructCompressionStream(Eval* e, EvalValue*, EvalValue* args, uint32_t compression) {
+    if (args->items[0]->kind != EVAL_STREAM || args->items[0]->number != 0) return nullptr;
+    if (args->length >= 2) {
+        int64_t mode = 0;
+        EvalValue* m = args->items[1];
+        if (m->kind == EVAL_STRING) {
+            if (!(m->length == 10 && LowerUnit(m->chars[0]) == 'd')) return nullptr;
+        } else if (!ToInteger(e, m, &mode) || mode != 0) {
+            return nullptr;
+        }
+    }
+    EvalValue* out = NewValue(e, EVAL_STREAM);
+    if (out == nullptr) return nullptr;
+    *out = *args->items[0];
+    out->number = compression;
+    return out;
+}
+
+// StreamReader(stream[, encoding]): UTF-8 unless an encoding is given.
+EvalValue* ConstructStreamReader(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+    if (args->items[0]->kind != EVAL_STREAM) return nullptr;
+    EvalValue* out = NewValue(e, EVAL_READER);
+    if (out == nullptr) return nullptr;
+    *out = *args->items[0];
+    out->kind = EVAL_READER;
+    out->aux = ENC_UTF8;
+    if (args->length >= 2) {
+        if (args->items[1]->kind != EVAL_ENCODING) return nullptr;
+        out->aux = static_cast<uint32_t>(args->items[1]->number);
+    }
+    return out;
+}
+
+constexpr uint32_t MARSHAL = TYPE_MARSHAL;
+constexpr uint32_t REGEX_OPTIONS = TYPE_REGEX_OPTIONS;
+constexpr uint32_t SECURE_BSTR = MARSHAL_SECURE | EVAL_PTR_BSTR;
+constexpr uint32_t SECURE_UNICODE = MARSHAL_SECURE | EVAL_PTR_UNICODE;
+constexpr uint32_t SECURE_ANSI = MARSHAL_SECURE | EVAL_PTR_ANSI;
+
+// Static members and constructors ("new"), by the types they belong to.
+constexpr EvalMember kStatics[] = {
+    {"ascii", EncodingProperty, TYPE_ENCODING, ENC_ASCII, P, P},
+    {"bigendianunicode", EncodingProperty, TYPE_ENCODING, ENC_BIGENDIAN, P, P},
+    {"compiled", EnumNumber, REGEX_OPTIONS, 8, P, P},
+    {"concat", StringConcat, TYPE_STRING, 0, 0, ANY},
+    {"convertfromutf32", CharFromUtf32, TYPE_CHAR, 0, 1, 1},
+    {"create", ScriptBlockCreate, TYPE_SCRIPTBLOCK, 0, 1, 1},
+    {"cultureinvariant", EnumNumber, REGEX_OPTIONS, 512, P, P},
+    {"decompress", EnumNumber, TYPE_COMPRESSION_MODE, 0, P, P},
+    {"default", EncodingProperty, TYPE_ENCODING, ENC_DEFAULT, P, P},
+    {"ecmascript", EnumNumber, REGEX_OPTIONS, 256, P, P},
+    {"escape", RegexEscape, TYPE_REGEX, 0, 1, 1},
+    {"explicitcapture", EnumNumber, REGEX_OPTIONS, 4, P, P},
+    {"frombase64chararray", FromBase64CharArray, TYPE_CONVERT, 0, 3, 3},
+    {"frombase64string", FromBase64String, TYPE_CONVERT, 0, 1, 1},
+    {"getencoding", GetEncoding, TYPE_ENCODING, 0, 1, 1},
+    {"ignorecase", EnumNumber, REGEX_OPTIONS, 1, P, P},
+    {"ignorepatternwhitespace", EnumNumber, REGEX_OPTIONS, 32, P, P},
+    {"join", StringJoin, TYPE_STRING, 0, 2, ANY},
+    {"match", RegexMatchStatic, TYPE_REGEX, 1, 2, 3},
+    {"matches", RegexMatchStatic, TYPE_REGEX, 0, 2, 3},
+    {"multiline", EnumNumber, REGEX_OPTIONS, 2, P, P},
+    {"new", ConstructEncoding, TYPE_UTF8_ENCODING, ENC_UTF8, 0, ANY},
+    {"new", ConstructEncoding, TYPE_ASCII_ENCODING, ENC_ASCII, 0, ANY},
+    {"new", ConstructEncoding, TYPE_UNICODE_ENCODING, ENC_UNICODE, 0, ANY},
+    {"new", ConstructEncoding, TYPE_UTF32_ENCODING, ENC_UTF32, 0, ANY},
+    {"new", ConstructCredential, TYPE_PS_CREDENTIAL, EVAL_CRED_PS, 2, 2},
+    {"new", ConstructCredential, TYPE_NETWORK_CREDENTIAL, EVAL_CRED_NETWORK, 2, 3},
+    {"new", ConstructString, TYPE_STRING, 0, 1, ANY},
+    {"new", ConstructMemoryStream, TYPE_MEMORY_STREAM, 0, 1, ANY},
+    {"new", ConstructCompressionStream, TYPE_DEFLATE_STREAM, 1, 1, ANY},
+    {"new", ConstructCompressionStream, TYPE_GZIP_STREAM, 2, 1, ANY},
+    {"new", ConstructStreamReader, TYPE_STREAM_READER, 0, 1, ANY},
+    {"none", EnumNumber, REGEX_OPTIONS, 0, P, P},
+    {"ptrtostringansi", MarshalPtrToString, MARSHAL, EVAL_PTR_ANSI, 1, 2},
+    {"ptrtostringauto", MarshalPtrToString, MARSHAL, EVAL_PTR_UNICODE, 1, 2},   // Auto: Unicode on Windows
+    {"ptrtostringbstr", MarshalPtrToString, MARSHAL, EVAL_PTR_BSTR, 1, 2},
+    {"ptrtostringuni", MarshalPtrToString, MARSHAL, EVAL_PTR_UNICODE, 1, 2},
+    {"replace", RegexReplaceStatic, TYPE_REGEX, 0, 3, 4},
+    {"righttoleft", EnumNumber, REGEX_OPTIONS, 64, P, P},
+    {"securestringtobstr", MarshalToMemory, MARSHAL, SECURE_BSTR, 1, 1},
+    {"securestringtocotaskmemansi", MarshalToMemory, MARSHAL, SECURE_ANSI, 1, 1},
+    {"securestringtocotaskmemunicode", MarshalToMemory, MARSHAL, SECURE_UNICODE, 1, 1},
+    {"securestringtoglobalallocansi", MarshalToMemory, MARSHAL, SECURE_ANSI, 1, 1},
+    {"securestringtoglobalallocunicode", MarshalToMemory, MARSHAL, SECURE_UNICODE, 1, 1},
+    {"singleline", EnumNumber, REGEX_OPTIONS, 16, P, P},
+    {"split", RegexSplitStatic, TYPE_REGEX, 0, 2, 3},
+    {"stringtobstr", MarshalToMemory, MARSHAL, EVAL_PTR_BSTR, 1, 1},
+    {"stringtocotaskmemansi", MarshalToMemory, MARSHAL, EVAL_PTR_ANSI, 1, 1},
+    {"stringtocotaskmemauto", MarshalToMemory, MARSHAL, EVAL_PTR_UNICODE, 1, 1},
+    {"stringtocotaskmemuni", MarshalToMemory, MARSHAL, EVAL_PTR_UNICODE, 1, 1},
+    {"stringtohglobalansi", MarshalToMemory, MARSHAL, EVAL_PTR_ANSI, 1, 1},
+    {"stringtohglobalauto", MarshalToMemory, MARSHAL, EVAL_PTR_UNICODE, 1, 1},
+    {"stringtohglobaluni", MarshalToMemory, MARSHAL, EVAL_PTR_UNICODE, 1, 1},
+    {"tobyte", ConvertToInteger, TYPE_CONVERT, 8, 1, 2},
+    {"tochar", ConvertToChar, TYPE_CONVERT, 0, 1, 1},
+    {"toint16", ConvertToInteger, TYPE_CONVERT, CONVERT_SIGNED | 16, 1, 2},
+    {"toint32", ConvertToInteger, TYPE_CONVERT, CONVERT_SIGNED | 32, 1, 2},
+    {"toint64", ConvertToInteger, TYPE_CONVERT, CONVERT_SIGNED | 64, 1, 2},
+    {"unicode", EncodingProperty, TYPE_ENCODING, ENC_UNICODE, P, P},
+    {"utf32", EncodingProperty, TYPE_ENCODING, ENC_UTF32, P, P},
+    {"utf8", EncodingProperty, TYPE_ENCODING, ENC_UTF8, P, P},
+};
+static_assert(NamesSorted(kStatics));
+constexpr NameFilter kStaticFilter = MakeNameFilter(kStatics);
+
+const EvalMember* FindStaticMember(const char* name, uint32_t length, uint32_t receiver, uint32_t argc) {
+    return FindMember(kStatics, kStaticFilter, name, length, receiver, argc);
+}
+
+// A constructor call (New-Object, or ::new): the type's constructor for the arguments.
+EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
+    const EvalMember* m = FindStaticMember("new", 3, TypeReceiver(type), ArgCount(args));
+    return m != nullptr ? m->function(e, nullptr, args, m->data) : nullptr;
 }
 
 EvalValue* StaticMember(Eval* e, EvalValue* type) {
@@ -1898,98 +2389,16 @@ EvalValue* StaticMember(Eval* e, EvalValue* type) {
     const char* name = e->s + start;
     const uint32_t n = e->pos - start;
     if (n == 0) return nullptr;
-    const char* t = type->text;
-    if (StrCmp(t, "text.encoding") == 0) {
-        static const char* const names[] = {"unicode", "utf8", "ascii", "default", "utf32", "bigendianunicode"};
-        for (uint32_t i = 0; i < 6; i++) {
-            if (WordIs(name, n, names[i])) return NewInt(e, i + 1, EVAL_ENCODING);
-        }
-        EvalValue* args = nullptr;
-        if (!WordIs(name, n, "getencoding") || !ReadArguments(e, &args) || args->length != 1) return nullptr;
-        return EncodingByName(e, args->items[0]);
-    }
-    if (StrCmp(t, "io.compression.compressionmode") == 0) {
-        return WordIs(name, n, "decompress") ? NewInt(e, 0) : nullptr;
-    }
-    if (StrCmp(t, "text.regularexpressions.regexoptions") == 0) {
-        for (const RegexOptionName& option : kRegexOptions) {
-            if (WordIs(name, n, option.lower)) return NewInt(e, option.value);
-        }
-        return nullptr;
+    const uint32_t receiver = TypeReceiver(type->text);
+    if ((receiver & TYPES_OF_PROPERTIES) != 0) {
+        if (const EvalMember* p = FindStaticMember(name, n, receiver, EVAL_PROPERTY)) return p->function(e, nullptr, nullptr, p->data);
+        auto listed = [&](const EvalMember& m) { return (m.receivers & receiver) != 0; };
+        if (FindMemberWhere(kStatics, kStaticFilter, name, n, listed) == nullptr) return nullptr;
     }
     EvalValue* args = nullptr;
     if (!ReadArguments(e, &args)) return nullptr;
-    const uint32_t argc = args->length;
-    if (WordIs(name, n, "new")) return Construct(e, t, args);
-    if (StrCmp(t, "regex") == 0 || StrCmp(t, "text.regularexpressions.regex") == 0) {
-        return RegexStatic(e, name, n, args);
-    }
-    if (StrCmp(t, "runtime.interopservices.marshal") == 0) return MarshalStatic(e, name, n, args);
-    if (StrCmp(t, "convert") == 0) {
-        if (WordIs(name, n, "frombase64chararray") && argc == 3) {
-            // (chars, offset, length): the base64 of those characters.
-            EvalValue* chars = args->items[0];
-            int64_t from = 0, count = 0;
-            if (chars->kind != EVAL_ARRAY || !ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
-                from < 0 || count < 0 || from + count > chars->length) {
-                return nullptr;
-            }
-            EvalValue* text = NewString(e, static_cast<uint64_t>(count));
-            if (text == nullptr || !DeepStep(e->request, 1 + count / 16)) return nullptr;
-            for (int64_t i = 0; i < count; i++) {
-                if (chars->items[from + i]->kind != EVAL_CHAR) return nullptr;
-                text->chars[i] = static_cast<uint16_t>(chars->items[from + i]->number);
-            }
-            EvalValue* out = NewValue(e, EVAL_BYTES);
-            if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) {
-                return nullptr;
-            }
-            return out;
-        }
-        if (WordIs(name, n, "frombase64string") && argc == 1) {
-            EvalValue* text = ToStringValue(e, args->items[0]);
-            if (text == nullptr) return nullptr;
-            EvalValue* out = NewValue(e, EVAL_BYTES);
-            if (out == nullptr || !DecodeBase64(e->request, text->chars, text->length, &out->bytes, &out->length)) {
-                return nullptr;
-            }
-            return out;
-        }
-        if (argc == 1 || argc == 2) {
-            if (EvalValue* v = ConvertToInteger(e, name, n, args->items[0], argc == 2 ? args->items[1] : nullptr)) return v;
-        }
-        if (WordIs(name, n, "tochar") && argc == 1) return ToChar(e, args->items[0]);
-        return nullptr;
-    }
-    if (StrCmp(t, "string") == 0) {
-        if (WordIs(name, n, "join") && argc >= 2) {
-            if (argc == 2) return JoinItems(e, args->items[1], args->items[0]);
-            EvalValue* rest = NewArray(e, argc - 1);
-            if (rest == nullptr) return nullptr;
-            for (uint32_t i = 1; i < argc; i++) rest->items[i - 1] = args->items[i];
-            return JoinItems(e, rest, args->items[0]);
-        }
-        if (WordIs(name, n, "concat")) {
-            if (argc == 1) return JoinItems(e, args->items[0], nullptr);
-            return JoinItems(e, args, nullptr);
-        }
-        return nullptr;
-    }
-    if (StrCmp(t, "char") == 0 && WordIs(name, n, "convertfromutf32") && argc == 1) {
-        // A code point below 0x10000 that is not a surrogate gives one character.
-        EvalValue* point = args->items[0];
-        if (point->kind != EVAL_INT && point->kind != EVAL_CHAR) return nullptr;
-        EvalValue* c = ToChar(e, point);
-        return c != nullptr && (c->number < 0xD800 || c->number > 0xDFFF) ? c : nullptr;
-    }
-    if (StrCmp(t, "scriptblock") == 0 && WordIs(name, n, "create") && argc == 1) {
-        EvalValue* text = ToStringValue(e, args->items[0]);
-        if (text == nullptr) return nullptr;
-        EvalValue* out = StringOf(e, text->chars, text->length);
-        if (out != nullptr) out->kind = EVAL_SCRIPTBLOCK;
-        return out;
-    }
-    return nullptr;
+    const EvalMember* m = FindStaticMember(name, n, receiver, ArgCount(args));
+    return m != nullptr ? m->function(e, nullptr, args, m->data) : nullptr;
 }
 
 EvalValue* Member(Eval* e, EvalValue* target) {
@@ -2004,83 +2413,8 @@ EvalValue* Member(Eval* e, EvalValue* target) {
     if (!call) e->pos = save;
     EvalValue* args = nullptr;
     if (call && !ReadArguments(e, &args)) return nullptr;
-    if (!call) {
-        if (WordIs(name, n, "length") || WordIs(name, n, "count")) {
-            if (target->kind == EVAL_STRING || target->kind == EVAL_ARRAY || target->kind == EVAL_BYTES) {
-                return NewInt(e, target->length);
-            }
-            return nullptr;
-        }
-        if (WordIs(name, n, "name") && target->kind == EVAL_VARINFO) return StringOf(e, target->chars, target->length);
-        if (target->kind == EVAL_CREDENTIAL) return CredentialMember(e, target, name, n, nullptr);
-        if (target->kind == EVAL_MATCH) {
-            if (WordIs(name, n, "value")) return StringOf(e, target->chars, target->length);
-            if (WordIs(name, n, "index")) return NewInt(e, target->number);
-            if (WordIs(name, n, "length")) return NewInt(e, target->length);
-            return nullptr;
-        }
-        if (target->kind == EVAL_ARRAY && WordIs(name, n, "value")) {
-            // The values of a collection of matches, one by one.
-            EvalValue* out = NewArray(e, target->length);
-            if (out == nullptr || !DeepStep(e->request, 1 + target->length / 16)) return nullptr;
-            for (uint32_t i = 0; i < target->length; i++) {
-                EvalValue* m = target->items[i];
-                if (m->kind != EVAL_MATCH || (out->items[i] = StringOf(e, m->chars, m->length)) == nullptr) return nullptr;
-            }
-            return out;
-        }
-        if (WordIs(name, n, "value") && target->kind == EVAL_VARINFO) {
-            char variable[128];
-            if (target->length >= sizeof variable) return nullptr;
-            for (uint32_t i = 0; i < target->length; i++) variable[i] = static_cast<char>(target->chars[i]);
-            return LookupVariable(e, variable, target->length);
-        }
-        return nullptr;
-    }
-    if (target->kind == EVAL_STRING) return StringMethod(e, target, name, n, args);
-    if (target->kind == EVAL_CREDENTIAL) return CredentialMember(e, target, name, n, args);
-    if ((target->kind == EVAL_CHAR || target->kind == EVAL_INT || target->kind == EVAL_BOOL ||
-         target->kind == EVAL_ENUM || target->kind == EVAL_MATCH) &&
-        WordIs(name, n, "tostring") && args->length == 0) {
-        return ToStringValue(e, target);
-    }
-    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getstring") && (args->length == 1 || args->length == 3)) {
-        EvalValue* bytes = ToBytes(e, args->items[0]);
-        if (bytes == nullptr) return nullptr;
-        int64_t from = 0, count = bytes->length;
-        if (args->length == 3 && (!ToInt32(e, args->items[1], &from) || !ToInt32(e, args->items[2], &count) ||
-                                  from < 0 || count < 0 || from + count > bytes->length)) {
-            return nullptr;
-        }
-        return DecodeText(e, static_cast<uint32_t>(target->number), bytes->bytes + from, static_cast<uint32_t>(count));
-    }
-    if (target->kind == EVAL_ENCODING && WordIs(name, n, "getbytes") && args->length == 1) {
-        EvalValue* text = args->items[0];
-        if (text->kind == EVAL_ARRAY) {   // a char array
-            for (uint32_t i = 0; i < text->length; i++) {
-                if (text->items[i]->kind != EVAL_CHAR) return nullptr;
-            }
-            text = JoinItems(e, text, nullptr);
-        } else if (text->kind != EVAL_STRING) {
-            return nullptr;
-        }
-        if (text == nullptr) return nullptr;
-        return EncodeText(e, static_cast<uint32_t>(target->number), text->chars, text->length);
-    }
-    if (target->kind == EVAL_STREAM && target->number == 0 && WordIs(name, n, "toarray") && args->length == 0) {
-        EvalValue* out = NewValue(e, EVAL_BYTES);
-        if (out == nullptr) return nullptr;
-        out->bytes = target->bytes;
-        out->length = target->length;
-        return out;
-    }
-    if (target->kind == EVAL_READER && WordIs(name, n, "readtoend") && args->length == 0) {
-        uint8_t* bytes = nullptr;
-        uint32_t length = 0;
-        if (!StreamBytes(e, target, &bytes, &length)) return nullptr;
-        return DecodeText(e, target->aux, bytes, length);
-    }
-    return nullptr;
+    const EvalMember* m = FindMember(kMembers, kMemberFilter, name, n, KindBit(target->kind), call ? ArgCount(args) : EVAL_PROPERTY);
+    return m != nullptr ? m->function(e, target, args, m->data) : nullptr;
 }
 
 EvalValue* Index(Eval* e, EvalValue* target, EvalValue* index) {
@@ -2235,9 +2569,9 @@ bool OperandStarts(Eval* e) {
     SkipBlanks(e);
     if (e->pos >= e->end) return false;
     const char c = e->s[e->pos];
+    uint32_t n = 0;
     return c == '\'' || c == '"' || c == '$' || c == '(' || c == '[' || c == '@' || IsDigit(c) ||
-           (c == '-' && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || OperatorAt(e, "join") ||
-                                                OperatorAt(e, "split")));
+           (c == '-' && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || OperatorAt(e, OPL_PREFIX, &n)));
 }
 
 // Enters one more level of the evaluator's recursion; false (and the nesting flag) past its bound.
@@ -2258,14 +2592,12 @@ EvalValue* ParseUnary(Eval* e) {
     }
     SkipBlanks(e);
     EvalValue* result = nullptr;
-    if (uint32_t n = OperatorAt(e, "join")) {
+    uint32_t n = 0;
+    const EvalOperator* op = OperatorAt(e, OPL_PREFIX | OPL_NOT, &n);
+    if (op != nullptr && op->action != OPA_NOT) {
         e->pos += n;
         EvalValue* v = ParseUnary(e);
-        result = v != nullptr && Operation(e) ? JoinItems(e, v, nullptr) : nullptr;
-    } else if (uint32_t m = OperatorAt(e, "split")) {
-        e->pos += m;
-        EvalValue* v = ParseUnary(e);
-        result = v != nullptr && Operation(e) ? SplitWhitespace(e, v) : nullptr;
+        if (v != nullptr && Operation(e)) result = op->action == OPA_JOIN ? JoinItems(e, v, nullptr) : SplitWhitespace(e, v);
     } else if (At(e, '-') && e->pos + 1 < e->end && (IsDigit(e->s[e->pos + 1]) || e->s[e->pos + 1] == '(' ||
                                                      e->s[e->pos + 1] == '$')) {
         e->pos++;
@@ -2284,10 +2616,8 @@ EvalValue* ParseUnary(Eval* e) {
             result = v;
             if (v == nullptr) e->pos = save;
         }
-    } else if (uint32_t k = At(e, '!')                                                          ? 1
-                            : AtPair(e, '-', 'n') || AtPair(e, '-', 'N') ? OperatorAt(e, "not")
-                                                                         : 0) {
-        e->pos += k;
+    } else if (At(e, '!') || op != nullptr) {
+        e->pos += op != nullptr ? n : 1;
         EvalValue* v = ParseUnary(e);
         bool truth = false;
         result = v != nullptr && IsTrue(v, 0, &truth) && Operation(e) ? NewBool(e, !truth) : nullptr;
@@ -2350,8 +2680,8 @@ EvalValue* ParseFormat(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
-        uint32_t n = OperatorAt(e, "f");
-        if (n == 0) return a;
+        uint32_t n = 0;
+        if (OperatorAt(e, OPL_FORMAT, &n) == nullptr) return a;
         e->pos += n;
         EvalValue* b = ParseRange(e);
         if (b == nullptr || !Operation(e)) return nullptr;
@@ -2377,8 +2707,7 @@ EvalValue* ParseAdditive(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
-        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && ((e->s[e->pos + 1] >= 'a' && e->s[e->pos + 1] <= 'z') ||
-                                                                       (e->s[e->pos + 1] >= 'A' && e->s[e->pos + 1] <= 'Z')))))) {
+        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsLetter(e->s[e->pos + 1]))))) {
             return a;
         }
         const char op = e->s[e->pos++];
@@ -2397,16 +2726,13 @@ EvalValue* ParseBitwise(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
-        char op = 0;
         uint32_t n = 0;
-        if ((n = OperatorAt(e, "bxor")) != 0) op = 'x';
-        else if ((n = OperatorAt(e, "band")) != 0) op = '&';
-        else if ((n = OperatorAt(e, "bor")) != 0) op = '|';
-        if (op == 0) return a;
+        const EvalOperator* op = OperatorAt(e, OPL_BITWISE, &n);
+        if (op == nullptr) return a;
         e->pos += n;
         EvalValue* b = ParseAdditive(e);
         if (b == nullptr || !Operation(e)) return nullptr;
-        a = Arithmetic(e, op, a, b);
+        a = Arithmetic(e, static_cast<char>(op->code), a, b);
     }
 }
 
@@ -2424,7 +2750,7 @@ EvalValue* AsType(Eval* e, EvalValue* operand) {
         if (!IsBlank(static_cast<char>(c))) name[n++] = Lower(static_cast<char>(c));
     }
     name[n] = '\0';
-    if (n > 7 && WordIs(name, 7, "system.")) MemMove(name, name + 7, n - 6);
+    DropSystemPrefix(name, n);
     type->text = name;
     return type;
 }
@@ -2448,16 +2774,15 @@ EvalValue* ParseAsOperand(Eval* e) {
 
 EvalValue* ParseExpression(Eval* e) {
     EvalValue* a = ParseBitwise(e);
-    static const char* const ops[] = {"join", "split", "csplit", "isplit", "replace", "creplace", "ireplace", "as"};
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
-        if (!At(e, '-')) return a;   // every operator of this level is a "-" word
-        uint32_t comparison = 0;
-        bool caseSensitive = false;
-        if (uint32_t c = ComparisonAt(e, &comparison, &caseSensitive)) {
+        uint32_t n = 0;
+        const EvalOperator* op = OperatorAt(e, OPL_BINARY, &n);
+        if (op == nullptr) return a;
+        if (op->action == OPA_COMPARE) {
             const uint32_t before = e->pos;
-            e->pos += c;
+            e->pos += n;
             EvalValue* b = ParseBitwise(e);
             if (b == nullptr && e->nesting == e->prefixNesting && e->request->failed == RES_OK && !e->request->exhausted) {
                 // Reading a prefix: what stands before the comparison is a whole value.
@@ -2465,24 +2790,15 @@ EvalValue* ParseExpression(Eval* e) {
                 return a;
             }
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = Compare(e, comparison, caseSensitive, a, b);
+            a = Compare(e, op->code, op->caseSensitive != 0, a, b);
             continue;
         }
-        const char* op = nullptr;
-        uint32_t n = 0;
-        for (const char* candidate : ops) {
-            if ((n = OperatorAt(e, candidate)) != 0) {
-                op = candidate;
-                break;
-            }
-        }
-        if (op == nullptr) return a;
         e->pos += n;
-        EvalValue* b = StrCmp(op, "as") == 0 ? ParseAsOperand(e) : ParseBitwise(e);
+        EvalValue* b = op->action == OPA_AS ? ParseAsOperand(e) : ParseBitwise(e);
         if (b == nullptr || !Operation(e)) return nullptr;
-        if (StrCmp(op, "join") == 0) a = JoinItems(e, a, b);
-        else if (StrCmp(op, "as") == 0) a = (b = AsType(e, b)) != nullptr ? Cast(e, b, a) : nullptr;
-        else a = RegexOperator(e, op, a, b);
+        if (op->action == OPA_JOIN) a = JoinItems(e, a, b);
+        else if (op->action == OPA_AS) a = (b = AsType(e, b)) != nullptr ? Cast(e, b, a) : nullptr;
+        else a = RegexOperator(e, op->action == OPA_SPLIT, op->caseSensitive != 0, a, b);
     }
 }
 
@@ -2493,14 +2809,10 @@ EvalValue* ParseLogical(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
-        const char first = At(e, '-') && e->pos + 1 < e->end ? Lower(e->s[e->pos + 1]) : 0;
-        if (first != 'a' && first != 'o' && first != 'x') return a;
-        char op = 0;
         uint32_t n = 0;
-        if ((n = OperatorAt(e, "and")) != 0) op = '&';
-        else if ((n = OperatorAt(e, "or")) != 0) op = '|';
-        else if ((n = OperatorAt(e, "xor")) != 0) op = '^';
-        if (op == 0) return a;
+        const EvalOperator* logical = OperatorAt(e, OPL_LOGICAL, &n);
+        if (logical == nullptr) return a;
+        const char op = static_cast<char>(logical->code);
         e->pos += n;
         bool x = false, y = false;
         if (!IsTrue(a, 0, &x)) return nullptr;
@@ -2522,26 +2834,19 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
     // Allow the binary operators on an argument: re-enter the levels above the comma.
     for (;;) {
         SkipBlanks(e);
-        if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !((e->s[e->pos + 1] | 0x20) >= 'a' && (e->s[e->pos + 1] | 0x20) <= 'z'))) {
-            const char op = e->s[e->pos++];
+        uint32_t n = 0;
+        const EvalOperator* op = nullptr;
+        if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !IsLetter(e->s[e->pos + 1])) || At(e, '*') || At(e, '%') ||
+            At(e, '/')) {
+            const char c = e->s[e->pos++];
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = Arithmetic(e, op, a, b);
-        } else if (At(e, '*') || At(e, '%') || At(e, '/')) {
-            const char op = e->s[e->pos++];
-            EvalValue* b = ParseUnary(e);
-            if (b == nullptr || !Operation(e)) return nullptr;
-            a = Arithmetic(e, op, a, b);
-        } else if (uint32_t n = OperatorAt(e, "bxor")) {
+            a = Arithmetic(e, c, a, b);
+        } else if ((op = OperatorAt(e, OPL_ARGUMENT, &n)) != nullptr) {
             e->pos += n;
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = Arithmetic(e, 'x', a, b);
-        } else if (uint32_t f = OperatorAt(e, "f")) {
-            e->pos += f;
-            EvalValue* b = ParseUnary(e);
-            if (b == nullptr || !Operation(e)) return nullptr;
-            a = Format(e, a, b);
+            a = op->action == OPA_FORMAT ? Format(e, a, b) : Arithmetic(e, static_cast<char>(op->code), a, b);
         } else {
             return a;
         }
@@ -2616,24 +2921,6 @@ bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
     return p == pn;
 }
 
-// Names of one command: its aliases and its full name, lower-case.
-const char* const kSetVariable[] = {"sv", "set", "set-variable", nullptr};
-const char* const kSetItem[] = {"si", "set-item", nullptr};
-const char* const kGetVariable[] = {"gv", "get-variable", "variable", nullptr};
-const char* const kGetItem[] = {"gi", "get-item", nullptr};
-const char* const kGetChildItem[] = {"dir", "ls", "gci", "get-childitem", nullptr};
-const char* const kConvertToSecureString[] = {"convertto-securestring", nullptr};
-
-// Compared in place: it runs for every pipeline the evaluator reads.
-bool IsCommand(const char* name, const char* const* names) {
-    for (; *names != nullptr; names++) {
-        uint32_t i = 0;
-        while (name[i] != '\0' && name[i] == (*names)[i]) i++;
-        if (name[i] == (*names)[i]) return true;
-    }
-    return false;
-}
-
 // A parameter name at pos: "-" and at least minimum letters of name (PowerShell takes any
 // unambiguous prefix); its length or 0.
 uint32_t OptionAt(Eval* e, const char* name, uint32_t minimum) {
@@ -2669,7 +2956,7 @@ EvalValue* NewSecure(Eval* e, const uint16_t* chars, uint32_t length) {
 // ConvertTo-SecureString [-String] text (-Key bytes | -AsPlainText -Force), the text given or
 // piped in: the SecureString of the decrypted (or plain) text. Without a key the text is the
 // user's DPAPI data, and -SecureKey is not modelled: both unknown.
-EvalValue* ConvertToSecureString(Eval* e, EvalValue* input) {
+EvalValue* ConvertToSecureString(Eval* e, EvalValue* input, EvalValue*, uint32_t) {
     EvalValue* text = input;
     EvalValue* key = nullptr;
     bool plain = false, force = false;
@@ -2761,48 +3048,27 @@ EvalValue* PointerToString(Eval* e, const EvalValue* p, bool ansi, bool bstr, co
     return out;
 }
 
-// [Runtime.InteropServices.Marshal]: a SecureString's or a string's text into memory, and back.
-EvalValue* MarshalStatic(Eval* e, const char* name, uint32_t n, EvalValue* args) {
-    static const struct {
-        const char* name;
-        bool secure;     // takes a SecureString (else a string)
-        uint32_t form;
-    } kToMemory[] = {
-        {"securestringtobstr", true, EVAL_PTR_BSTR},
-        {"securestringtoglobalallocunicode", true, EVAL_PTR_UNICODE},
-        {"securestringtocotaskmemunicode", true, EVAL_PTR_UNICODE},
-        {"securestringtoglobalallocansi", true, EVAL_PTR_ANSI},
-        {"securestringtocotaskmemansi", true, EVAL_PTR_ANSI},
-        {"stringtobstr", false, EVAL_PTR_BSTR},
-        {"stringtohglobaluni", false, EVAL_PTR_UNICODE},
-        {"stringtohglobalauto", false, EVAL_PTR_UNICODE},
-        {"stringtocotaskmemuni", false, EVAL_PTR_UNICODE},
-        {"stringtocotaskmemauto", false, EVAL_PTR_UNICODE},
-        {"stringtohglobalansi", false, EVAL_PTR_ANSI},
-        {"stringtocotaskmemansi", false, EVAL_PTR_ANSI},
-    };
-    const uint32_t argc = args->length;
-    for (const auto& k : kToMemory) {
-        if (!WordIs(name, n, k.name)) continue;
-        if (argc != 1 || args->items[0]->kind != (k.secure ? EVAL_SECURE : EVAL_STRING)) return nullptr;
-        return NewPointer(e, args->items[0], k.form);
-    }
-    const bool ansi = WordIs(name, n, "ptrtostringansi");
-    const bool bstr = WordIs(name, n, "ptrtostringbstr");
-    const bool uni = WordIs(name, n, "ptrtostringuni") || WordIs(name, n, "ptrtostringauto");   // Auto: Unicode on Windows
-    if (!(ansi || bstr || uni) || argc < 1 || argc > 2 || args->items[0]->kind != EVAL_POINTER) return nullptr;
-    return PointerToString(e, args->items[0], ansi, bstr, argc == 2 ? args->items[1] : nullptr);
+// [Runtime.InteropServices.Marshal]::SecureStringTo* and StringTo*: a SecureString's (data has
+// MARSHAL_SECURE) or a string's text into memory of the form data & 0xFF.
+EvalValue* MarshalToMemory(Eval* e, EvalValue*, EvalValue* args, uint32_t data) {
+    if (args->items[0]->kind != ((data & MARSHAL_SECURE) != 0 ? EVAL_SECURE : EVAL_STRING)) return nullptr;
+    return NewPointer(e, args->items[0], data & 0xFF);
+}
+
+// [Runtime.InteropServices.Marshal]::PtrToString*(pointer[, length]) of the form given.
+EvalValue* MarshalPtrToString(Eval* e, EvalValue*, EvalValue* args, uint32_t form) {
+    if (args->items[0]->kind != EVAL_POINTER) return nullptr;
+    return PointerToString(e, args->items[0], form == EVAL_PTR_ANSI, form == EVAL_PTR_BSTR,
+                           args->length == 2 ? args->items[1] : nullptr);
 }
 
 // PSCredential(user, SecureString) and NetworkCredential(user, password[, domain]).
-EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args) {
-    const uint32_t argc = args != nullptr ? args->length : 0;
-    if (form == EVAL_CRED_PS ? argc != 2 : (argc != 2 && argc != 3)) return nullptr;
+EvalValue* ConstructCredential(Eval* e, EvalValue*, EvalValue* args, uint32_t form) {
     EvalValue* user = ToStringValue(e, args->items[0]);
     EvalValue* password = args->items[1];
     if (user == nullptr) return nullptr;
     if (password->kind != EVAL_SECURE && (form == EVAL_CRED_PS || password->kind != EVAL_STRING)) return nullptr;
-    EvalValue* domain = argc == 3 ? ToStringValue(e, args->items[2]) : StringOf(e, nullptr, 0);
+    EvalValue* domain = args->length == 3 ? ToStringValue(e, args->items[2]) : StringOf(e, nullptr, 0);
     EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
     if (domain == nullptr || v == nullptr) return nullptr;
     v->items = static_cast<EvalValue**>(DeepAlloc(e->request, 3 * sizeof(EvalValue*)));
@@ -2815,28 +3081,35 @@ EvalValue* NewCredential(Eval* e, uint32_t form, EvalValue* args) {
     return v;
 }
 
-// A credential's properties and GetNetworkCredential(); args is null for a property.
-EvalValue* CredentialMember(Eval* e, EvalValue* c, const char* name, uint32_t n, EvalValue* args) {
+// A credential's properties: UserName; Password (a PSCredential's SecureString, a
+// NetworkCredential's text); a NetworkCredential's Domain and SecurePassword.
+EvalValue* CredentialUserName(Eval*, EvalValue* c, EvalValue*, uint32_t) { return c->items[0]; }
+
+EvalValue* CredentialPassword(Eval* e, EvalValue* c, EvalValue*, uint32_t) {
     EvalValue* password = c->items[1];
-    if (args != nullptr) {
-        if (c->number != EVAL_CRED_PS || !WordIs(name, n, "getnetworkcredential") || args->length != 0) return nullptr;
-        EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
-        if (v != nullptr) {
-            *v = *c;
-            v->number = EVAL_CRED_NETWORK;
-        }
-        return v;
+    if (c->number == EVAL_CRED_PS || password->kind != EVAL_SECURE) return password;
+    return StringOf(e, password->chars, password->length);
+}
+
+EvalValue* CredentialDomain(Eval*, EvalValue* c, EvalValue*, uint32_t) {
+    return c->number == EVAL_CRED_PS ? nullptr : c->items[2];
+}
+
+EvalValue* CredentialSecurePassword(Eval* e, EvalValue* c, EvalValue*, uint32_t) {
+    EvalValue* password = c->items[1];
+    if (c->number == EVAL_CRED_PS) return nullptr;
+    return password->kind == EVAL_SECURE ? password : NewSecure(e, password->chars, password->length);
+}
+
+// PSCredential.GetNetworkCredential().
+EvalValue* GetNetworkCredential(Eval* e, EvalValue* c, EvalValue*, uint32_t) {
+    if (c->number != EVAL_CRED_PS) return nullptr;
+    EvalValue* v = NewValue(e, EVAL_CREDENTIAL);
+    if (v != nullptr) {
+        *v = *c;
+        v->number = EVAL_CRED_NETWORK;
     }
-    if (WordIs(name, n, "username")) return c->items[0];
-    if (c->number == EVAL_CRED_PS) return WordIs(name, n, "password") ? password : nullptr;
-    if (WordIs(name, n, "domain")) return c->items[2];
-    if (WordIs(name, n, "password")) {
-        return password->kind == EVAL_SECURE ? StringOf(e, password->chars, password->length) : password;
-    }
-    if (WordIs(name, n, "securepassword")) {
-        return password->kind == EVAL_SECURE ? password : NewSecure(e, password->chars, password->length);
-    }
-    return nullptr;
+    return v;
 }
 
 // True at the end of a command argument: a blank, the end, or what ends the command.
@@ -2909,121 +3182,116 @@ DeepFunction* ScriptFunctionNamed(Eval* e, const char* name) {
     return DeepFindFunction(e->request, name, StrLen(name));
 }
 
-EvalValue* CommandElement(Eval* e) {
-    char name[64];
-    const uint32_t start = e->pos;
-    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
-    if (StrCmp(name, "new-object") == 0) {
-        SkipBlanks(e);
-        if (OperatorAt(e, "typename")) e->pos += OperatorAt(e, "typename");
-        char type[96];
-        if (!ReadCommandWord(e, type, sizeof type)) return nullptr;
-        char* t = type;
-        if (StrLen(t) > 7 && WordIs(t, 7, "system.")) t += 7;
-        SkipBlanks(e);
-        if (OperatorAt(e, "argumentlist")) e->pos += OperatorAt(e, "argumentlist");
-        EvalValue* args = nullptr;
-        SkipBlanks(e);
-        if (e->pos < e->end && e->s[e->pos] != ')' && e->s[e->pos] != '|') {
-            EvalValue* v = ParseComma(e);
-            if (v == nullptr) return nullptr;
-            if (v->kind == EVAL_ARRAY) {
-                args = v;
-            } else {
-                args = NewArray(e, 1);
-                if (args == nullptr) return nullptr;
-                args->items[0] = v;
-            }
+// New-Object [-TypeName] type [-ArgumentList] arguments.
+EvalValue* CommandNewObject(Eval* e, EvalValue*, EvalValue*, uint32_t) {
+    SkipBlanks(e);
+    e->pos += ParameterAt(e, "typename");
+    char type[96];
+    if (!ReadCommandWord(e, type, sizeof type)) return nullptr;
+    DropSystemPrefix(type, StrLen(type));
+    SkipBlanks(e);
+    e->pos += ParameterAt(e, "argumentlist");
+    EvalValue* args = nullptr;
+    SkipBlanks(e);
+    if (e->pos < e->end && e->s[e->pos] != ')' && e->s[e->pos] != '|') {
+        EvalValue* v = ParseComma(e);
+        if (v == nullptr) return nullptr;
+        if (v->kind == EVAL_ARRAY) {
+            args = v;
+        } else {
+            args = NewArray(e, 1);
+            if (args == nullptr) return nullptr;
+            args->items[0] = v;
         }
-        if (!Operation(e)) return nullptr;
-        return Construct(e, t, args);
     }
-    if (IsCommand(name, kConvertToSecureString)) return ConvertToSecureString(e, nullptr);
-    if (IsCommand(name, kSetVariable) || IsCommand(name, kSetItem)) {
-        const bool item = IsCommand(name, kSetItem);
-        SkipBlanks(e);
-        if (uint32_t k = OptionAt(e, item ? "path" : "name", 1)) e->pos += k;
-        EvalValue* target = ReadCommandArgument(e);
-        SkipBlanks(e);
-        if (uint32_t k = OptionAt(e, "value", 1)) e->pos += k;
-        EvalValue* value = ParseExpression(e);
-        if (target == nullptr || value == nullptr || target->kind != EVAL_STRING) return nullptr;
-        char variable[128];
-        uint32_t n = 0;
-        uint32_t from = 0;
-        if (item) {
-            if (!VariableDrive(target, &from) || from == target->length) return nullptr;
-        }
-        for (uint32_t i = from; i < target->length; i++) {
-            if (n + 1 >= sizeof variable || target->chars[i] > 0x7F) return nullptr;
-            variable[n++] = static_cast<char>(LowerUnit(target->chars[i]));
-        }
-        if (n == 0 || !SetVariable(e, variable, n, value) || !Operation(e)) return nullptr;
-        return NewValue(e, EVAL_NULL);
-    }
-    const bool childItem = IsCommand(name, kGetChildItem);
-    const bool getItem = IsCommand(name, kGetItem);
-    if (IsCommand(name, kGetVariable) || getItem || childItem) {
-        SkipBlanks(e);
-        if (uint32_t k = OptionAt(e, getItem || childItem ? "path" : "name", 1)) e->pos += k;
-        EvalValue* pattern = ReadCommandArgument(e);
-        if (pattern == nullptr || pattern->kind != EVAL_STRING || pattern->length > 100) return nullptr;
-        SkipBlanks(e);
-        bool valueOnly = false;
-        if (uint32_t k = !getItem && !childItem ? OptionAt(e, "valueonly", 2) : 0) {
-            e->pos += k;
-            valueOnly = true;
-        }
-        uint32_t from = 0;
-        if ((getItem || childItem) && !VariableDrive(pattern, &from)) return nullptr;
-        char text[128];
-        uint32_t n = 0;
-        for (uint32_t i = from; i < pattern->length; i++) {
-            if (pattern->chars[i] > 0x7F) return nullptr;
-            text[n++] = static_cast<char>(pattern->chars[i]);
-        }
-        text[n] = '\0';
-        // An exact name of a variable that holds a value; otherwise a wildcard that selects
-        // exactly one of the automatic variables.
-        const char* found = nullptr;
-        bool wildcard = false;
-        for (uint32_t i = 0; i < n; i++) wildcard = wildcard || text[i] == '*' || text[i] == '?' || text[i] == '[';
-        if (!wildcard && n > 0 && LookupVariable(e, text, n) != nullptr) found = text;
-        for (const char* candidate : kAutomaticNames) {
-            if (found == text) break;
-            if (WildcardMatch(text, n, candidate)) {
-                if (found != nullptr) return nullptr;   // more than one variable
-                found = candidate;
-            }
-        }
-        if (found == nullptr || !Operation(e)) return nullptr;
-        if (valueOnly) return LookupVariable(e, found, StrLen(found));
-        EvalValue* v = StringOfAscii(e, found, StrLen(found));
-        if (v != nullptr) v->kind = EVAL_VARINFO;
-        return v;
-    }
-    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
-    e->pos = start;
-    return nullptr;
+    if (!Operation(e)) return nullptr;
+    return Construct(e, type, args);
 }
 
-// A later pipeline element: ForEach-Object over the input, or Out-String.
-EvalValue* PipeElement(Eval* e, EvalValue* input) {
-    char name[64];
-    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
-    if (IsCommand(name, kConvertToSecureString)) return ConvertToSecureString(e, input);
-    if (StrCmp(name, "out-string") == 0) {
-        Builder b;
-        if (!BuilderInit(&b, e, 16)) return nullptr;
-        for (uint32_t i = 0; i < ItemCount(input); i++) {
-            if (!AddValueText(&b, ItemAt(input, i), 0) || !BuilderAddUnit(&b, '\n')) return nullptr;
-        }
-        return Operation(e) ? BuilderFinish(&b) : nullptr;
-    }
-    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
-    if (!(StrCmp(name, "%") == 0 || StrCmp(name, "foreach-object") == 0 || StrCmp(name, "foreach") == 0)) return nullptr;
+// The data of Set-Variable and Get-Variable: the command that names the variable by its path
+// on the Variable: drive (Set-Item, Get-Item, Get-ChildItem).
+enum VariableCommand : uint32_t { VARIABLE_BY_NAME, VARIABLE_ITEM, VARIABLE_CHILD_ITEM };
+
+// Set-Variable [-Name] name [-Value] value, Set-Item [-Path] variable:name [-Value] value.
+EvalValue* CommandSetVariable(Eval* e, EvalValue*, EvalValue*, uint32_t command) {
+    const bool item = command == VARIABLE_ITEM;
     SkipBlanks(e);
-    if (OperatorAt(e, "process")) e->pos += OperatorAt(e, "process");
+    if (uint32_t k = OptionAt(e, item ? "path" : "name", 1)) e->pos += k;
+    EvalValue* target = ReadCommandArgument(e);
+    SkipBlanks(e);
+    if (uint32_t k = OptionAt(e, "value", 1)) e->pos += k;
+    EvalValue* value = ParseExpression(e);
+    if (target == nullptr || value == nullptr || target->kind != EVAL_STRING) return nullptr;
+    char variable[128];
+    uint32_t n = 0;
+    uint32_t from = 0;
+    if (item) {
+        if (!VariableDrive(target, &from) || from == target->length) return nullptr;
+    }
+    for (uint32_t i = from; i < target->length; i++) {
+        if (n + 1 >= sizeof variable || target->chars[i] > 0x7F) return nullptr;
+        variable[n++] = static_cast<char>(LowerUnit(target->chars[i]));
+    }
+    if (n == 0 || !SetVariable(e, variable, n, value) || !Operation(e)) return nullptr;
+    return NewValue(e, EVAL_NULL);
+}
+
+// Get-Variable [-Name] name [-ValueOnly], Get-Item / Get-ChildItem [-Path] variable:name.
+EvalValue* CommandGetVariable(Eval* e, EvalValue*, EvalValue*, uint32_t command) {
+    const bool byPath = command != VARIABLE_BY_NAME;
+    SkipBlanks(e);
+    if (uint32_t k = OptionAt(e, byPath ? "path" : "name", 1)) e->pos += k;
+    EvalValue* pattern = ReadCommandArgument(e);
+    if (pattern == nullptr || pattern->kind != EVAL_STRING || pattern->length > 100) return nullptr;
+    SkipBlanks(e);
+    bool valueOnly = false;
+    if (uint32_t k = !byPath ? OptionAt(e, "valueonly", 2) : 0) {
+        e->pos += k;
+        valueOnly = true;
+    }
+    uint32_t from = 0;
+    if (byPath && !VariableDrive(pattern, &from)) return nullptr;
+    char text[128];
+    uint32_t n = 0;
+    for (uint32_t i = from; i < pattern->length; i++) {
+        if (pattern->chars[i] > 0x7F) return nullptr;
+        text[n++] = static_cast<char>(pattern->chars[i]);
+    }
+    text[n] = '\0';
+    // An exact name of a variable that holds a value; otherwise a wildcard that selects
+    // exactly one of the automatic variables.
+    const char* found = nullptr;
+    bool wildcard = false;
+    for (uint32_t i = 0; i < n; i++) wildcard = wildcard || text[i] == '*' || text[i] == '?' || text[i] == '[';
+    if (!wildcard && n > 0 && LookupVariable(e, text, n) != nullptr) found = text;
+    for (const char* candidate : kAutomaticNames) {
+        if (found == text) break;
+        if (WildcardMatch(text, n, candidate)) {
+            if (found != nullptr) return nullptr;   // more than one variable
+            found = candidate;
+        }
+    }
+    if (found == nullptr || !Operation(e)) return nullptr;
+    if (valueOnly) return LookupVariable(e, found, StrLen(found));
+    EvalValue* v = StringOfAscii(e, found, StrLen(found));
+    if (v != nullptr) v->kind = EVAL_VARINFO;
+    return v;
+}
+
+// Out-String: the input's items as text, each on a line.
+EvalValue* CommandOutString(Eval* e, EvalValue* input, EvalValue*, uint32_t) {
+    Builder b;
+    if (!BuilderInit(&b, e, 16)) return nullptr;
+    for (uint32_t i = 0; i < ItemCount(input); i++) {
+        if (!AddValueText(&b, ItemAt(input, i), 0) || !BuilderAddUnit(&b, '\n')) return nullptr;
+    }
+    return Operation(e) ? BuilderFinish(&b) : nullptr;
+}
+
+// ForEach-Object [-Process] { block }: the block over each item of the input, $_ the item.
+EvalValue* CommandForEach(Eval* e, EvalValue* input, EvalValue*, uint32_t) {
+    SkipBlanks(e);
+    e->pos += ParameterAt(e, "process");
     SkipBlanks(e);
     if (!At(e, '{')) return nullptr;
     uint32_t depth = 0;
@@ -3060,6 +3328,62 @@ EvalValue* PipeElement(Eval* e, EvalValue* input) {
     e->underscore = saved;
     out->length = produced;
     return Operation(e) ? out : nullptr;
+}
+
+constexpr uint32_t FIRST = CMD_FIRST;
+constexpr uint32_t FOREACH = CMD_PIPED | CMD_AFTER_FUNCTIONS;
+
+// The commands, by their names and aliases.
+constexpr EvalMember kCommands[] = {
+    {"%", CommandForEach, FOREACH, 0, 0, 0},
+    {"convertto-securestring", ConvertToSecureString, CMD_FIRST | CMD_PIPED, 0, 0, 0},
+    {"dir", CommandGetVariable, FIRST, VARIABLE_CHILD_ITEM, 0, 0},
+    {"foreach", CommandForEach, FOREACH, 0, 0, 0},
+    {"foreach-object", CommandForEach, FOREACH, 0, 0, 0},
+    {"gci", CommandGetVariable, FIRST, VARIABLE_CHILD_ITEM, 0, 0},
+    {"get-childitem", CommandGetVariable, FIRST, VARIABLE_CHILD_ITEM, 0, 0},
+    {"get-item", CommandGetVariable, FIRST, VARIABLE_ITEM, 0, 0},
+    {"get-variable", CommandGetVariable, FIRST, VARIABLE_BY_NAME, 0, 0},
+    {"gi", CommandGetVariable, FIRST, VARIABLE_ITEM, 0, 0},
+    {"gv", CommandGetVariable, FIRST, VARIABLE_BY_NAME, 0, 0},
+    {"ls", CommandGetVariable, FIRST, VARIABLE_CHILD_ITEM, 0, 0},
+    {"new-object", CommandNewObject, FIRST, 0, 0, 0},
+    {"out-string", CommandOutString, CMD_PIPED, 0, 0, 0},
+    {"set", CommandSetVariable, FIRST, VARIABLE_BY_NAME, 0, 0},
+    {"set-item", CommandSetVariable, FIRST, VARIABLE_ITEM, 0, 0},
+    {"set-variable", CommandSetVariable, FIRST, VARIABLE_BY_NAME, 0, 0},
+    {"si", CommandSetVariable, FIRST, VARIABLE_ITEM, 0, 0},
+    {"sv", CommandSetVariable, FIRST, VARIABLE_BY_NAME, 0, 0},
+    {"variable", CommandGetVariable, FIRST, VARIABLE_BY_NAME, 0, 0},
+};
+static_assert(NamesSorted(kCommands));
+constexpr NameFilter kCommandFilter = MakeNameFilter(kCommands);
+
+// The command of that (lower-case) name that stands at place, or null.
+const EvalMember* FindCommand(const char* name, uint32_t place) {
+    return FindMember(kCommands, kCommandFilter, name, NameLength(name), place, 0);
+}
+
+EvalValue* CommandElement(Eval* e) {
+    char name[64];
+    const uint32_t start = e->pos;
+    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    if (const EvalMember* command = FindCommand(name, CMD_FIRST)) return command->function(e, nullptr, nullptr, command->data);
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
+    e->pos = start;
+    return nullptr;
+}
+
+// A later pipeline element: a command over the input, or a function of the script.
+EvalValue* PipeElement(Eval* e, EvalValue* input) {
+    char name[64];
+    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    const EvalMember* command = FindCommand(name, CMD_PIPED);
+    if (command != nullptr && (command->receivers & CMD_AFTER_FUNCTIONS) == 0) {
+        return command->function(e, input, nullptr, command->data);
+    }
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
+    return command != nullptr ? command->function(e, input, nullptr, command->data) : nullptr;
 }
 
 EvalValue* ParsePipeline(Eval* e, bool outermost) {
@@ -3198,16 +3522,7 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
 }
 
 bool EvalModelsCommand(const char* name, uint32_t length) {
-    // The commands CommandElement and PipeElement know.
-    static const char* const kOthers[] = {"new-object", "out-string", "%", "foreach-object", "foreach", nullptr};
-    static const char* const* const kNames[] = {kSetVariable, kSetItem,  kGetVariable, kGetItem,
-                                                kGetChildItem, kConvertToSecureString, kOthers};
-    for (const char* const* names : kNames) {
-        for (; *names != nullptr; names++) {
-            if (StrLen(*names) == length && WordIs(name, length, *names)) return true;
-        }
-    }
-    return false;
+    return FindName(kCommands, kCommandFilter, name, length) != nullptr;
 }
 
 bool EvalIsTrue(const EvalValue* value, bool* truth) { return IsTrue(value, 0, truth); }
