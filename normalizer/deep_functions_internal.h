@@ -95,7 +95,9 @@ inline void SkipSpace(Reader* r, bool lines) {
 inline bool WordAt(const Reader* r, const char* word) { return KeywordAt(r->s, r->pos, r->end, word); }
 
 // True where a string (quoted or a here-string) starts at s[i].
-bool StringStarts(const char* s, uint32_t i, uint32_t n);
+inline bool StringStarts(const char* s, uint32_t i, uint32_t n) {
+    return s[i] == '\'' || s[i] == '"' || (s[i] == '@' && i + 1 < n && (s[i + 1] == '\'' || s[i + 1] == '"'));
+}
 // The index after the string or the group that opens at s[i], FAIL when it does not close.
 uint32_t SkipNested(const char* s, uint32_t i, uint32_t n);
 // Makes a definition's text code only, in place; false when a string is not closed.

@@ -322,10 +322,6 @@ Statement* ParseStatement(Reader* r) {
 
 }  // namespace
 
-bool StringStarts(const char* s, uint32_t i, uint32_t n) {
-    return s[i] == '\'' || s[i] == '"' || (s[i] == '@' && i + 1 < n && (s[i + 1] == '\'' || s[i + 1] == '"'));
-}
-
 // The index after the string or the group ("(", "[", "{") that opens at s[i], FAIL when it is
 // not closed, a different bracket closes it, or it nests deeper than the evaluator follows. $( )
 // inside double quotes is code. One pass with its own stack of what closes each level.

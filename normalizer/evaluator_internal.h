@@ -6,8 +6,8 @@
 //
 //   evaluator_values.cpp     values, strings under construction, conversions to text and numbers
 //   evaluator_variables.cpp  variables: the evaluation's own, the constants, the request's bindings
-//   evaluator_literals.cpp   strings, numbers, variable and type names as written
-//   evaluator_parser.cpp     the grammar of expressions and statements, the "-word" operators
+//   evaluator_parser.cpp     literals, the grammar of expressions and statements, the "-word"
+//                            operators
 //   evaluator_operators.cpp  arithmetic, -f, ranges, -join, comparisons
 //   evaluator_strings.cpp    string methods, -split and -replace, [regex]
 //   evaluator_types.cpp      casts and the types known by name
@@ -154,7 +154,13 @@ struct Builder {
 };
 
 // The capacity is only a first guess: it never exceeds the value bound, whatever is asked.
-bool BuilderInit(Builder* b, Eval* e, uint64_t capacity);
+inline bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
+    b->e = e;
+    b->length = 0;
+    b->capacity = capacity < 16 ? 16 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
+    b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
+    return b->chars != nullptr;
+}
 bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n);
 // One unit, the common case: stored directly while the buffer has room, with the same step
 // BuilderAdd takes for it.
@@ -163,7 +169,13 @@ inline bool BuilderAddUnit(Builder* b, uint16_t c) {
     b->chars[b->length++] = c;
     return DeepStep(b->e->request, 1);
 }
-EvalValue* BuilderFinish(Builder* b);
+inline EvalValue* BuilderFinish(Builder* b) {
+    EvalValue* v = NewValue(b->e, EVAL_STRING);
+    if (v == nullptr) return nullptr;
+    v->chars = b->chars;
+    v->length = static_cast<uint32_t>(b->length);
+    return v;
+}
 bool AddInteger(Builder* b, int64_t n);
 // The value's text as PowerShell converts it (array items joined by $ofs); false without one.
 bool AddValueText(Builder* b, const EvalValue* v, uint32_t depth);
@@ -187,20 +199,20 @@ EvalValue* FindLocal(Eval* e, const char* name, uint32_t length);
 EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* constant = nullptr);
 bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value);
 
-// ---- literals (evaluator_literals.cpp) ---------------------------------------------------------
-
-EvalValue* ReadSingleQuoted(Eval* e);
-bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length);
-EvalValue* ReadDoubleQuoted(Eval* e, uint32_t hereStop = 0);
-EvalValue* ReadHereString(Eval* e);
-EvalValue* ReadNumber(Eval* e);
-void DropSystemPrefix(char* name, uint32_t n);
-bool ReadTypeName(Eval* e, char* name, uint32_t capacity);
-
 // ---- the grammar (evaluator_parser.cpp) --------------------------------------------------------
 
+// Types are named without "System.": drops it from the start of name[0..n] (NUL-terminated).
+void DropSystemPrefix(char* name, uint32_t n);
+
 // Enters one more level of the evaluator's recursion; false (and the nesting flag) past its bound.
-bool Nest(Eval* e);
+inline bool Nest(Eval* e) {
+    if (e->nesting >= DEEP_MAX_NESTING) {
+        if (!e->request->exhausted) e->request->stats.flags |= DEEP_FLAG_NESTING;
+        return false;
+    }
+    e->nesting++;
+    return true;
+}
 EvalValue* ParseLogical(Eval* e);
 EvalValue* ParseExpression(Eval* e);
 EvalValue* ParseComma(Eval* e);

@@ -81,28 +81,11 @@ EvalValue* NewArray(Eval* e, uint64_t count) {
     return v;
 }
 
-// The capacity is only a first guess: it never exceeds the value bound, whatever is asked.
-bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
-    b->e = e;
-    b->length = 0;
-    b->capacity = capacity < 16 ? 16 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
-    b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
-    return b->chars != nullptr;
-}
-
 bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n) {
     if (!BuilderReserve(b, n)) return false;
     if (n > 0) MemCopy(b->chars + b->length, chars, n * 2);
     b->length += n;
     return DeepStep(b->e->request, 1 + n / 64);
-}
-
-EvalValue* BuilderFinish(Builder* b) {
-    EvalValue* v = NewValue(b->e, EVAL_STRING);
-    if (v == nullptr) return nullptr;
-    v->chars = b->chars;
-    v->length = static_cast<uint32_t>(b->length);
-    return v;
 }
 
 bool AddInteger(Builder* b, int64_t n) {
