@@ -287,27 +287,6 @@ DeepFunction* Lookup(DeepCalls* calls, const char* name, uint32_t length, uint32
     return nullptr;
 }
 
-// Doubles the table (a first one of 64 slots) once it holds as many functions as slots; where
-// that memory is not there the chains only grow longer.
-void Grow(DeepRequest* request, DeepCalls* calls) {
-    if (calls->slots != nullptr && calls->count < calls->slotCount) return;
-    const uint32_t slots = calls->slots == nullptr ? 64 : calls->slotCount * 2;
-    if (slots == 0 || slots > (1u << 24)) return;
-    auto** table = static_cast<DeepFunction**>(DeepAlloc(request, static_cast<uint64_t>(slots) * sizeof(DeepFunction*)));
-    if (table == nullptr) return;
-    MemSet(table, 0, static_cast<uint64_t>(slots) * sizeof(DeepFunction*));
-    for (uint32_t i = 0; calls->slots != nullptr && i < calls->slotCount; i++) {
-        for (DeepFunction* f = calls->slots[i]; f != nullptr;) {
-            DeepFunction* next = f->next;
-            f->next = table[f->hash & (slots - 1)];
-            table[f->hash & (slots - 1)] = f;
-            f = next;
-        }
-    }
-    calls->slots = table;
-    calls->slotCount = slots;
-}
-
 }  // namespace
 
 // Reads the parameters, the body and nothing after it, once.
@@ -362,7 +341,7 @@ void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length, 
     uint32_t nameLength = k - nameStart;
     StripScope(&name, &nameLength);
     if (nameLength == 0 || request->exhausted) return;
-    const uint32_t hash = NameHash(name, nameLength);
+    const uint32_t hash = DeepNameHash(name, nameLength);
     DeepCalls* calls = Calls(request);
     if (calls != nullptr) {
         calls->generation++;
@@ -372,21 +351,9 @@ void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length, 
     if (f != nullptr) f->state = FN_UNKNOWN;   // until the new definition is in place
     if (calls == nullptr || length - i > DEEP_MAX_VALUE) return;
     if (f == nullptr) {
-        Grow(request, calls);
-        if (calls->slots == nullptr) return;
-        f = static_cast<DeepFunction*>(DeepAlloc(request, sizeof(DeepFunction) + static_cast<uint64_t>(nameLength) + 1));
+        f = DeepNewChained(request, &calls->slots, &calls->slotCount, &calls->count, name, nameLength, hash);
         if (f == nullptr) return;
-        MemSet(f, 0, sizeof(DeepFunction));
-        f->name = reinterpret_cast<char*>(f + 1);
-        for (uint32_t c = 0; c < nameLength; c++) f->name[c] = Lower(name[c]);
-        f->name[nameLength] = '\0';
-        f->nameLength = nameLength;
-        f->hash = hash;
         f->state = FN_UNKNOWN;
-        DeepFunction** slot = &calls->slots[hash & (calls->slotCount - 1)];
-        f->next = *slot;
-        *slot = f;
-        calls->count++;
         calls->lengths |= uint64_t{1} << (nameLength < 63 ? nameLength : 63);
     }
     const char* source = text + i;
@@ -409,7 +376,7 @@ void DeepForgetFunction(DeepRequest* request, const char* name) {
     if (request->calls == nullptr) return;
     uint32_t length = StrLen(name);
     StripScope(&name, &length);
-    if (DeepFunction* f = Lookup(request->calls, name, length, NameHash(name, length))) {
+    if (DeepFunction* f = Lookup(request->calls, name, length, DeepNameHash(name, length))) {
         f->state = FN_UNKNOWN;
         request->calls->generation++;
         request->calls->definitions++;
@@ -421,7 +388,7 @@ DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t 
     if (calls == nullptr || calls->count == 0) return nullptr;
     StripScope(&name, &length);
     if (((calls->lengths >> (length < 63 ? length : 63)) & 1) == 0) return nullptr;
-    DeepFunction* f = Lookup(calls, name, length, NameHash(name, length));
+    DeepFunction* f = Lookup(calls, name, length, DeepNameHash(name, length));
     if (f == nullptr || !ScanFunction(request, f)) return nullptr;
     // Every command word of the body must name a script function (the calls themselves are
     // evaluated when they are met).
@@ -432,7 +399,7 @@ DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t 
             const char* word = f->text + w.start;
             uint32_t n = w.length;
             StripScope(&word, &n);
-            const DeepFunction* g = Lookup(calls, word, n, NameHash(word, n));
+            const DeepFunction* g = Lookup(calls, word, n, DeepNameHash(word, n));
             f->pure = g != nullptr && g->state != FN_UNKNOWN;
         }
         f->checkedAt = calls->definitions + 1;

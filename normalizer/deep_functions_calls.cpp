@@ -88,7 +88,7 @@ Local* FindLocal(DeepRequest* request, DeepFrame* frame, const char* name, uint3
 
 // The variable in the active call (made when missing), or null beyond the bound.
 Local* LocalOf(Run* run, const char* name, uint32_t length) {
-    const uint32_t hash = NameHash(name, length);
+    const uint32_t hash = DeepNameHash(name, length);
     if (Local* l = FindLocal(run->request, run->frame, name, length, hash)) return l;
     if (run->frame->localCount >= MAX_LOCALS || run->request->exhausted) return nullptr;
     auto* l = static_cast<Local*>(DeepAlloc(run->request, sizeof(Local)));
@@ -235,7 +235,7 @@ bool Assign(Run* run, const Statement* st) {
     const uint32_t length = st->name.length;
     if (length == 4 && SameName(name, "null", 4)) return st->op == '=';   // $null = ..: discarded
     if (st->op == '=') return SetLocal(run, name, length, value, st->type);
-    Local* own = FindLocal(run->request, run->frame, name, length, NameHash(name, length));
+    Local* own = FindLocal(run->request, run->frame, name, length, DeepNameHash(name, length));
     if (st->op == '+' && own != nullptr && AddInPlace(run, own, value)) return true;
     EvalValue* current = ReadVariable(run, name, length);
     if (current == nullptr) return false;
@@ -550,6 +550,13 @@ void ReturnShare(DeepRequest* request, const Share* share, EvalValue** result) {
     request->stats.flags = (request->stats.flags & ~kBudgets) | (share->flags & kBudgets) | DEEP_FLAG_CALL_BOUND;
 }
 
+bool SameBytes(const uint8_t* a, const uint8_t* b, uint64_t n) {
+    for (uint64_t i = 0; i < n; i++) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // Two values alike in kind and content (for the call last answered).
 bool SameValue(DeepRequest* request, const EvalValue* a, const EvalValue* b, uint32_t depth) {
     if (a == b) return true;
@@ -560,18 +567,10 @@ bool SameValue(DeepRequest* request, const EvalValue* a, const EvalValue* b, uin
     switch (a->kind) {
     case EVAL_STRING:
     case EVAL_SCRIPTBLOCK:
-    case EVAL_VARINFO:
-        for (uint32_t i = 0; i < a->length; i++) {
-            if (a->chars[i] != b->chars[i]) return false;
-        }
-        return true;
+    case EVAL_VARINFO: return SameBytes(a->bytes, b->bytes, a->length * 2ull);
     case EVAL_BYTES:
     case EVAL_STREAM:
-    case EVAL_READER:
-        for (uint32_t i = 0; i < a->length; i++) {
-            if (a->bytes[i] != b->bytes[i]) return false;
-        }
-        return true;
+    case EVAL_READER: return SameBytes(a->bytes, b->bytes, a->length);
     case EVAL_ARRAY:
         for (uint32_t i = 0; i < a->length; i++) {
             if (!SameValue(request, a->items[i], b->items[i], depth + 1)) return false;
@@ -631,7 +630,7 @@ void RememberCall(DeepRequest* request, DeepCalls* calls, DeepFunction* function
 using namespace functions;
 
 bool DeepFindLocalSlow(DeepRequest* request, const char* name, uint32_t length, EvalValue** value) {
-    const uint32_t hash = NameHash(name, length);
+    const uint32_t hash = DeepNameHash(name, length);
     for (DeepFrame* f = request->calls->frame; f != nullptr; f = f->parent) {
         if (Local* l = FindLocal(request, f, name, length, hash)) {
             *value = l->value;

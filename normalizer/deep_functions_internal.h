@@ -7,6 +7,7 @@
 //   deep_functions_calls.cpp       the interpreter that evaluates a call
 #pragma once
 
+#include "normalizer/deep_chains.h"
 #include "normalizer/deep_functions.h"
 
 namespace functions {
@@ -28,12 +29,6 @@ inline bool SameName(const char* a, const char* b, uint32_t n) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     }
     return true;
-}
-
-inline uint32_t NameHash(const char* name, uint32_t length) {
-    uint32_t h = 2166136261u;
-    for (uint32_t i = 0; i < length; i++) h = (h ^ static_cast<uint8_t>(Lower(name[i]))) * 16777619u;
-    return h;
 }
 
 // The keyword word (lower-case) at s[i], not followed by a character of a longer word.

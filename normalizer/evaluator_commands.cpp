@@ -352,7 +352,7 @@ EvalValue* CommandElement(Eval* e) {
     char name[64];
     const uint32_t start = e->pos;
     if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
-    if (const EvalMember* command = FindCommand(name, CMD_FIRST)) return command->function(e, nullptr, nullptr, command->data);
+    if (const EvalMember* command = FindCommand(name, CMD_FIRST)) return Apply(command, e, nullptr, nullptr);
     if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
     e->pos = start;
     return nullptr;
@@ -364,10 +364,10 @@ EvalValue* PipeElement(Eval* e, EvalValue* input) {
     if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
     const EvalMember* command = FindCommand(name, CMD_PIPED);
     if (command != nullptr && (command->receivers & CMD_AFTER_FUNCTIONS) == 0) {
-        return command->function(e, input, nullptr, command->data);
+        return Apply(command, e, input, nullptr);
     }
     if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
-    return command != nullptr ? command->function(e, input, nullptr, command->data) : nullptr;
+    return Apply(command, e, input, nullptr);
 }
 
 }  // namespace

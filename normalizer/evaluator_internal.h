@@ -136,6 +136,16 @@ inline EvalValue* NewInt(Eval* e, int64_t n, uint32_t kind = EVAL_INT) {
 
 inline EvalValue* NewBool(Eval* e, bool truth) { return NewInt(e, truth ? 1 : 0, EVAL_BOOL); }
 
+// A value of the kind holding text made elsewhere in the request's memory.
+inline EvalValue* NewTextValue(Eval* e, uint32_t kind, uint16_t* chars, uint32_t length) {
+    EvalValue* v = NewValue(e, kind);
+    if (v != nullptr) {
+        v->chars = chars;
+        v->length = length;
+    }
+    return v;
+}
+
 EvalValue* NewString(Eval* e, uint64_t length);
 EvalValue* StringOf(Eval* e, const uint16_t* chars, uint64_t length);
 EvalValue* StringOfAscii(Eval* e, const char* text, uint32_t length);
@@ -170,11 +180,7 @@ inline bool BuilderAddUnit(Builder* b, uint16_t c) {
     return DeepStep(b->e->request, 1);
 }
 inline EvalValue* BuilderFinish(Builder* b) {
-    EvalValue* v = NewValue(b->e, EVAL_STRING);
-    if (v == nullptr) return nullptr;
-    v->chars = b->chars;
-    v->length = static_cast<uint32_t>(b->length);
-    return v;
+    return NewTextValue(b->e, EVAL_STRING, b->chars, static_cast<uint32_t>(b->length));
 }
 bool AddInteger(Builder* b, int64_t n);
 // The value's text as PowerShell converts it (array items joined by $ofs); false without one.
@@ -315,6 +321,11 @@ const EvalMember* FindMember(const EvalMember (&table)[N], const NameFilter& fil
     });
 }
 
+// The member's value: what its function gives (null: unknown), null when no member was found.
+inline EvalValue* Apply(const EvalMember* m, Eval* e, EvalValue* self, EvalValue* args) {
+    return m != nullptr ? m->function(e, self, args, m->data) : nullptr;
+}
+
 // The number of arguments as members' arities count them.
 inline uint32_t ArgCount(const EvalValue* args) {
     if (args == nullptr) return 0;
@@ -345,8 +356,7 @@ EvalValue* StringRemove(Eval* e, EvalValue* s, EvalValue* args, uint32_t data);
 EvalValue* StringInsert(Eval* e, EvalValue* s, EvalValue* args, uint32_t data);
 EvalValue* RegexEscape(Eval* e, EvalValue* self, EvalValue* args, uint32_t data);
 EvalValue* RegexMatchStatic(Eval* e, EvalValue* self, EvalValue* args, uint32_t first);
-EvalValue* RegexReplaceStatic(Eval* e, EvalValue* self, EvalValue* args, uint32_t data);
-EvalValue* RegexSplitStatic(Eval* e, EvalValue* self, EvalValue* args, uint32_t data);
+EvalValue* RegexReplaceOrSplit(Eval* e, EvalValue* self, EvalValue* args, uint32_t split);
 
 // evaluator_encodings.cpp
 EvalValue* EncodingGetString(Eval* e, EvalValue* self, EvalValue* args, uint32_t data);

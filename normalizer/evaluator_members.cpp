@@ -9,6 +9,14 @@ namespace evaluator {
 
 namespace {
 
+// The name of a member at pos (letters, digits and "_"); its length, 0 for none.
+uint32_t ReadMemberName(Eval* e, const char** name) {
+    const uint32_t start = e->pos;
+    while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+    *name = e->s + start;
+    return e->pos - start;
+}
+
 // Arguments "(a, b)" after a method or constructor name; null args for "()".
 bool ReadArguments(Eval* e, EvalValue** args) {
     SkipBlanks(e);
@@ -301,7 +309,7 @@ constexpr EvalMember kStatics[] = {
     {"ptrtostringauto", MarshalPtrToString, MARSHAL, EVAL_PTR_UNICODE, 1, 2},   // Auto: Unicode on Windows
     {"ptrtostringbstr", MarshalPtrToString, MARSHAL, EVAL_PTR_BSTR, 1, 2},
     {"ptrtostringuni", MarshalPtrToString, MARSHAL, EVAL_PTR_UNICODE, 1, 2},
-    {"replace", RegexReplaceStatic, TYPE_REGEX, 0, 3, 4},
+    {"replace", RegexReplaceOrSplit, TYPE_REGEX, 0, 3, 4},
     {"righttoleft", EnumNumber, REGEX_OPTIONS, 64, P, P},
     {"securestringtobstr", MarshalToMemory, MARSHAL, SECURE_BSTR, 1, 1},
     {"securestringtocotaskmemansi", MarshalToMemory, MARSHAL, SECURE_ANSI, 1, 1},
@@ -309,7 +317,7 @@ constexpr EvalMember kStatics[] = {
     {"securestringtoglobalallocansi", MarshalToMemory, MARSHAL, SECURE_ANSI, 1, 1},
     {"securestringtoglobalallocunicode", MarshalToMemory, MARSHAL, SECURE_UNICODE, 1, 1},
     {"singleline", EnumNumber, REGEX_OPTIONS, 16, P, P},
-    {"split", RegexSplitStatic, TYPE_REGEX, 0, 2, 3},
+    {"split", RegexReplaceOrSplit, TYPE_REGEX, 1, 2, 3},
     {"stringtobstr", MarshalToMemory, MARSHAL, EVAL_PTR_BSTR, 1, 1},
     {"stringtocotaskmemansi", MarshalToMemory, MARSHAL, EVAL_PTR_ANSI, 1, 1},
     {"stringtocotaskmemauto", MarshalToMemory, MARSHAL, EVAL_PTR_UNICODE, 1, 1},
@@ -337,33 +345,27 @@ const EvalMember* FindStaticMember(const char* name, uint32_t length, uint32_t r
 
 // A constructor call (New-Object, or ::new): the type's constructor for the arguments.
 EvalValue* Construct(Eval* e, const char* type, EvalValue* args) {
-    const EvalMember* m = FindStaticMember("new", 3, TypeReceiver(type), ArgCount(args));
-    return m != nullptr ? m->function(e, nullptr, args, m->data) : nullptr;
+    return Apply(FindStaticMember("new", 3, TypeReceiver(type), ArgCount(args)), e, nullptr, args);
 }
 
 EvalValue* StaticMember(Eval* e, EvalValue* type) {
-    uint32_t start = e->pos;
-    while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
-    const char* name = e->s + start;
-    const uint32_t n = e->pos - start;
+    const char* name = nullptr;
+    const uint32_t n = ReadMemberName(e, &name);
     if (n == 0) return nullptr;
     const uint32_t receiver = TypeReceiver(type->text);
     if ((receiver & TYPES_OF_PROPERTIES) != 0) {
-        if (const EvalMember* p = FindStaticMember(name, n, receiver, EVAL_PROPERTY)) return p->function(e, nullptr, nullptr, p->data);
+        if (const EvalMember* p = FindStaticMember(name, n, receiver, EVAL_PROPERTY)) return Apply(p, e, nullptr, nullptr);
         auto listed = [&](const EvalMember& m) { return (m.receivers & receiver) != 0; };
         if (FindMemberWhere(kStatics, kStaticFilter, name, n, listed) == nullptr) return nullptr;
     }
     EvalValue* args = nullptr;
     if (!ReadArguments(e, &args)) return nullptr;
-    const EvalMember* m = FindStaticMember(name, n, receiver, ArgCount(args));
-    return m != nullptr ? m->function(e, nullptr, args, m->data) : nullptr;
+    return Apply(FindStaticMember(name, n, receiver, ArgCount(args)), e, nullptr, args);
 }
 
 EvalValue* Member(Eval* e, EvalValue* target) {
-    uint32_t start = e->pos;
-    while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
-    const char* name = e->s + start;
-    const uint32_t n = e->pos - start;
+    const char* name = nullptr;
+    const uint32_t n = ReadMemberName(e, &name);
     if (n == 0) return nullptr;
     const uint32_t save = e->pos;
     SkipBlanks(e);
@@ -371,8 +373,8 @@ EvalValue* Member(Eval* e, EvalValue* target) {
     if (!call) e->pos = save;
     EvalValue* args = nullptr;
     if (call && !ReadArguments(e, &args)) return nullptr;
-    const EvalMember* m = FindMember(kMembers, kMemberFilter, name, n, KindBit(target->kind), call ? ArgCount(args) : EVAL_PROPERTY);
-    return m != nullptr ? m->function(e, target, args, m->data) : nullptr;
+    const uint32_t argc = call ? ArgCount(args) : EVAL_PROPERTY;
+    return Apply(FindMember(kMembers, kMemberFilter, name, n, KindBit(target->kind), argc), e, target, args);
 }
 
 EvalValue* Index(Eval* e, EvalValue* target, EvalValue* index) {

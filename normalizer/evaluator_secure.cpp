@@ -103,12 +103,7 @@ EvalValue* ConvertToSecureString(Eval* e, EvalValue* input, EvalValue*, uint32_t
     if (!SecureStringDecrypt(e->request, text->chars, text->length, bytes->bytes, bytes->length, &chars, &length)) {
         return nullptr;
     }
-    EvalValue* v = NewValue(e, EVAL_SECURE);
-    if (v != nullptr) {
-        v->chars = chars;
-        v->length = length;
-    }
-    return v;
+    return NewTextValue(e, EVAL_SECURE, chars, length);
 }
 
 // [Runtime.InteropServices.Marshal]::SecureStringTo* and StringTo*: a SecureString's (data has

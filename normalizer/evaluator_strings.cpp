@@ -10,10 +10,8 @@ namespace {
 
 EvalValue* PiecesToArray(Eval* e, const RegexPieces& pieces, EvalValue* into, uint32_t* at) {
     for (uint32_t i = 0; i < pieces.count; i++) {
-        EvalValue* v = NewValue(e, EVAL_STRING);
+        EvalValue* v = NewTextValue(e, EVAL_STRING, pieces.pieces[i], pieces.lengths[i]);
         if (v == nullptr) return nullptr;
-        v->chars = pieces.pieces[i];
-        v->length = pieces.lengths[i];
         into->items[(*at)++] = v;
     }
     return into;
@@ -119,10 +117,8 @@ EvalValue* RegexMatches(Eval* e, EvalValue* subject, EvalValue* pattern, int64_t
     EvalValue* out = NewArray(e, pieces.count);
     if (out == nullptr) return nullptr;
     for (uint32_t i = 0; i < pieces.count; i++) {
-        EvalValue* m = NewValue(e, EVAL_MATCH);
+        EvalValue* m = NewTextValue(e, EVAL_MATCH, pieces.pieces[i], pieces.lengths[i]);
         if (m == nullptr) return nullptr;
-        m->chars = pieces.pieces[i];
-        m->length = pieces.lengths[i];
         m->number = starts[i];
         out->items[i] = m;
     }
@@ -260,11 +256,7 @@ EvalValue* RegexOperator(Eval* e, bool isSplit, bool caseSensitive, EvalValue* l
         uint16_t* chars = nullptr;
         uint32_t length = 0;
         if (!RegexReplace(regex.Get(), subject->chars, subject->length, rchars, rlength, &chars, &length)) return nullptr;
-        EvalValue* v = NewValue(e, EVAL_STRING);
-        if (v == nullptr) return nullptr;
-        v->chars = chars;
-        v->length = length;
-        return v;
+        return NewTextValue(e, EVAL_STRING, chars, length);
     };
     if (left->kind != EVAL_ARRAY) return replaceOne(left);
     EvalValue* out = NewArray(e, left->length);
@@ -303,14 +295,27 @@ EvalValue* RegexMatchStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t first
     return NewMatch(e, nullptr, 0, 0);   // no match: an unsuccessful one, its value empty
 }
 
-// [regex]::Replace(subject, pattern, replacement[, options]).
-EvalValue* RegexReplaceStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
+// [regex]::Replace(subject, pattern, replacement[, options]), or with data 1 Split(subject,
+// pattern[, options]).
+EvalValue* RegexReplaceOrSplit(Eval* e, EvalValue*, EvalValue* args, uint32_t split) {
     EvalValue* subject = nullptr;
     EvalValue* pattern = nullptr;
     int64_t options = 0;
-    if (!RegexArguments(e, args, 3, &subject, &pattern, &options) || (options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
+    if (!RegexArguments(e, args, split ? 2 : 3, &subject, &pattern, &options) || (options & REGEX_RIGHT_TO_LEFT) != 0) {
+        return nullptr;
+    }
     OperatorRegex regex(e->request, pattern, (options & REGEX_IGNORE_CASE) != 0);
     if (regex.Get() == nullptr) return nullptr;
+    if (split) {
+        // Regex.Split also returns what groups captured, which this does not model.
+        RegexPieces pieces{};
+        if (RegexGroupCount(regex.Get()) != 0 || !RegexSplit(regex.Get(), subject->chars, subject->length, 0, &pieces)) {
+            return nullptr;
+        }
+        EvalValue* out = NewArray(e, pieces.count);
+        uint32_t at = 0;
+        return out != nullptr ? PiecesToArray(e, pieces, out, &at) : nullptr;
+    }
     if (args->items[2]->kind == EVAL_SCRIPTBLOCK) return nullptr;   // a MatchEvaluator
     EvalValue* with = ToStringValue(e, args->items[2]);
     uint16_t* chars = nullptr;
@@ -319,30 +324,7 @@ EvalValue* RegexReplaceStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
         !RegexReplace(regex.Get(), subject->chars, subject->length, with->chars, with->length, &chars, &length)) {
         return nullptr;
     }
-    EvalValue* v = NewValue(e, EVAL_STRING);
-    if (v != nullptr) {
-        v->chars = chars;
-        v->length = length;
-    }
-    return v;
-}
-
-// [regex]::Split(subject, pattern[, options]).
-EvalValue* RegexSplitStatic(Eval* e, EvalValue*, EvalValue* args, uint32_t) {
-    EvalValue* subject = nullptr;
-    EvalValue* pattern = nullptr;
-    int64_t options = 0;
-    if (!RegexArguments(e, args, 2, &subject, &pattern, &options) || (options & REGEX_RIGHT_TO_LEFT) != 0) return nullptr;
-    OperatorRegex regex(e->request, pattern, (options & REGEX_IGNORE_CASE) != 0);
-    if (regex.Get() == nullptr) return nullptr;
-    // Regex.Split also returns what groups captured, which this does not model.
-    RegexPieces pieces{};
-    if (RegexGroupCount(regex.Get()) != 0 || !RegexSplit(regex.Get(), subject->chars, subject->length, 0, &pieces)) {
-        return nullptr;
-    }
-    EvalValue* out = NewArray(e, pieces.count);
-    uint32_t at = 0;
-    return out != nullptr ? PiecesToArray(e, pieces, out, &at) : nullptr;
+    return NewTextValue(e, EVAL_STRING, chars, length);
 }
 
 // The text of the string, lowered (upper 0) or raised (upper 1): ToLower, ToUpper and their

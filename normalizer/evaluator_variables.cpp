@@ -2,6 +2,7 @@
 // locals, the request's bindings and the table of well-known automatic and environment variables.
 #include "normalizer/evaluator_internal.h"
 
+#include "normalizer/deep_chains.h"
 #include "normalizer/deep_constants.h"
 #include "normalizer/deep_functions.h"
 
@@ -30,12 +31,6 @@ EvalValue* ConstantValue(Eval* e, const DeepConstant* c) {
     }
 }
 
-uint32_t NameHash(const char* name, uint32_t length) {
-    uint32_t h = 2166136261u;
-    for (uint32_t i = 0; i < length; i++) h = (h ^ static_cast<uint8_t>(Lower(name[i]))) * 16777619u;
-    return h;
-}
-
 DeepBinding* FindSlot(DeepRequest* request, const char* name, uint32_t nameLength, uint32_t hash) {
     if (request->bindings == nullptr) return nullptr;
     for (DeepBinding* b = request->bindings[hash & (request->bindingSlots - 1)]; b != nullptr; b = b->next) {
@@ -44,30 +39,9 @@ DeepBinding* FindSlot(DeepRequest* request, const char* name, uint32_t nameLengt
     return nullptr;
 }
 
-// Doubles the table (a first one of 64 slots) once it holds as many bindings as slots; where
-// that memory is not there the chains only grow longer.
-void GrowBindings(DeepRequest* request) {
-    if (request->bindings != nullptr && request->bindingCount < request->bindingSlots) return;
-    const uint32_t slots = request->bindings == nullptr ? 64 : request->bindingSlots * 2;
-    if (slots == 0 || slots > (1u << 24)) return;
-    auto** table = static_cast<DeepBinding**>(DeepAlloc(request, static_cast<uint64_t>(slots) * sizeof(DeepBinding*)));
-    if (table == nullptr) return;
-    MemSet(table, 0, static_cast<uint64_t>(slots) * sizeof(DeepBinding*));
-    for (uint32_t i = 0; request->bindings != nullptr && i < request->bindingSlots; i++) {
-        for (DeepBinding* b = request->bindings[i]; b != nullptr;) {
-            DeepBinding* next = b->next;
-            b->next = table[b->hash & (slots - 1)];
-            table[b->hash & (slots - 1)] = b;
-            b = next;
-        }
-    }
-    request->bindings = table;
-    request->bindingSlots = slots;
-}
-
 // The binding of a name, also one whose value is unknown; null for a name never bound.
 DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length) {
-    return request->bindings != nullptr ? FindSlot(request, name, length, NameHash(name, length)) : nullptr;
+    return request->bindings != nullptr ? FindSlot(request, name, length, DeepNameHash(name, length)) : nullptr;
 }
 
 // A name of the table of constants: unbinding it must keep a slot, or the constant would show
@@ -132,8 +106,7 @@ bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
     auto* l = static_cast<EvalLocal*>(DeepAlloc(e->request, sizeof(EvalLocal) + static_cast<uint64_t>(length) + 1));
     if (l == nullptr) return false;
     l->name = reinterpret_cast<char*>(l + 1);
-    for (uint32_t i = 0; i < length; i++) l->name[i] = Lower(name[i]);
-    l->name[length] = '\0';
+    DeepLowerName(l->name, name, length);
     l->length = length;
     l->value = value;
     l->next = *e->locals;
@@ -146,12 +119,12 @@ bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
 using namespace evaluator;
 
 EvalValue* FindBinding(DeepRequest* request, const char* name, uint32_t nameLength) {
-    DeepBinding* b = FindSlot(request, name, nameLength, NameHash(name, nameLength));
+    DeepBinding* b = FindSlot(request, name, nameLength, DeepNameHash(name, nameLength));
     return b != nullptr ? b->value : nullptr;
 }
 
 bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, EvalValue* value) {
-    const uint32_t hash = NameHash(name, nameLength);
+    const uint32_t hash = DeepNameHash(name, nameLength);
     if (DeepBinding* b = FindSlot(request, name, nameLength, hash)) {
         if (b->value != value) DeepBindingChanged(request);
         b->value = value;
@@ -159,19 +132,9 @@ bool BindVariable(DeepRequest* request, const char* name, uint32_t nameLength, E
     }
     if (value == nullptr && !IsConstantName(name, nameLength)) return true;
     DeepBindingChanged(request);
-    GrowBindings(request);
-    if (request->bindings == nullptr) return false;
-    auto* b = static_cast<DeepBinding*>(DeepAlloc(request, sizeof(DeepBinding) + static_cast<uint64_t>(nameLength) + 1));
+    DeepBinding* b = DeepNewChained(request, &request->bindings, &request->bindingSlots, &request->bindingCount, name,
+                                    nameLength, hash);
     if (b == nullptr) return false;
-    b->name = reinterpret_cast<char*>(b + 1);
-    for (uint32_t i = 0; i < nameLength; i++) b->name[i] = Lower(name[i]);
-    b->name[nameLength] = '\0';
-    b->nameLength = nameLength;
-    b->hash = hash;
     b->value = value;
-    DeepBinding** slot = &request->bindings[hash & (request->bindingSlots - 1)];
-    b->next = *slot;
-    *slot = b;
-    request->bindingCount++;
     return true;
 }

@@ -59,14 +59,6 @@ res AppendRun(PieceBuffer* b, const char* text, uint32_t n, uint32_t) {
     return RES_OK;
 }
 
-res StartPiece(PieceBuffer* b, char c) {
-    res r = FlushPiece(b);
-    if (r != RES_OK) {
-        return r;
-    }
-    return AppendChar(b, c);
-}
-
 void NoteIndex(PieceBuffer*, uint32_t) {}
 void NoteIndex(PieceCounter* b, uint32_t i) { b->at = i; }
 
@@ -109,7 +101,9 @@ res AppendRun(PieceCounter* b, const char*, uint32_t n, uint32_t at) {
     return RES_OK;
 }
 
-res StartPiece(PieceCounter* b, char c) {
+// Ends the piece being cut and starts one with c (a PieceBuffer or a PieceCounter).
+template <typename Buffer>
+res StartPiece(Buffer* b, char c) {
     res r = FlushPiece(b);
     if (r != RES_OK) {
         return r;
