@@ -9,11 +9,11 @@ namespace {
 
 // A name without its scope prefix ("global:", "script:", "local:").
 void StripScope(const char** name, uint32_t* length) {
-    if (*length < 7 || ((*name)[5] != ':' && (*name)[6] != ':')) return;
     static const char* const kScopes[] = {"global:", "script:", "local:"};
     for (const char* scope : kScopes) {
-        const uint32_t n = StrLen(scope);
-        if (*length > n && SameName(*name, scope, n)) {
+        // The colon that ends the prefix is looked at first: most names have none there.
+        const uint32_t n = NameLength(scope);
+        if (*length > n && (*name)[n - 1] == ':' && SameName(*name, scope, n)) {
             *name += n;
             *length -= n;
             return;
@@ -329,7 +329,7 @@ using namespace functions;
 void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length, bool lasting) {
     uint32_t i = 0;
     while (i < length && IsSpaceOrLine(text[i])) i++;
-    if (i >= length || Lower(text[i]) != 'f') return;
+    if (i >= length || Lower(text[i]) != 'f') return;   // neither "function" nor "filter"
     const bool filter = KeywordAt(text, i, length, "filter");
     if (!filter && !KeywordAt(text, i, length, "function")) return;
     uint32_t k = i + (filter ? 6 : 8);
