@@ -27,18 +27,8 @@ enum CommandPlace : uint32_t {
     CMD_AFTER_FUNCTIONS = 4,   // a function the script defines under the same name is called instead
 };
 
-// A parameter "-name" at pos written in full (no letter directly after it); its length or 0.
-uint32_t ParameterAt(Eval* e, const char* name) {
-    if (!At(e, '-')) return 0;
-    uint32_t i = 0;
-    while (name[i] != '\0') {
-        if (e->pos + 1 + i >= e->end || Lower(e->s[e->pos + 1 + i]) != name[i]) return 0;
-        i++;
-    }
-    const uint32_t after = e->pos + 1 + i;
-    if (after < e->end && IsNameChar(e->s[after])) return 0;
-    return i + 1;
-}
+// A parameter "-name" at pos written in full; its length or 0.
+uint32_t ParameterAt(Eval* e, const char* name) { return OptionAt(e, name, NameLength(name)); }
 
 // A bare command word at pos, lower-cased into name; false when none starts there.
 bool ReadCommandWord(Eval* e, char* name, uint32_t capacity) {
