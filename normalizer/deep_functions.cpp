@@ -9,11 +9,16 @@ namespace {
 
 // A name without its scope prefix ("global:", "script:", "local:").
 void StripScope(const char** name, uint32_t* length) {
-    static const char* const kScopes[] = {"global:", "script:", "local:"};
-    for (const char* scope : kScopes) {
+    struct Scope {
+        const char* prefix;
+        uint32_t length;
+    };
+    static constexpr Scope kScopes[] = {
+        {"global:", NameLength("global:")}, {"script:", NameLength("script:")}, {"local:", NameLength("local:")}};
+    for (const Scope& scope : kScopes) {
         // The colon that ends the prefix is looked at first: most names have none there.
-        const uint32_t n = NameLength(scope);
-        if (*length > n && (*name)[n - 1] == ':' && SameName(*name, scope, n)) {
+        const uint32_t n = scope.length;
+        if (*length > n && (*name)[n - 1] == ':' && SameName(*name, scope.prefix, n)) {
             *name += n;
             *length -= n;
             return;

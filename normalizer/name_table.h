@@ -75,11 +75,16 @@ const Entry* FindName(const Entry (&table)[N], const NameFilter& filter, const c
     if ((filter.lengths[LowerByte(name[0]) & 31] & (uint64_t{1} << length)) == 0) return nullptr;
     uint32_t low = 0, high = N;
     while (low < high) {
-        const uint32_t mid = low + (high - low) / 2;
-        if (CompareLowered(name, length, table[mid].name) > 0) low = mid + 1;
-        else high = mid;
+        uint32_t mid = low + (high - low) / 2;
+        const int c = CompareLowered(name, length, table[mid].name);
+        if (c == 0) {
+            while (mid > low && CompareLowered(name, length, table[mid - 1].name) == 0) mid--;
+            return &table[mid];
+        }
+        if (c < 0) high = mid;
+        else low = mid + 1;
     }
-    return low < N && CompareLowered(name, length, table[low].name) == 0 ? &table[low] : nullptr;
+    return nullptr;
 }
 
 // One past the last entry of the table (for walking the entries of one name).
