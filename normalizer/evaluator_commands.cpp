@@ -1,5 +1,6 @@
-// Commands and the pipeline: the commands the evaluator models (by name, with their aliases),
-// calls of the script's own functions, and the pipeline that joins them.
+// The commands the evaluator models, by name with their aliases (New-Object, Set-Variable,
+// Get-Variable and the variable drive's items, Out-String, ForEach-Object), their arguments, and
+// the calls of the script's own functions.
 #include "normalizer/evaluator_internal.h"
 
 #include "normalizer/deep_functions.h"
@@ -20,33 +21,8 @@ const char* const kAutomaticNames[] = {
     "StackTrace", "true", "VerbosePreference", "WarningPreference", "WhatIfPreference",
 };
 
-// Where a command stands in a pipeline.
-enum CommandPlace : uint32_t {
-    CMD_FIRST = 1,
-    CMD_PIPED = 2,
-    CMD_AFTER_FUNCTIONS = 4,   // a function the script defines under the same name is called instead
-};
-
 // A parameter "-name" at pos written in full; its length or 0.
 uint32_t ParameterAt(Eval* e, const char* name) { return OptionAt(e, name, NameLength(name)); }
-
-// A bare command word at pos, lower-cased into name; false when none starts there.
-bool ReadCommandWord(Eval* e, char* name, uint32_t capacity) {
-    SkipBlanks(e);
-    uint32_t n = 0;
-    const uint32_t start = e->pos;
-    if (e->pos < e->end && (e->s[e->pos] == '%' || e->s[e->pos] == '?')) {
-        name[n++] = e->s[e->pos++];
-    } else {
-        while (e->pos < e->end && IsWordChar(e->s[e->pos]) && n + 1 < capacity) name[n++] = Lower(e->s[e->pos++]);
-    }
-    name[n] = '\0';
-    if (n == 0 || IsDigit(name[0]) || name[0] == '-' || name[0] == '.') {
-        e->pos = start;
-        return false;
-    }
-    return true;
-}
 
 // pattern[0..pn) against name, "*" and "?" as wildcards, ignoring case. After a mismatch the
 // last "*" takes one more character, so the work is at most the product of the lengths.
@@ -120,40 +96,6 @@ EvalValue* ReadCallValue(Eval* e) {
     }
     // The expression may have taken the blanks after it.
     return v != nullptr && (ArgumentEnds(e) || IsBlank(e->s[e->pos - 1])) ? v : nullptr;
-}
-
-// A call of a function the script defines, its arguments as written ("-name", "-name:value" or
-// a value), bound and evaluated by the function table.
-EvalValue* ScriptFunctionCall(Eval* e, DeepFunction* function, EvalValue* input) {
-    DeepCallArgument args[DEEP_MAX_CALL_ARGUMENTS];
-    uint32_t count = 0;
-    for (;;) {
-        SkipBlanks(e);
-        if (e->pos >= e->end || ArgumentEnds(e)) break;
-        if (count == DEEP_MAX_CALL_ARGUMENTS) return nullptr;
-        DeepCallArgument* a = &args[count++];
-        *a = DeepCallArgument{};
-        if (At(e, '-') && e->pos + 1 < e->end && Lower(e->s[e->pos + 1]) >= 'a' && Lower(e->s[e->pos + 1]) <= 'z') {
-            a->name = e->s + ++e->pos;
-            while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
-            a->nameLength = static_cast<uint32_t>(e->s + e->pos - a->name);
-            if (!At(e, ':')) {
-                if (!ArgumentEnds(e)) return nullptr;
-                continue;
-            }
-            e->pos++;
-            if (e->pos >= e->end || ArgumentEnds(e)) return nullptr;
-        }
-        if ((a->value = ReadCallValue(e)) == nullptr) return nullptr;
-    }
-    if (!Operation(e)) return nullptr;
-    return DeepCallFunction(e->request, function, args, count, input, e->nesting);
-}
-
-// The function a command word names, when the word is whole.
-DeepFunction* ScriptFunctionNamed(Eval* e, const char* name) {
-    if (e->request->calls == nullptr || (e->pos < e->end && IsWordChar(e->s[e->pos]))) return nullptr;
-    return DeepFindFunction(e->request, name, StrLen(name));
 }
 
 // New-Object [-TypeName] type [-ArgumentList] arguments.
@@ -333,34 +275,64 @@ constexpr EvalMember kCommands[] = {
 static_assert(NamesSorted(kCommands));
 constexpr NameFilter kCommandFilter = MakeNameFilter(kCommands);
 
+}  // namespace
+
+// A bare command word at pos, lower-cased into name; false when none starts there.
+bool ReadCommandWord(Eval* e, char* name, uint32_t capacity) {
+    SkipBlanks(e);
+    uint32_t n = 0;
+    const uint32_t start = e->pos;
+    if (e->pos < e->end && (e->s[e->pos] == '%' || e->s[e->pos] == '?')) {
+        name[n++] = e->s[e->pos++];
+    } else {
+        while (e->pos < e->end && IsWordChar(e->s[e->pos]) && n + 1 < capacity) name[n++] = Lower(e->s[e->pos++]);
+    }
+    name[n] = '\0';
+    if (n == 0 || IsDigit(name[0]) || name[0] == '-' || name[0] == '.') {
+        e->pos = start;
+        return false;
+    }
+    return true;
+}
+
+// A call of a function the script defines, its arguments as written ("-name", "-name:value" or
+// a value), bound and evaluated by the function table.
+EvalValue* ScriptFunctionCall(Eval* e, DeepFunction* function, EvalValue* input) {
+    DeepCallArgument args[DEEP_MAX_CALL_ARGUMENTS];
+    uint32_t count = 0;
+    for (;;) {
+        SkipBlanks(e);
+        if (e->pos >= e->end || ArgumentEnds(e)) break;
+        if (count == DEEP_MAX_CALL_ARGUMENTS) return nullptr;
+        DeepCallArgument* a = &args[count++];
+        *a = DeepCallArgument{};
+        if (At(e, '-') && e->pos + 1 < e->end && Lower(e->s[e->pos + 1]) >= 'a' && Lower(e->s[e->pos + 1]) <= 'z') {
+            a->name = e->s + ++e->pos;
+            while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+            a->nameLength = static_cast<uint32_t>(e->s + e->pos - a->name);
+            if (!At(e, ':')) {
+                if (!ArgumentEnds(e)) return nullptr;
+                continue;
+            }
+            e->pos++;
+            if (e->pos >= e->end || ArgumentEnds(e)) return nullptr;
+        }
+        if ((a->value = ReadCallValue(e)) == nullptr) return nullptr;
+    }
+    if (!Operation(e)) return nullptr;
+    return DeepCallFunction(e->request, function, args, count, input, e->nesting);
+}
+
+// The function a command word names, when the word is whole.
+DeepFunction* ScriptFunctionNamed(Eval* e, const char* name) {
+    if (e->request->calls == nullptr || (e->pos < e->end && IsWordChar(e->s[e->pos]))) return nullptr;
+    return DeepFindFunction(e->request, name, StrLen(name));
+}
+
 // The command of that (lower-case) name that stands at place, or null.
 const EvalMember* FindCommand(const char* name, uint32_t place) {
     return FindMember(kCommands, kCommandFilter, name, NameLength(name), place, 0);
 }
-
-EvalValue* CommandElement(Eval* e) {
-    char name[64];
-    const uint32_t start = e->pos;
-    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
-    if (const EvalMember* command = FindCommand(name, CMD_FIRST)) return Apply(command, e, nullptr, nullptr);
-    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
-    e->pos = start;
-    return nullptr;
-}
-
-// A later pipeline element: a command over the input, or a function of the script.
-EvalValue* PipeElement(Eval* e, EvalValue* input) {
-    char name[64];
-    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
-    const EvalMember* command = FindCommand(name, CMD_PIPED);
-    if (command != nullptr && (command->receivers & CMD_AFTER_FUNCTIONS) == 0) {
-        return Apply(command, e, input, nullptr);
-    }
-    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
-    return Apply(command, e, input, nullptr);
-}
-
-}  // namespace
 
 // One command argument: a bare word is a string, anything else an expression.
 EvalValue* ReadCommandArgument(Eval* e) {
@@ -395,31 +367,6 @@ uint32_t OptionAt(Eval* e, const char* name, uint32_t minimum) {
     const uint32_t after = e->pos + 1 + i;
     if (i < minimum || (after < e->end && IsNameChar(e->s[after]))) return 0;
     return i + 1;
-}
-
-EvalValue* ParsePipeline(Eval* e, bool outermost) {
-    if (!Nest(e)) return nullptr;
-    SkipBlanks(e);
-    EvalValue* v = CommandElement(e);
-    if (v == nullptr) v = ParseLogical(e);
-    while (v != nullptr) {
-        SkipBlanks(e);
-        if (!At(e, '|') || AtPair(e, '|', '|')) break;
-        const uint32_t bar = e->pos;
-        e->pos++;
-        EvalValue* next = PipeElement(e, v);
-        if (next == nullptr) {
-            if (outermost) {
-                e->pos = bar;   // the span ends before this element's "|"
-                break;
-            }
-            v = nullptr;
-            break;
-        }
-        v = next;
-    }
-    e->nesting--;
-    return v;
 }
 
 }  // namespace evaluator

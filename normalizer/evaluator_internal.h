@@ -6,19 +6,21 @@
 //
 //   evaluator_values.cpp     values, strings under construction, conversions to text and numbers
 //   evaluator_variables.cpp  variables: the evaluation's own, the constants, the request's bindings
-//   evaluator_parser.cpp     literals, the grammar of expressions and statements, the "-word"
-//                            operators
+//   evaluator_parser.cpp     literals, the grammar of expressions, pipelines and statements,
+//                            the "-word" operators
 //   evaluator_operators.cpp  arithmetic, -f, ranges, -join, comparisons
 //   evaluator_strings.cpp    string methods, -split and -replace, [regex]
 //   evaluator_types.cpp      casts and the types known by name
 //   evaluator_encodings.cpp  text encodings and the streams that decode them
 //   evaluator_secure.cpp     SecureString, unmanaged memory and credentials
 //   evaluator_members.cpp    the tables of members and static members, and their dispatch
-//   evaluator_commands.cpp   commands and the pipeline
+//   evaluator_commands.cpp   the commands
 #pragma once
 
 #include "normalizer/evaluator.h"
 #include "normalizer/name_table.h"
+
+struct DeepFunction;
 
 namespace evaluator {
 
@@ -54,6 +56,15 @@ struct EvalLocal {
     EvalValue* value;
 };
 
+// The "-word" the grammar looked at last: where it stands (the text and its end), its entry in
+// the table of operators (null: none) and its length.
+struct OperatorSeen {
+    const char* at;
+    uint32_t end;
+    uint32_t length;
+    const void* entry;
+};
+
 struct Eval {
     DeepRequest* request;
     const char* s;
@@ -66,6 +77,7 @@ struct Eval {
     EvalLocal** locals;      // shared by every part of one evaluation; null: none can be set
     uint32_t prefixNesting;  // the nesting of the outermost expression when a prefix of the text
                              // may be read (0: the whole text must be)
+    OperatorSeen operatorSeen;
 };
 
 // ---- reading -----------------------------------------------------------------------------------
@@ -219,13 +231,15 @@ inline bool Nest(Eval* e) {
     e->nesting++;
     return true;
 }
-EvalValue* ParseLogical(Eval* e);
 EvalValue* ParseExpression(Eval* e);
 EvalValue* ParseComma(Eval* e);
 // An expression where a comma ends it (method arguments).
 EvalValue* ParseExpressionNoComma(Eval* e);
 // Statements of $( ), @( ) or a block, up to close ('\0': the end); their outputs together.
 EvalValue* ParseStatements(Eval* e, char close);
+// A pipeline: a command or an expression, then the commands after each "|". outermost: an element
+// after a "|" that is not known ends the pipeline before its "|" instead of making it unknown.
+EvalValue* ParsePipeline(Eval* e, bool outermost);
 
 // ---- operators (evaluator_operators.cpp) -------------------------------------------------------
 
@@ -384,9 +398,23 @@ EvalValue* GetNetworkCredential(Eval* e, EvalValue* c, EvalValue* args, uint32_t
 // ConvertTo-SecureString, a command.
 EvalValue* ConvertToSecureString(Eval* e, EvalValue* input, EvalValue* args, uint32_t data);
 
-// ---- commands and the pipeline (evaluator_commands.cpp) ----------------------------------------
+// ---- commands (evaluator_commands.cpp) ----------------------------------------------------------
 
-EvalValue* ParsePipeline(Eval* e, bool outermost);
+// Where a command stands in a pipeline.
+enum CommandPlace : uint32_t {
+    CMD_FIRST = 1,
+    CMD_PIPED = 2,
+    CMD_AFTER_FUNCTIONS = 4,   // a function the script defines under the same name is called instead
+};
+
+// A bare command word at pos, lower-cased into name; false when none starts there.
+bool ReadCommandWord(Eval* e, char* name, uint32_t capacity);
+// The command of that (lower-case) name that stands at place, or null.
+const EvalMember* FindCommand(const char* name, uint32_t place);
+// The function of the script a command word names, when the word is whole.
+DeepFunction* ScriptFunctionNamed(Eval* e, const char* name);
+// A call of it, its arguments read from pos; input: the pipeline's, or null.
+EvalValue* ScriptFunctionCall(Eval* e, DeepFunction* function, EvalValue* input);
 // One command argument: a bare word is a string, anything else an expression.
 EvalValue* ReadCommandArgument(Eval* e);
 // A parameter name at pos: "-" and at least minimum letters of name; its length or 0.

@@ -1,6 +1,6 @@
 // The grammar: literals as written (strings, here-strings, integers, variable and type names),
-// expressions from their primaries up to -and / -or, the "-word" operators by name, statements
-// and assignments; EvaluateText.
+// expressions from their primaries up to -and / -or, the "-word" operators by name, pipelines,
+// statements and assignments; EvaluateText.
 #include "normalizer/evaluator_internal.h"
 
 #include "normalizer/deep_functions.h"
@@ -255,13 +255,21 @@ constexpr uint32_t kLongestOperator = LongestName(kOperators);
 
 // The operator "-word" at pos that one of the levels reads (the word ends where letters,
 // digits and "_" do): its entry, and its length in *length; null for any other text.
+// The levels of the grammar look at the same "-" one after another: the word read last is kept.
 const EvalOperator* OperatorAt(Eval* e, uint32_t levels, uint32_t* length) {
     if (!At(e, '-')) return nullptr;
-    uint32_t n = 0;
-    while (n <= kLongestOperator && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) n++;
-    const EvalOperator* op = n <= kLongestOperator ? FindName(kOperators, kOperatorFilter, e->s + e->pos + 1, n) : nullptr;
+    OperatorSeen& seen = e->operatorSeen;
+    if (seen.at != e->s + e->pos || seen.end != e->end) {
+        uint32_t n = 0;
+        while (n <= kLongestOperator && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) n++;
+        seen.at = e->s + e->pos;
+        seen.end = e->end;
+        seen.length = n + 1;
+        seen.entry = n <= kLongestOperator ? FindName(kOperators, kOperatorFilter, e->s + e->pos + 1, n) : nullptr;
+    }
+    const auto* op = static_cast<const EvalOperator*>(seen.entry);
     if (op == nullptr || (op->levels & levels) == 0) return nullptr;
-    *length = n + 1;
+    *length = seen.length;
     return op;
 }
 
@@ -542,7 +550,78 @@ EvalValue* ParseAssignment(Eval* e) {
     return NewValue(e, EVAL_NULL);
 }
 
+EvalValue* CommandElement(Eval* e) {
+    char name[64];
+    const uint32_t start = e->pos;
+    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    if (const EvalMember* command = FindCommand(name, CMD_FIRST)) return Apply(command, e, nullptr, nullptr);
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, nullptr);
+    e->pos = start;
+    return nullptr;
+}
+
+// A later pipeline element: a command over the input, or a function of the script.
+EvalValue* PipeElement(Eval* e, EvalValue* input) {
+    char name[64];
+    if (!ReadCommandWord(e, name, sizeof name)) return nullptr;
+    const EvalMember* command = FindCommand(name, CMD_PIPED);
+    if (command != nullptr && (command->receivers & CMD_AFTER_FUNCTIONS) == 0) {
+        return Apply(command, e, input, nullptr);
+    }
+    if (DeepFunction* function = ScriptFunctionNamed(e, name)) return ScriptFunctionCall(e, function, input);
+    return Apply(command, e, input, nullptr);
+}
+
+// -and, -or and -xor over conditions. The right side of a decided -and / -or is not evaluated
+// by PowerShell, so it binds nothing here either.
+EvalValue* ParseLogical(Eval* e) {
+    EvalValue* a = ParseExpression(e);
+    for (;;) {
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        uint32_t n = 0;
+        const EvalOperator* logical = OperatorAt(e, OPL_LOGICAL, &n);
+        if (logical == nullptr) return a;
+        const char op = static_cast<char>(logical->code);
+        e->pos += n;
+        bool x = false, y = false;
+        if (!IsTrue(a, 0, &x)) return nullptr;
+        const bool decided = (op == '&' && !x) || (op == '|' && x);
+        const bool allowBinding = e->allowBinding;
+        if (decided) e->allowBinding = false;
+        EvalValue* b = ParseExpression(e);
+        e->allowBinding = allowBinding;
+        if (b == nullptr || !Operation(e) || (!decided && !IsTrue(b, 0, &y))) return nullptr;
+        a = NewBool(e, decided ? x : op == '&' ? (x && y) : op == '|' ? (x || y) : (x != y));
+    }
+}
+
 }  // namespace
+
+EvalValue* ParsePipeline(Eval* e, bool outermost) {
+    if (!Nest(e)) return nullptr;
+    SkipBlanks(e);
+    EvalValue* v = CommandElement(e);
+    if (v == nullptr) v = ParseLogical(e);
+    while (v != nullptr) {
+        SkipBlanks(e);
+        if (!At(e, '|') || AtPair(e, '|', '|')) break;
+        const uint32_t bar = e->pos;
+        e->pos++;
+        EvalValue* next = PipeElement(e, v);
+        if (next == nullptr) {
+            if (outermost) {
+                e->pos = bar;   // the span ends before this element's "|"
+                break;
+            }
+            v = nullptr;
+            break;
+        }
+        v = next;
+    }
+    e->nesting--;
+    return v;
+}
 
 // Types are named without "System.": drops it from the start of name[0..n] (NUL-terminated).
 void DropSystemPrefix(char* name, uint32_t n) {
@@ -612,30 +691,6 @@ EvalValue* ParseExpression(Eval* e) {
         if (op->action == OPA_JOIN) a = JoinItems(e, a, b);
         else if (op->action == OPA_AS) a = (b = AsType(e, b)) != nullptr ? Cast(e, b, a) : nullptr;
         else a = RegexOperator(e, op->action == OPA_SPLIT, op->caseSensitive != 0, a, b);
-    }
-}
-
-// -and, -or and -xor over conditions. The right side of a decided -and / -or is not evaluated
-// by PowerShell, so it binds nothing here either.
-EvalValue* ParseLogical(Eval* e) {
-    EvalValue* a = ParseExpression(e);
-    for (;;) {
-        if (a == nullptr) return nullptr;
-        SkipBlanks(e);
-        uint32_t n = 0;
-        const EvalOperator* logical = OperatorAt(e, OPL_LOGICAL, &n);
-        if (logical == nullptr) return a;
-        const char op = static_cast<char>(logical->code);
-        e->pos += n;
-        bool x = false, y = false;
-        if (!IsTrue(a, 0, &x)) return nullptr;
-        const bool decided = (op == '&' && !x) || (op == '|' && x);
-        const bool allowBinding = e->allowBinding;
-        if (decided) e->allowBinding = false;
-        EvalValue* b = ParseExpression(e);
-        e->allowBinding = allowBinding;
-        if (b == nullptr || !Operation(e) || (!decided && !IsTrue(b, 0, &y))) return nullptr;
-        a = NewBool(e, decided ? x : op == '&' ? (x && y) : op == '|' ? (x || y) : (x != y));
     }
 }
 

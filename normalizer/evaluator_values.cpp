@@ -226,24 +226,6 @@ bool IsTrue(const EvalValue* v, uint32_t depth, bool* truth) {
 
 using namespace evaluator;
 
-void* DeepAlloc(DeepRequest* request, uint64_t size) {
-    if (request->exhausted || size > DEEP_MAX_VALUE + 64 || size > request->bytesLeft) {
-        if (!request->exhausted && size > DEEP_MAX_VALUE + 64) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
-        if (size > request->bytesLeft) {
-            request->exhausted = 1;
-            request->stats.flags |= DEEP_FLAG_REQUEST_BOUND;
-        }
-        return nullptr;
-    }
-    void* block = PoolAlloc(request->pool, static_cast<uint32_t>(size == 0 ? 1 : size));
-    if (block == nullptr) {
-        DeepNoteFailure(request, RES_NO_MEMORY);
-        return nullptr;
-    }
-    request->bytesLeft -= size;
-    return block;
-}
-
 bool EvalIsTrue(const EvalValue* value, bool* truth) { return IsTrue(value, 0, truth); }
 
 bool EvalToString(DeepRequest* request, const EvalValue* value, uint16_t** chars, uint32_t* length) {
