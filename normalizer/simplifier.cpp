@@ -1,11 +1,103 @@
 // The expression simplifier: turns a string-building token into the word it builds. The
-// detectors decide a token's form on the pieces the scanner (simplifier_pieces.cpp) cuts, the
-// renderers build its word from them.
+// detectors decide a token's form on its pieces, cut here without copying for a short token or
+// walked by the scanner (simplifier_pieces.cpp); the renderers build its word from them.
 #include "normalizer/simplifier_internal.h"
 
 using namespace simplifier;
 
 namespace {
+
+// A piece of the token's text longer than TEXT_BUFFER_SIZE - 1 characters fails the walk; a text
+// of fewer characters (before its NUL) cannot hold one.
+bool TooShortToOverflow(const ScriptToken* token) { return token->size <= TEXT_BUFFER_SIZE; }
+
+// Notes the piece of the counter that runs from start to end (empty: none).
+inline void NoteRun(PieceCounter* c, uint32_t start, uint32_t end) {
+    if (end == start) {
+        return;
+    }
+    if (c->count < COUNTED_PIECES) {
+        c->starts[c->count] = start;
+        c->lengths[c->count] = end - start;
+    }
+    ++c->count;
+}
+
+// WalkPieces into a counter for a token of at most TEXT_BUFFER_SIZE bytes ending in its NUL, which
+// holds no piece that could be too long, so the walk cannot fail. The piece being cut always runs from start
+// to the character being handled: a kept character extends it, one that is not kept ends it.
+// Returns the same pieces and *outComplete; a stopped walk leaves the counter incomplete.
+void CutPieces(const ScriptToken* token, uint32_t variant, PieceCounter* c, uint32_t* outComplete) {
+    const bool format = variant == SCAN_FORMAT;
+    const char* text = token->text;
+    const uint32_t size = token->size;
+    c->count = 0;
+    uint32_t start = 0;
+    uint32_t i = 0;
+    while (i < size) {
+        const char ch = text[i];
+        if (ch == 0) {
+            break;
+        }
+        if (ch == '"' || ch == '\'' || (ch == '[' && format)) {
+            NoteRun(c, start, i);
+            const char closing = ch == '[' ? ']' : ch;
+            uint32_t end = i + 1;
+            while (end < size && text[end] != 0 && text[end] != closing) {
+                ++end;
+            }
+            if (end >= size || text[end] == 0) {
+                // Left open: the pending piece ends the walk; an open bracket still completes it.
+                NoteRun(c, i, end);
+                *outComplete = ch == '[' ? 1 : 0;
+                return;
+            }
+            NoteRun(c, i, end + 1);
+            i = end + 1;
+            start = i;
+            continue;
+        }
+        switch (ch) {
+        case '(':
+        case ')':
+            NoteRun(c, start, i);
+            start = i;
+            break;
+        case ' ':
+            NoteRun(c, start, i);
+            start = i + 1;
+            break;
+        case ']':
+            *outComplete = 0;
+            return;
+        case '-':
+        case ',':
+            if (!format) {
+                *outComplete = 0;
+                return;
+            }
+            NoteRun(c, start, i);
+            start = ch == '-' ? i : i + 1;
+            break;
+        case '+':
+            if (!format) {
+                NoteRun(c, start, i);
+                start = i;
+            }
+            break;
+        default:
+            if (!format) {
+                *outComplete = 0;
+                return;
+            }
+            break;
+        }
+        ++i;
+    }
+    NoteRun(c, start, i);
+    *outComplete = 1;
+}
+
 
 // Appends a character of a built result; a result holds at most TEXT_BUFFER_SIZE - 1 characters.
 res PutResultChar(char* buffer, uint32_t* length, char c) {
@@ -427,7 +519,12 @@ res WalkForm(ScriptToken* token, uint32_t variant, uint32_t* outFound, Detection
     counter.start = 0;
     d->noted = false;
     uint32_t complete = 0;
-    res r = CountPieces(token, variant, &counter, &complete);
+    res r = RES_OK;
+    if (TooShortToOverflow(token) && token->text[token->size - 1] == 0) {
+        CutPieces(token, variant, &counter, &complete);
+    } else {
+        r = WalkPiecesCounted(token, variant, &counter, &complete);
+    }
     if (r != RES_OK) {
         return r;
     }

@@ -1,5 +1,5 @@
-// What the files of the expression simplifier share: the counter the piece scanner fills
-// without copying the pieces (simplifier_pieces.cpp), read by the detectors (simplifier.cpp).
+// What the files of the expression simplifier share: the counter the piece walk fills without
+// copying the pieces (simplifier_pieces.cpp), read by the detectors (simplifier.cpp).
 #pragma once
 
 #include "normalizer/simplifier.h"
@@ -22,12 +22,8 @@ struct PieceCounter {
     uint32_t lengths[COUNTED_PIECES];
 };
 
-// A piece of the token's text longer than TEXT_BUFFER_SIZE - 1 characters fails the walk; a text
-// of fewer characters (before its NUL) cannot hold one.
-inline bool TooShortToOverflow(const ScriptToken* token) { return token->size <= TEXT_BUFFER_SIZE; }
-
-// The pieces of the token's text into the counter (which starts empty): the same cut ScanPieces
-// makes, failing with RES_TOO_LONG where it fails; *outComplete as for ScanPieces.
-res CountPieces(const ScriptToken* token, uint32_t variant, PieceCounter* counter, uint32_t* outComplete);
+// The walk of ScanPieces into a counter: the same pieces noted, not copied; it fails with
+// RES_TOO_LONG where ScanPieces fails, and gives *outComplete as it does.
+res WalkPiecesCounted(const ScriptToken* token, uint32_t variant, PieceCounter* counter, uint32_t* outComplete);
 
 }  // namespace simplifier

@@ -1,4 +1,4 @@
-// The piece scanner of the expression simplifier: cuts a token's text into the pieces a format
+// The piece scanner of the expression simplifier: walks a token's text into the pieces a format
 // expression or a concatenation is made of, as piece strings in a list (ScanPieces) or, without
 // copying anything, as the runs of the text a counter notes.
 #include "normalizer/simplifier_internal.h"
@@ -212,100 +212,9 @@ res WalkPieces(const ScriptToken* token, uint32_t variant, Buffer* b, uint32_t* 
     return r;
 }
 
-// Notes the piece of the counter that runs from start to end (empty: none).
-inline void NoteRun(PieceCounter* c, uint32_t start, uint32_t end) {
-    if (end == start) {
-        return;
-    }
-    if (c->count < COUNTED_PIECES) {
-        c->starts[c->count] = start;
-        c->lengths[c->count] = end - start;
-    }
-    ++c->count;
-}
-
-// WalkPieces into a counter for a token of at most TEXT_BUFFER_SIZE bytes ending in its NUL, which
-// holds no piece that could be too long, so the walk cannot fail. The piece being cut always runs from start
-// to the character being handled: a kept character extends it, one that is not kept ends it.
-// Returns the same pieces and *outComplete; a stopped walk leaves the counter incomplete.
-void CutPieces(const ScriptToken* token, uint32_t variant, PieceCounter* c, uint32_t* outComplete) {
-    const bool format = variant == SCAN_FORMAT;
-    const char* text = token->text;
-    const uint32_t size = token->size;
-    c->count = 0;
-    uint32_t start = 0;
-    uint32_t i = 0;
-    while (i < size) {
-        const char ch = text[i];
-        if (ch == 0) {
-            break;
-        }
-        if (ch == '"' || ch == '\'' || (ch == '[' && format)) {
-            NoteRun(c, start, i);
-            const char closing = ch == '[' ? ']' : ch;
-            uint32_t end = i + 1;
-            while (end < size && text[end] != 0 && text[end] != closing) {
-                ++end;
-            }
-            if (end >= size || text[end] == 0) {
-                // Left open: the pending piece ends the walk; an open bracket still completes it.
-                NoteRun(c, i, end);
-                *outComplete = ch == '[' ? 1 : 0;
-                return;
-            }
-            NoteRun(c, i, end + 1);
-            i = end + 1;
-            start = i;
-            continue;
-        }
-        switch (ch) {
-        case '(':
-        case ')':
-            NoteRun(c, start, i);
-            start = i;
-            break;
-        case ' ':
-            NoteRun(c, start, i);
-            start = i + 1;
-            break;
-        case ']':
-            *outComplete = 0;
-            return;
-        case '-':
-        case ',':
-            if (!format) {
-                *outComplete = 0;
-                return;
-            }
-            NoteRun(c, start, i);
-            start = ch == '-' ? i : i + 1;
-            break;
-        case '+':
-            if (!format) {
-                NoteRun(c, start, i);
-                start = i;
-            }
-            break;
-        default:
-            if (!format) {
-                *outComplete = 0;
-                return;
-            }
-            break;
-        }
-        ++i;
-    }
-    NoteRun(c, start, i);
-    *outComplete = 1;
-}
-
 }  // namespace
 
-res CountPieces(const ScriptToken* token, uint32_t variant, PieceCounter* counter, uint32_t* outComplete) {
-    if (TooShortToOverflow(token) && token->text[token->size - 1] == 0) {
-        CutPieces(token, variant, counter, outComplete);
-        return RES_OK;
-    }
+res WalkPiecesCounted(const ScriptToken* token, uint32_t variant, PieceCounter* counter, uint32_t* outComplete) {
     return WalkPieces(token, variant, counter, outComplete);
 }
 
