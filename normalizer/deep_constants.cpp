@@ -1,6 +1,7 @@
 // The table of well-known automatic and environment variables: two sorted arrays searched by
 // halving, the name compared case-insensitively in place (no host call, no allocation).
 #include "normalizer/deep_constants.h"
+#include "normalizer/name_table.h"
 #include "normalizer/text.h"
 
 namespace {
@@ -56,69 +57,20 @@ constexpr DeepConstant kEnvironment[] = {
     {"windir", "C:\\WINDOWS", 0, DEEP_CONST_STRING, 0},
 };
 
-// A-Z lowered, as unsigned for the table's ordering.
-inline unsigned char LowerByte(char c) { return static_cast<unsigned char>(LowerAscii(c)); }
-
-// name[0..length) lowered against a lower-case NUL-terminated entry: <0, 0 or >0.
-int Compare(const char* name, uint32_t length, const char* entry) {
-    for (uint32_t i = 0; i < length; i++) {
-        const unsigned char a = LowerByte(name[i]);
-        const unsigned char b = static_cast<unsigned char>(entry[i]);
-        if (b == 0) return 1;
-        if (a != b) return a < b ? -1 : 1;
-    }
-    return entry[length] == 0 ? 0 : -1;
-}
-
-// For each first letter, a bit for each name length of the table's names (below 64): most
-// variable names are refused by one test before any comparison.
-struct NameFilter {
-    uint64_t lengths[26];
-};
-
-constexpr uint32_t NameLength(const char* name) {
-    uint32_t n = 0;
-    while (name[n] != '\0') n++;
-    return n;
-}
-
-template <uint32_t N>
-constexpr NameFilter MakeFilter(const DeepConstant (&table)[N]) {
-    NameFilter f{};
-    for (const DeepConstant& c : table) {
-        const uint32_t n = NameLength(c.name);
-        if (c.name[0] >= 'a' && c.name[0] <= 'z' && n < 64) f.lengths[c.name[0] - 'a'] |= uint64_t{1} << n;
-    }
-    return f;
-}
-
-constexpr NameFilter kAutomaticFilter = MakeFilter(kAutomatic);
-constexpr NameFilter kEnvironmentFilter = MakeFilter(kEnvironment);
-
-template <uint32_t N>
-const DeepConstant* Find(const DeepConstant (&table)[N], const NameFilter& filter, const char* name, uint32_t length) {
-    if (length == 0 || length >= 64) return nullptr;
-    const unsigned char first = LowerByte(name[0]);
-    if (first < 'a' || first > 'z' || (filter.lengths[first - 'a'] & (uint64_t{1} << length)) == 0) return nullptr;
-    uint32_t low = 0, high = N;
-    while (low < high) {
-        const uint32_t mid = low + (high - low) / 2;
-        const int c = Compare(name, length, table[mid].name);
-        if (c == 0) return &table[mid];
-        if (c < 0) high = mid;
-        else low = mid + 1;
-    }
-    return nullptr;
-}
+static_assert(NamesSorted(kAutomatic));
+static_assert(NamesSorted(kEnvironment));
+// Most variable names are refused by their first letter and length before any comparison.
+constexpr NameFilter kAutomaticFilter = MakeNameFilter(kAutomatic);
+constexpr NameFilter kEnvironmentFilter = MakeNameFilter(kEnvironment);
 
 }  // namespace
 
 const DeepConstant* FindAutomaticConstant(const char* name, uint32_t length) {
-    return Find(kAutomatic, kAutomaticFilter, name, length);
+    return FindName(kAutomatic, kAutomaticFilter, name, length);
 }
 
 const DeepConstant* FindEnvironmentConstant(const char* name, uint32_t length) {
-    return Find(kEnvironment, kEnvironmentFilter, name, length);
+    return FindName(kEnvironment, kEnvironmentFilter, name, length);
 }
 
 bool DeepConstantReference(const char* text) {

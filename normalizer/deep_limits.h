@@ -121,8 +121,24 @@ inline bool DeepWithinValue(DeepRequest* request, uint64_t count, uint64_t unitB
 }
 
 // Allocates size bytes of evaluator memory, counted against the request's budget; null beyond
-// any bound or when the host has no memory.
-void* DeepAlloc(DeepRequest* request, uint64_t size);
+// any bound or when the host has no memory. Inline: every value the evaluator makes is one.
+inline void* DeepAlloc(DeepRequest* request, uint64_t size) {
+    if (request->exhausted || size > DEEP_MAX_VALUE + 64 || size > request->bytesLeft) {
+        if (!request->exhausted && size > DEEP_MAX_VALUE + 64) request->stats.flags |= DEEP_FLAG_VALUE_BOUND;
+        if (size > request->bytesLeft) {
+            request->exhausted = 1;
+            request->stats.flags |= DEEP_FLAG_REQUEST_BOUND;
+        }
+        return nullptr;
+    }
+    void* block = PoolAlloc(request->pool, static_cast<uint32_t>(size == 0 ? 1 : size));
+    if (block == nullptr) {
+        DeepNoteFailure(request, RES_NO_MEMORY);
+        return nullptr;
+    }
+    request->bytesLeft -= size;
+    return block;
+}
 // Takes evaluation steps from the budget; false once it is spent. Inline: the evaluator takes
 // a step for every character it builds.
 inline bool DeepStep(DeepRequest* request, uint64_t steps) {

@@ -1,234 +1,15 @@
-// The expression simplifier: turns a string-building token into the word it builds.
-#include "normalizer/simplifier.h"
+// The expression simplifier: turns a string-building token into the word it builds. The
+// detectors decide a token's form on its pieces, cut here without copying for a short token or
+// walked by the scanner (simplifier_pieces.cpp); the renderers build its word from them.
+#include "normalizer/simplifier_internal.h"
+
+using namespace simplifier;
 
 namespace {
 
-// The piece being cut and the list it goes to. The buffer holds at most TEXT_BUFFER_SIZE
-// characters; one of 1024 cannot be terminated and fails when flushed.
-struct PieceBuffer {
-    char text[TEXT_BUFFER_SIZE];
-    uint32_t length;
-    void* list;
-    void* pool;
-};
-
-res FlushPiece(PieceBuffer* b) {
-    if (b->length == 0) {
-        return RES_OK;
-    }
-    if (b->length >= TEXT_BUFFER_SIZE) {
-        return RES_TOO_LONG;
-    }
-    // The walk ends at a NUL, so the buffer holds none: its length is the string's.
-    b->text[b->length] = 0;
-    char* copy = static_cast<char*>(PoolAlloc(b->pool, b->length + 1));
-    if (copy == nullptr) {
-        return RES_NO_MEMORY;
-    }
-    MemCopy(copy, b->text, b->length + 1);
-    res r = ListAppend(b->list, copy);
-    if (r != RES_OK) {
-        return r;
-    }
-    b->length = 0;
-    return RES_OK;
-}
-
-res AppendChar(PieceBuffer* b, char c) {
-    if (b->length >= TEXT_BUFFER_SIZE) {
-        return RES_TOO_LONG;
-    }
-    b->text[b->length++] = c;
-    return RES_OK;
-}
-
-// Appends the n characters at text, as n calls of AppendChar would: one that would grow the
-// buffer past TEXT_BUFFER_SIZE characters fails the whole run.
-res AppendRun(PieceBuffer* b, const char* text, uint32_t n, uint32_t) {
-    if (n > TEXT_BUFFER_SIZE - b->length) {
-        return RES_TOO_LONG;
-    }
-    for (uint32_t k = 0; k < n; ++k) {
-        b->text[b->length + k] = text[k];
-    }
-    b->length += n;
-    return RES_OK;
-}
-
-res StartPiece(PieceBuffer* b, char c) {
-    res r = FlushPiece(b);
-    if (r != RES_OK) {
-        return r;
-    }
-    return AppendChar(b, c);
-}
-
-// The same cut as PieceBuffer without copying anything: every piece is a run of consecutive
-// characters of the token's text (the characters that are not kept, spaces and commas, only ever
-// end a piece), so the counter notes where each piece starts and how long it is. It fails exactly
-// where PieceBuffer fails for a piece too long, and lets a detector test the pieces before it
-// allocates piece strings for them.
-constexpr uint32_t COUNTED_PIECES = 256;
-
-struct PieceCounter {
-    uint32_t length;   // of the piece being cut
-    uint32_t count;    // pieces cut; those beyond COUNTED_PIECES are counted, not noted
-    uint32_t at;       // index of the character being handled
-    uint32_t start;    // of the piece being cut
-    uint32_t starts[COUNTED_PIECES];
-    uint32_t lengths[COUNTED_PIECES];
-};
-
-void NoteIndex(PieceBuffer*, uint32_t) {}
-void NoteIndex(PieceCounter* b, uint32_t i) { b->at = i; }
-
-res FlushPiece(PieceCounter* b) {
-    if (b->length == 0) {
-        return RES_OK;
-    }
-    if (b->length >= TEXT_BUFFER_SIZE) {
-        return RES_TOO_LONG;
-    }
-    if (b->count < COUNTED_PIECES) {
-        b->starts[b->count] = b->start;
-        b->lengths[b->count] = b->length;
-    }
-    ++b->count;
-    b->length = 0;
-    return RES_OK;
-}
-
-res AppendChar(PieceCounter* b, char) {
-    if (b->length >= TEXT_BUFFER_SIZE) {
-        return RES_TOO_LONG;
-    }
-    if (b->length == 0) {
-        b->start = b->at;
-    }
-    ++b->length;
-    return RES_OK;
-}
-
-// Appends the n characters from index at on; the piece being cut is never empty here.
-res AppendRun(PieceCounter* b, const char*, uint32_t n, uint32_t at) {
-    if (n > TEXT_BUFFER_SIZE - b->length) {
-        return RES_TOO_LONG;
-    }
-    if (b->length == 0 && n > 0) {
-        b->start = at;
-    }
-    b->length += n;
-    return RES_OK;
-}
-
-res StartPiece(PieceCounter* b, char c) {
-    res r = FlushPiece(b);
-    if (r != RES_OK) {
-        return r;
-    }
-    return AppendChar(b, c);
-}
-
-// The walk of the piece scanner over the token's text into b; *outComplete is 1 when no
-// unsupported character stopped it and no quoted string is left open.
-template <typename Buffer>
-res WalkPieces(const ScriptToken* token, uint32_t variant, Buffer* b, uint32_t* outComplete) {
-    res r = RES_OK;
-    const bool format = variant == SCAN_FORMAT;
-    bool doubleQuote = false;
-    bool singleQuote = false;
-    bool bracket = false;
-    bool stopped = false;
-    const char* text = token->text;
-    const uint32_t size = token->size;
-    for (uint32_t i = 0; i < size && r == RES_OK && !stopped; ++i) {
-        char c = text[i];
-        if (c == 0) {
-            break;
-        }
-        NoteIndex(b, i);
-        if (doubleQuote || singleQuote || bracket) {
-            // Every character up to the closing one is appended: take them as one run.
-            const char closing = doubleQuote ? '"' : (singleQuote ? '\'' : ']');
-            uint32_t end = i;
-            while (end < size && text[end] != 0 && text[end] != closing) {
-                ++end;
-            }
-            r = AppendRun(b, text + i, end - i, i);
-            if (r != RES_OK || end >= size || text[end] == 0) {
-                i = end - 1;   // the loop then ends at the NUL or at size
-                continue;
-            }
-            i = end;
-            NoteIndex(b, i);
-            r = AppendChar(b, closing);
-            if (r == RES_OK) {
-                doubleQuote = singleQuote = bracket = false;
-                r = FlushPiece(b);
-            }
-            continue;
-        }
-        switch (c) {
-        case '"':
-            r = StartPiece(b, c);
-            doubleQuote = true;
-            break;
-        case '\'':
-            r = StartPiece(b, c);
-            singleQuote = true;
-            break;
-        case '(':
-        case ')':
-            r = StartPiece(b, c);
-            break;
-        case '[':
-            if (format) {
-                r = StartPiece(b, c);
-                bracket = true;
-            } else {
-                stopped = true;
-            }
-            break;
-        case ']':
-            stopped = true;
-            break;
-        case '-':
-            if (format) {
-                r = StartPiece(b, c);
-            } else {
-                stopped = true;
-            }
-            break;
-        case ',':
-            if (format) {
-                r = FlushPiece(b);
-            } else {
-                stopped = true;
-            }
-            break;
-        case ' ':
-            r = FlushPiece(b);
-            break;
-        case '+':
-            r = format ? AppendChar(b, c) : StartPiece(b, c);
-            break;
-        default:
-            if (format) {
-                r = AppendChar(b, c);
-            } else {
-                stopped = true;
-            }
-            break;
-        }
-    }
-    if (r == RES_OK) {
-        r = FlushPiece(b);
-    }
-    if (r == RES_OK) {
-        *outComplete = (!stopped && !doubleQuote && !singleQuote) ? 1 : 0;
-    }
-    return r;
-}
+// A piece of the token's text longer than TEXT_BUFFER_SIZE - 1 characters fails the walk; a text
+// of fewer characters (before its NUL) cannot hold one.
+bool TooShortToOverflow(const ScriptToken* token) { return token->size <= TEXT_BUFFER_SIZE; }
 
 // Notes the piece of the counter that runs from start to end (empty: none).
 inline void NoteRun(PieceCounter* c, uint32_t start, uint32_t end) {
@@ -316,6 +97,7 @@ void CutPieces(const ScriptToken* token, uint32_t variant, PieceCounter* c, uint
     NoteRun(c, start, i);
     *outComplete = 1;
 }
+
 
 // Appends a character of a built result; a result holds at most TEXT_BUFFER_SIZE - 1 characters.
 res PutResultChar(char* buffer, uint32_t* length, char c) {
@@ -444,9 +226,6 @@ uint32_t CountedPiecesAccepted(const ScriptToken* token, const PieceCounter* c, 
     return (literals >= 2 && literals == plus + 1) ? 1 : 0;
 }
 
-// A piece of the token's text longer than TEXT_BUFFER_SIZE - 1 characters fails the walk; a text
-// of fewer characters (before its NUL) cannot hold one.
-bool TooShortToOverflow(const ScriptToken* token) { return token->size <= TEXT_BUFFER_SIZE; }
 
 // The eight bytes at p, the first in the lowest byte.
 uint64_t LoadWord(const char* p) {
@@ -673,19 +452,10 @@ res AttachCountedPieces(ScriptToken* token, const PieceCounter* c, uint32_t firs
 // Both detectors for a token whose counting walk cut more pieces than it notes: scan into piece
 // strings, test them, and attach them to the token when it is accepted.
 res DetectFormByPieces(ScriptToken* token, uint32_t variant, uint32_t* outFound) {
-    PieceBuffer b;
-    b.length = 0;
-    b.pool = token->pool;
-    b.list = nullptr;
-    res r = ListCreate(&b.list);
-    if (r != RES_OK) {
-        return r;
-    }
-    void* list = b.list;
+    void* list = nullptr;
     uint32_t complete = 0;
-    r = WalkPieces(token, variant, &b, &complete);
+    res r = ScanPieces(token, variant, &list, &complete);
     if (r != RES_OK) {
-        ListDestroy(list, 0);
         return r;
     }
 
@@ -753,7 +523,7 @@ res WalkForm(ScriptToken* token, uint32_t variant, uint32_t* outFound, Detection
     if (TooShortToOverflow(token) && token->text[token->size - 1] == 0) {
         CutPieces(token, variant, &counter, &complete);
     } else {
-        r = WalkPieces(token, variant, &counter, &complete);
+        r = WalkPiecesCounted(token, variant, &counter, &complete);
     }
     if (r != RES_OK) {
         return r;
@@ -849,26 +619,6 @@ res ClassifyMeasured(ScriptToken* token, uint32_t* outForm, Detection* d, uint32
 }
 
 }  // namespace
-
-res ScanPieces(const ScriptToken* token, uint32_t variant, void** outList, uint32_t* outComplete) {
-    PieceBuffer b;
-    b.length = 0;
-    b.pool = token->pool;
-    b.list = nullptr;
-    res r = ListCreate(&b.list);
-    if (r != RES_OK) {
-        return r;
-    }
-    uint32_t complete = 0;
-    r = WalkPieces(token, variant, &b, &complete);
-    if (r != RES_OK) {
-        ListDestroy(b.list, 0);
-        return r;
-    }
-    *outList = b.list;
-    *outComplete = complete;
-    return RES_OK;
-}
 
 res DetectFormatOperator(ScriptToken* token, uint32_t* outFound) { return DetectForm(token, SCAN_FORMAT, outFound); }
 

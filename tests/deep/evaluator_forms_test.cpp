@@ -174,4 +174,85 @@ TEST_F(EvaluatorFormsTest, OutString) {
     Check(cases, std::size(cases));
 }
 
+// Members are found by name in any case, by the kind of value or the type they are read on, and
+// by their number of arguments: a property is not a method, and a known name with other
+// arguments, on another receiver or of a type without it stays unevaluated.
+TEST_F(EvaluatorFormsTest, MembersByNameReceiverAndArguments) {
+    const Case cases[] = {
+        {"$x = 'abc'.SUBSTRING(1)\n", "$x = bc \n"},
+        {"$x = 'abc'.Substring(1, 1)\n", "$x = b \n"},
+        {"$x = 'abc'.Substring() + 'd'\n", nullptr},
+        {"$x = 'abc'.Substring(0, 1, 2) + 'd'\n", nullptr},
+        {"$x = 'x'.Insert(1, 'y')\n", "$x = xy \n"},
+        {"$x = 'x'.insert(1) + 'y'\n", nullptr},
+        {"$x = 'x' + 'abc'.Length\n", "$x = x3 \n"},
+        {"$x = 'x' + @(1, 2).Count\n", "$x = x2 \n"},
+        {"$x = 'abc'.Length() + 'd'\n", nullptr},
+        {"$x = 'abc'.ToUpper + 'd'\n", nullptr},
+        {"$x = ([char]'a').Length + 'd'\n", nullptr},
+        {"$x = ([char]'a').ToString() + 'b'\n", "$x = ab \n"},
+        {"$x = [Text.Encoding]::UTF8.GetString(@(105, 101, 120))\n", "$x = iex \n"},
+        {"$x = [Text.Encoding]::UTF8.GetString(@(105, 101, 120), 1, 2)\n", "$x = ex \n"},
+        {"$x = [Text.Encoding]::UTF8.GetString(@(105, 101, 120), 1) + 'd'\n", nullptr},
+        // static members and constructors
+        {"$x = 'x' + [Convert]::ToInt32('10', 2)\n", "$x = x2 \n"},
+        {"$x = [Convert]::ToInt32('10', 2, 1) + 'd'\n", nullptr},
+        {"$x = [string]::Join('-', 'a', 'b')\n", "$x = a-b \n"},
+        {"$x = [string]::Join('-') + 'd'\n", nullptr},
+        {"$x = 'x' + [char]::ConvertFromUtf32(65)\n", "$x = xA \n"},
+        {"$x = 'x' + [char]::convertfromutf32(65, 1)\n", nullptr},
+        {"$x = 'x' + [IO.Compression.CompressionMode]::Decompress\n", "$x = x0 \n"},
+        {"$x = [IO.Compression.CompressionMode]::Compress + 'd'\n", nullptr},
+        {"$x = 'x' + [Text.RegularExpressions.RegexOptions]::IgnoreCase\n", "$x = x1 \n"},
+        {"$x = [regex]::Match('aXb', 'x', 'IgnoreCase').Value\n", "$x = X \n"},
+        {"$x = [regex]::Match('aXb', 'x', 'IgnoreCase', 1) + 'd'\n", nullptr},
+        {"$x = 'x' + [Text.Encoding]::GetEncoding('utf-8').GetString(@(65))\n", "$x = xA \n"},
+        {"$x = 'x' + [Text.Encoding]::GetEncoding('utf-8', 1).GetString(@(65))\n", nullptr},
+        {"$x = 'x' + [Text.UTF8Encoding]::new().GetString(@(65))\n", "$x = xA \n"},
+        {"$x = 'x' + (New-Object Text.UTF8Encoding).GetString(@(65))\n", "$x = xA \n"},
+        {"$x = [text.encoding]::new() + 'd'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+// The "-word" operators by name in any case, each read by its own level of the grammar; a word
+// that only begins like one is no operator.
+TEST_F(EvaluatorFormsTest, OperatorsByName) {
+    const Case cases[] = {
+        {"$x = ('a', 'b') -JOIN '-'\n", "$x = a-b \n"},
+        {"$x = -JOIN ('a', 'b')\n", "$x = ab \n"},
+        {"$x = (-split 'a b') -join '+'\n", "$x = a+b \n"},
+        {"$x = '{0}{1}' -F 'a', 'b'\n", "$x = ab \n"},
+        {"$x = 'x' + ('a' -ceq 'A')\n", "$x = xFalse \n"},
+        {"$x = 'x' + ('a' -IEQ 'A')\n", "$x = xTrue \n"},
+        {"$x = 'x' + (-not $true)\n", "$x = xFalse \n"},
+        {"$x = 'x' + (3 -bxor 1) + (3 -BAND 1) + (1 -bor 2)\n", "$x = x213 \n"},
+        {"$x = 'x' + ($true -xor $true)\n", "$x = xFalse \n"},
+        {"$x = 'x' + (1 -eqq 1)\n", nullptr},
+        {"$x = 'x' + (1 -bandx 1)\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
+// Commands by their names and aliases, first in a pipeline or after a "|".
+TEST_F(EvaluatorFormsTest, CommandsByNameAndAlias) {
+    const Case cases[] = {
+        {"$x = ('a', 'b' | ForEach-Object { $_ + '1' }) -join ''\n", "$x = a1b1 \n"},
+        {"$x = ('a', 'b' | FOREACH { $_ + '1' }) -join ''\n", "$x = a1b1 \n"},
+        {"$x = ('a', 'b' | % -Process { $_ + '1' }) -join ''\n", "$x = a1b1 \n"},
+        {"$x = $(Set-Variable q 'z'; $q) + 'y'\n", "$x = zy \n"},
+        {"$x = $(set q 'z'; $q) + 'y'\n", "$x = zy \n"},
+        {"$x = $(si variable:q 'z'; $q) + 'y'\n", "$x = zy \n"},
+        {"$x = $(Get-Variable -Name ShellId -ValueOnly) + 'y'\n", "$x = Microsoft.PowerShelly \n"},
+        {"$x = (variable ShellId).Value + 'y'\n", "$x = Microsoft.PowerShelly \n"},
+        {"$x = (ls variable:ShellId).Value + 'y'\n", "$x = Microsoft.PowerShelly \n"},
+        {"$x = (gi variable:ShellId).Value + 'y'\n", "$x = Microsoft.PowerShelly \n"},
+        {"$x = (New-Object -TypeName Net.NetworkCredential -ArgumentList 'u', 'p').UserName + 'y'\n", "$x = uy \n"},
+        // a command of the first place is not one after a "|", nor one of a pipe's at the start
+        {"$x = ('a' | Set-Variable q) + 'y'\n", nullptr},
+        {"$x = (Out-String 'a') + 'y'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 
 namespace {
@@ -47,9 +48,18 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
         "syscall", "ptrace", "kill", "gzopen", "gzdopen", "CreateProcessA", "CreateProcessW", "ShellExecuteA",
         "ShellExecuteW", "WinExec", "CreateFileA", "CreateFileW", "LoadLibraryA", "LoadLibraryW", "WSAStartup",
     };
+    // The evaluator's files (evaluator_*.cpp) and the other deep objects by name.
+    std::vector<std::string> checked;
+    for (const auto& [member, names] : symbols) {
+        if (member.rfind("evaluator_", 0) == 0) checked.push_back(member);
+    }
+    EXPECT_GE(checked.size(), 2u) << "the evaluator's objects are not in " << archive;
+    const size_t evaluatorObjects = checked.size();
+    for (const char* member : {"deep_codec.cpp.o", "deep_driver.cpp.o", "deep_reader.cpp.o", "deep_secure.cpp.o"}) {
+        checked.push_back(member);
+    }
     size_t members = 0;
-    for (const char* member :
-         {"evaluator.cpp.o", "deep_codec.cpp.o", "deep_driver.cpp.o", "deep_reader.cpp.o", "deep_secure.cpp.o"}) {
+    for (const std::string& member : checked) {
         auto it = symbols.find(member);
         ASSERT_NE(it, symbols.end()) << member << " is not in " << archive;
         // The host's services (or the request's memory) are what the code calls instead: the
@@ -60,7 +70,7 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
         for (const char* denied : kDenied) EXPECT_EQ(it->second.count(denied), 0u) << member << " calls " << denied;
         members++;
     }
-    EXPECT_EQ(members, 5u);
+    EXPECT_EQ(members, evaluatorObjects + 4);
     // The cipher of the SecureString layers is the module's own: no member calls a cryptographic
     // library, deep_secure.cpp calls the AES code, and the AES code calls nothing (sanitizer
     // instrumentation, and the offset table its position-independent code reaches it through, aside).
