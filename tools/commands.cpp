@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -304,6 +305,11 @@ void ReleaseTexts(RequestResult& request) noexcept {
     Release(request.deepText);
 }
 
+// The bytes a finished outcome holds while it waits for its turn: its texts (RunAll's weight).
+size_t HeldBytes(const Outcome& o) noexcept {
+    return o.request.content.capacity() + o.request.normalizedText.capacity() + o.request.deepText.capacity();
+}
+
 void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
     // What was being made is released on the way here; the outcome keeps no large text.
     ReleaseTexts(o->request);
@@ -484,6 +490,16 @@ bool OutputNamesAreDistinct(const std::vector<Input>& inputs, const RunOptions& 
     return distinct;
 }
 
+// CollectInputs on a thread of its own, so that the caller can do other work meanwhile; an
+// invalid future when no thread can be started (the caller then collects them itself).
+std::future<std::vector<Input>> CollectInputsAside(const RunOptions& o) {
+    try {
+        return std::async(std::launch::async, [&o] { return CollectInputs(o.paths, o.all); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 // Runs a command's body; a lack of memory outside the inputs' work (the list of inputs, the
 // report) ends the run with a message and exit code 2 instead of an abort.
 template <typename Body>
@@ -560,7 +576,7 @@ int RunNormalize(const host::Module& module, const std::vector<std::string>& arg
             std::cout.flush();
         };
         RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
-                        emit);
+                        emit, HeldBytes);
         progress.Finish();
         if (inputs.size() > 1 || *o.progress) std::cerr << summary.Line(progress.Seconds(), false) << "\n";
         if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
@@ -574,13 +590,15 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
         RunOptions o;
         if (!ParseRunOptions(args, true, &o)) return 2;
         const bool deepOn = ConfigureVolumes(o);
+        // The folders are walked while the rules compile.
+        std::future<std::vector<Input>> collecting = CollectInputsAside(o);
         std::unique_ptr<RuleSet> rules = LoadScanRules(o.rules, o.ruleOptions);
         if (!rules) return 2;
         if (std::string error; !rules->Select(o.filter, &error)) {
             UsageError(error);
             return 2;
         }
-        std::vector<Input> inputs = CollectInputs(o.paths, o.all);
+        std::vector<Input> inputs = collecting.valid() ? collecting.get() : CollectInputs(o.paths, o.all);
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;
@@ -615,7 +633,7 @@ int RunScan(const host::Module& module, const std::vector<std::string>& args) {
             std::cout.flush();
         };
         RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
-                        emit);
+                        emit, HeldBytes);
         progress.Finish();
         if (o.json) std::cout << SummaryJson(summary, progress.Seconds(), lost) << "\n" << std::flush;
         if (!o.quiet && !o.noSummary) std::cerr << summary.Line(progress.Seconds(), true) << "\n";

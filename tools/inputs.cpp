@@ -20,6 +20,15 @@ bool IsScriptName(const fs::path& path) {
     return ext == ".ps1" || ext == ".psm1" || ext == ".psd1";
 }
 
+// An entry's own type (a link not followed) as the folder's listing told it; the system is asked
+// only where the file system did not say. Other kinds than these three are `unknown`.
+fs::file_type OwnType(const fs::directory_entry& entry, std::error_code& ec) {
+    if (entry.is_symlink(ec)) return fs::file_type::symlink;
+    if (!ec && entry.is_directory(ec)) return fs::file_type::directory;
+    if (!ec && entry.is_regular_file(ec)) return fs::file_type::regular;
+    return fs::file_type::unknown;
+}
+
 // One folder's entries: subfolders go on `pending`, everything else the walk takes (or cannot
 // take) into `found`.
 void ListFolder(const fs::path& folder, bool all, std::vector<fs::path>* pending, std::vector<Input>* found) {
@@ -29,7 +38,7 @@ void ListFolder(const fs::path& folder, bool all, std::vector<fs::path>* pending
         const fs::path& path = it->path();
         const bool wanted = all || IsScriptName(path);
         std::error_code statusEc;
-        fs::file_status own = it->symlink_status(statusEc);
+        fs::file_status own(OwnType(*it, statusEc));
         if (statusEc) {
             // Not even the entry's type can be had: reading it reports why.
             if (wanted) found->push_back(Input{path.string(), WalkProblem::kNone, {}});
