@@ -41,4 +41,8 @@ bool AtThreadExit(void (*handler)(void*), void* value);
 void* MapChunk(size_t size);
 void ReleaseChunk(void* chunk, size_t size);
 
+// Sets how the C library's heap grows and shrinks (once, as the process starts, before any thread
+// but the first allocates; where the library has no such settings, nothing).
+void TuneHeap();
+
 }  // namespace host::platform

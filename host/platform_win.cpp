@@ -109,6 +109,8 @@ bool AtThreadExit(void (*handler)(void*), void* value) {
     return index != FLS_OUT_OF_INDEXES && FlsSetValue(index, value) != 0;
 }
 
+void TuneHeap() {}   // the process heap has no such settings
+
 void* MapChunk(size_t size) {
     // The system aligns to its allocation granularity only: a range reserved at twice the size
     // holds an aligned one, and only that part is committed. ReleaseChunk finds the reservation
