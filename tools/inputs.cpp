@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace amsiscan {
 namespace {
@@ -71,17 +76,63 @@ void ListFolder(const fs::path& folder, bool all, std::vector<fs::path>* pending
 }
 
 // Walks a folder without recursion (the depth of a tree is not bounded by anything of ours),
-// and sorts what it found by path.
+// and sorts what it found by path. Folders are listed by up to kWalkers threads at once, the
+// calling one among them: a listing mostly waits on the file system, and folders are listed
+// independently, so the sort alone decides the order.
+constexpr unsigned kWalkers = 8;
+
 void WalkFolder(const std::string& root, bool all, std::vector<Input>* inputs) {
-    std::vector<Input> found;
-    std::vector<fs::path> pending{fs::path(root)};
-    while (!pending.empty()) {
-        fs::path folder = std::move(pending.back());
-        pending.pop_back();
-        ListFolder(folder, all, &pending, &found);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<fs::path> pending{fs::path(root)};   // folders not yet listed
+    size_t listing = 0;                              // folders being listed
+    std::exception_ptr failure;                      // what a listing threw (no memory)
+    const unsigned walkers = std::max(1u, std::min(kWalkers, std::thread::hardware_concurrency()));
+    std::vector<std::vector<Input>> found(walkers);  // each walker's own
+    auto walk = [&](size_t id) {
+        std::vector<fs::path> subfolders;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return !pending.empty() || listing == 0 || failure; });
+            if (pending.empty() || failure) return;   // nothing left that could add folders
+            fs::path folder = std::move(pending.back());
+            pending.pop_back();
+            ++listing;
+            lock.unlock();
+            std::exception_ptr thrown;
+            try {
+                ListFolder(folder, all, &subfolders, &found[id]);
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+            lock.lock();
+            --listing;
+            if (thrown && !failure) failure = thrown;
+            try {
+                pending.insert(pending.end(), std::make_move_iterator(subfolders.begin()),
+                               std::make_move_iterator(subfolders.end()));
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+            subfolders.clear();
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (size_t id = 1; id < walkers; ++id) helpers.emplace_back(walk, id);
+    } catch (const std::exception&) {   // no more threads: the walk goes on with those started
     }
-    std::sort(found.begin(), found.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
-    for (Input& in : found) inputs->push_back(std::move(in));
+    walk(0);
+    for (std::thread& t : helpers) t.join();
+    if (failure) std::rethrow_exception(failure);
+    size_t total = 0;
+    for (const std::vector<Input>& part : found) total += part.size();
+    inputs->reserve(inputs->size() + total);
+    const auto first = static_cast<std::ptrdiff_t>(inputs->size());
+    for (std::vector<Input>& part : found)
+        inputs->insert(inputs->end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    std::sort(inputs->begin() + first, inputs->end(), [](const Input& a, const Input& b) { return a.path < b.path; });
 }
 
 }  // namespace
