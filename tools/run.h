@@ -78,7 +78,7 @@ std::vector<std::thread> StartWorkers(size_t count, Worker& worker) {
 // stays bounded when a slow input holds the others back. Inputs are taken in order, so the one
 // whose result is emitted next has always been taken: the bounds never stop the run. Unordered:
 // as each finishes, from its worker (emit runs under a lock), and nothing waits. None of `work`,
-// `emit` and `weigh` may throw.
+// `emit` and `weigh` may throw. With one worker the calling thread does the work itself.
 template <typename Result, typename Work, typename Emit, typename Weigh = NoWeight>
 void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progress& progress, Work work, Emit emit,
             Weigh weigh = {}) {
@@ -96,8 +96,9 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progr
                 progress.Step(++emitted);
             }
         };
-        std::vector<std::thread> threads = StartWorkers(workers, worker);
-        if (threads.empty()) worker();   // no thread could be started: the work is done here
+        std::vector<std::thread> threads;
+        if (workers > 1) threads = StartWorkers(workers, worker);
+        if (threads.empty()) worker();   // one worker, or no thread could be started: all here
         for (std::thread& t : threads) t.join();
         return;
     }
@@ -141,8 +142,11 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progr
             if (i == emitted && emitterWaits) ready.notify_one();
         }
     };
-    std::vector<std::thread> threads = StartWorkers(workers, worker);
-    if (threads.empty()) {   // no thread could be started: one input after the other, here
+    // One worker needs no thread of its own: the calling thread works and emits in turn, which
+    // spares a hand-over (two thread switches) per input. So does a run that could start none.
+    std::vector<std::thread> threads;
+    if (workers > 1) threads = StartWorkers(workers, worker);
+    if (threads.empty()) {
         for (const Input& input : inputs) {
             Result result = work(input);
             emit(result);
