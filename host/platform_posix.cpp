@@ -85,6 +85,11 @@ void ReleaseChunk(void* chunk, size_t size) {
     if (chunk != nullptr) munmap(chunk, size);
 }
 
+void* MapMemory(size_t size) {
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return mapped == MAP_FAILED ? nullptr : mapped;
+}
+
 void TuneHeap() {
 #if defined(__GLIBC__)
     // glibc grows each thread's heap 128 KiB past what a request needs. Every step changes the

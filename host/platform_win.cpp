@@ -124,6 +124,8 @@ void* MapChunk(size_t size) {
     return chunk;
 }
 
+void* MapMemory(size_t size) { return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); }
+
 void ReleaseChunk(void* chunk, size_t /*size*/) {
     if (chunk == nullptr) return;
     MEMORY_BASIC_INFORMATION info;

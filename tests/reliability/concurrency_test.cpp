@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "host/services.h"
 #include "tests/reliability/reliability_support.h"
 #include "tools/run.h"
 
@@ -141,6 +143,57 @@ TEST_F(ConcurrencyTest, ThreadsWithTheirOwnVolumesAndFiles) {
 
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(Usage(), start) << "MemFsUsage lost or gained bytes";
+}
+
+// ---- the host's small blocks across threads --------------------------------------------------
+// Blocks of every small class made on one thread and freed on another, more than that thread's
+// cache keeps (the rest go to the depots), then taken again by threads at once: no live block
+// shares a byte with another, and the account ends where it started.
+TEST_F(ConcurrencyTest, SmallBlocksFreedOnOtherThreadsAreHandedOutOnceAgain) {
+    const uint64_t sizes[] = {1, 16, 40, 100, 128, 200, 500, 1000, 2000, 4000, 4080};
+    constexpr size_t kBlocks = 24000;   // about 22 MB in all, several times a cache's keep
+    auto sizeOf = [&](size_t i) { return sizes[i % std::size(sizes)]; };
+    const host::MemoryAccount start = host::Account();
+    std::vector<void*> made(kBlocks);
+    std::thread maker([&] {
+        for (size_t i = 0; i < kBlocks; ++i) made[i] = host::svc::MemAlloc(sizeOf(i));
+    });
+    maker.join();
+    for (void* block : made) ASSERT_NE(block, nullptr);
+    std::thread freer([&] {
+        for (void* block : made) host::svc::MemFree(block);
+    });
+    freer.join();
+    EXPECT_EQ(host::Account().liveBlocks, start.liveBlocks);
+
+    constexpr int kTakers = 4;
+    std::vector<std::vector<uint8_t*>> taken(kTakers);
+    std::vector<std::thread> takers;
+    for (int t = 0; t < kTakers; ++t) {
+        takers.emplace_back([&, t] {
+            for (size_t i = static_cast<size_t>(t); i < kBlocks; i += kTakers) {
+                auto* block = static_cast<uint8_t*>(host::svc::MemAlloc(sizeOf(i)));
+                if (block != nullptr) std::memset(block, static_cast<int>(i % 251) + 1, sizeOf(i));
+                taken[t].push_back(block);
+            }
+        });
+    }
+    for (std::thread& t : takers) t.join();
+    // Every byte still holds what its own block's taker wrote.
+    for (int t = 0; t < kTakers; ++t) {
+        for (size_t k = 0; k < taken[t].size(); ++k) {
+            const size_t i = static_cast<size_t>(t) + k * kTakers;
+            uint8_t* block = taken[t][k];
+            ASSERT_NE(block, nullptr);
+            for (uint64_t b = 0; b < sizeOf(i); ++b)
+                ASSERT_EQ(block[b], static_cast<uint8_t>(i % 251 + 1)) << "block " << i << " byte " << b;
+        }
+    }
+    EXPECT_EQ(host::Account().liveBlocks, start.liveBlocks + kBlocks);
+    for (const std::vector<uint8_t*>& blocks : taken)
+        for (uint8_t* block : blocks) host::svc::MemFree(block);
+    EXPECT_EQ(host::Account().liveBlocks, start.liveBlocks);
+    EXPECT_EQ(host::Account().liveBytes, start.liveBytes);
 }
 
 // ---- the command line's workers (tools/run.h) ------------------------------------------------
