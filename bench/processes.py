@@ -8,8 +8,11 @@ Each command runs once to warm the page cache, then the commands take turns, REP
 so that a change in the machine's load falls on all of them alike. Wall time, user and system CPU
 time and peak resident size come from wait4; the JSON keeps every run and the medians.
 
-  processes.py --amsiscan BIN --rules RULES [--yara BIN] [--jobs N] [--repetitions K]
-               [--out FILE] [--corpus [LABEL=]DIR]...
+  processes.py --amsiscan BIN --rules RULES [--baseline BIN] [--yara BIN] [--jobs N]
+               [--repetitions K] [--out FILE] [--corpus [LABEL=]DIR]...
+
+--baseline BIN times the same amsiscan commands of another build in the same rounds (named
+"baseline/..."), so that a change is measured side by side under the same load.
 """
 
 import argparse
@@ -64,6 +67,7 @@ def parse_corpus(arg, taken):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--amsiscan", required=True)
+    ap.add_argument("--baseline", default="", help="another amsiscan, timed beside the first")
     ap.add_argument("--rules", required=True)
     ap.add_argument("--yara", default="yara", help="the rule engine's scanner ('' to leave it out)")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="N (default: the number of cores)")
@@ -86,18 +90,25 @@ def main():
         files = script_files(folder)
         size = sum(os.path.getsize(f) for f in files)
         corpora.append({"label": label, "dir": os.path.abspath(folder), "files": len(files), "bytes": size})
-        amsiscan = [args.amsiscan]
         common = ["--no-progress"]
         n = str(args.jobs)
-        commands += [
-            (label, "normalize_strict/j1", "amsiscan normalize --strict -j 1",
-             amsiscan + ["normalize", "--strict", "-j", "1"] + common + [folder], (0,)),
-            (label, "normalize/j1", "amsiscan normalize -j 1", amsiscan + ["normalize", "-j", "1"] + common + [folder], (0,)),
-            (label, "scan/j1", "amsiscan scan -j 1",
-             amsiscan + ["scan", "--rules", args.rules, "-j", "1"] + common + [folder], (0, 1)),
-            (label, "scan/jN", "amsiscan scan -j N",
-             amsiscan + ["scan", "--rules", args.rules, "-j", n] + common + [folder], (0, 1)),
-        ]
+        builds = [("", "", args.amsiscan)]
+        if args.baseline:
+            builds.append(("baseline/", " (baseline)", args.baseline))
+        for prefix, suffix, binary in builds:
+            amsiscan = [binary]
+            commands += [
+                (label, prefix + "normalize_strict/j1", "amsiscan normalize --strict -j 1" + suffix,
+                 amsiscan + ["normalize", "--strict", "-j", "1"] + common + [folder], (0,)),
+                (label, prefix + "normalize/j1", "amsiscan normalize -j 1" + suffix,
+                 amsiscan + ["normalize", "-j", "1"] + common + [folder], (0,)),
+                (label, prefix + "normalize/jN", "amsiscan normalize -j N" + suffix,
+                 amsiscan + ["normalize", "-j", n] + common + [folder], (0,)),
+                (label, prefix + "scan/j1", "amsiscan scan -j 1" + suffix,
+                 amsiscan + ["scan", "--rules", args.rules, "-j", "1"] + common + [folder], (0, 1)),
+                (label, prefix + "scan/jN", "amsiscan scan -j N" + suffix,
+                 amsiscan + ["scan", "--rules", args.rules, "-j", n] + common + [folder], (0, 1)),
+            ]
         if yara:
             listing = tempfile.NamedTemporaryFile("w", prefix="processes-", suffix=".list", delete=False)
             listing.write("".join(f + "\n" for f in files))
@@ -138,6 +149,8 @@ def main():
         r["cpu_median"] = statistics.median(u + s for u, s in zip(r["user"], r["sys"]))
     out = {
         "context": {"jobs": args.jobs, "cores": os.cpu_count(), "repetitions": args.repetitions,
+                    "amsiscan": os.path.abspath(args.amsiscan),
+                    "baseline": os.path.abspath(args.baseline) if args.baseline else None,
                     "load_before": load_before, "load_after": load_after, "corpora": corpora,
                     "yara": yara, "rules": os.path.abspath(args.rules)},
         "runs": results,

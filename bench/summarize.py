@@ -168,7 +168,7 @@ def real_scripts(context, runs, processes):
     proc = processes.get("runs", {}) if processes else {}
     scan_n, yara_n, scan_1 = proc.get(label + "/scan/jN"), proc.get(label + "/yara/pN"), proc.get(label + "/scan/j1")
     v = scan_n["wall_median"] / yara_n["wall_median"] if scan_n and yara_n else None
-    line("amsiscan scan -j N (content, normalized and deep views) <= 1.5 x the wall time of yara -p N on the raw files",
+    line("amsiscan scan -j N (file, content, normalized and deep views) <= 1.5 x the wall time of yara -p N on the raw files",
          v, None if v is None else v <= 1.5)
     if scan_n and scan_1:
         jobs = processes["context"]["jobs"]
