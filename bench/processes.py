@@ -13,6 +13,10 @@ time and peak resident size come from wait4; the JSON keeps every run and the me
 
 --baseline BIN times the same amsiscan commands of another build in the same rounds (named
 "baseline/..."), so that a change is measured side by side under the same load.
+
+"scan/j1xN" runs N processes of `amsiscan scan -j 1` over all the files at once (wall time until
+the last ends, CPU per process): what N cores give of N times the work with nothing shared but the
+machine, the bound for the speed-up of scan -j N on it.
 """
 
 import argparse
@@ -38,15 +42,23 @@ def script_files(folder):
     return sorted(found)
 
 
-def run_once(argv):
-    """Runs argv with its output thrown away: (wall seconds, user, system, max RSS KiB, exit code)."""
+def run_once(argv, copies=1):
+    """Runs argv (`copies` processes at once) with its output thrown away: (wall seconds until
+    the last ends, user and system seconds per process, max RSS KiB, the first bad exit code)."""
     with open(os.devnull, "wb") as null:
         start = time.perf_counter()
-        proc = subprocess.Popen(argv, stdout=null, stderr=null)
-        _, status, usage = os.wait4(proc.pid, 0)
+        procs = [subprocess.Popen(argv, stdout=null, stderr=null) for _ in range(copies)]
+        user = system = 0.0
+        rss, codes = 0, []
+        for proc in procs:
+            _, status, usage = os.wait4(proc.pid, 0)
+            user += usage.ru_utime
+            system += usage.ru_stime
+            rss = max(rss, usage.ru_maxrss)
+            codes.append(os.waitstatus_to_exitcode(status))
         wall = time.perf_counter() - start
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_utime, usage.ru_stime, usage.ru_maxrss, proc.returncode
+    bad = [c for c in codes if c not in (0, 1)]
+    return wall, user / copies, system / copies, rss, bad[0] if bad else max(codes)
 
 
 def parse_corpus(arg, taken):
@@ -109,6 +121,8 @@ def main():
                 (label, prefix + "scan/jN", "amsiscan scan -j N" + suffix,
                  amsiscan + ["scan", "--rules", args.rules, "-j", n] + common + [folder], (0, 1)),
             ]
+        commands.append((label, "scan/j1xN", "N processes of amsiscan scan -j 1 at once",
+                         [args.amsiscan, "scan", "--rules", args.rules, "-j", "1"] + common + [folder], (0, 1), args.jobs))
         if yara:
             listing = tempfile.NamedTemporaryFile("w", prefix="processes-", suffix=".list", delete=False)
             listing.write("".join(f + "\n" for f in files))
@@ -122,15 +136,16 @@ def main():
     results = {}
     try:
         load_before = os.getloadavg()
-        for label, name, title, argv, ok in commands:
-            wall, _, _, _, code = run_once(argv)   # warm-up
+        commands = [c if len(c) == 6 else c + (1,) for c in commands]
+        for label, name, title, argv, ok, copies in commands:
+            wall, _, _, _, code = run_once(argv, copies)   # warm-up
             if code not in ok:
                 sys.exit("processes.py: %s exited with %d: %s" % (name, code, " ".join(argv)))
             results[label + "/" + name] = {"title": title, "argv": argv, "wall": [], "user": [], "sys": [], "maxrss_kib": [], "load": []}
         for _ in range(args.repetitions):
-            for label, name, _, argv, ok in commands:
+            for label, name, _, argv, ok, copies in commands:
                 r = results[label + "/" + name]
-                wall, user, system, rss, code = run_once(argv)
+                wall, user, system, rss, code = run_once(argv, copies)
                 if code not in ok:
                     sys.exit("processes.py: %s exited with %d" % (name, code))
                 r["wall"].append(wall)
