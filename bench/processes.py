@@ -8,8 +8,15 @@ Each command runs once to warm the page cache, then the commands take turns, REP
 so that a change in the machine's load falls on all of them alike. Wall time, user and system CPU
 time and peak resident size come from wait4; the JSON keeps every run and the medians.
 
-  processes.py --amsiscan BIN --rules RULES [--yara BIN] [--jobs N] [--repetitions K]
-               [--out FILE] [--corpus [LABEL=]DIR]...
+  processes.py --amsiscan BIN --rules RULES [--baseline BIN] [--yara BIN] [--jobs N]
+               [--repetitions K] [--out FILE] [--corpus [LABEL=]DIR]...
+
+--baseline BIN times the same amsiscan commands of another build in the same rounds (named
+"baseline/..."), so that a change is measured side by side under the same load.
+
+"scan/j1xN" runs N processes of `amsiscan scan -j 1` over all the files at once (wall time until
+the last ends, CPU per process): what N cores give of N times the work with nothing shared but the
+machine, the bound for the speed-up of scan -j N on it.
 """
 
 import argparse
@@ -35,15 +42,23 @@ def script_files(folder):
     return sorted(found)
 
 
-def run_once(argv):
-    """Runs argv with its output thrown away: (wall seconds, user, system, max RSS KiB, exit code)."""
+def run_once(argv, copies=1):
+    """Runs argv (`copies` processes at once) with its output thrown away: (wall seconds until
+    the last ends, user and system seconds per process, max RSS KiB, the first bad exit code)."""
     with open(os.devnull, "wb") as null:
         start = time.perf_counter()
-        proc = subprocess.Popen(argv, stdout=null, stderr=null)
-        _, status, usage = os.wait4(proc.pid, 0)
+        procs = [subprocess.Popen(argv, stdout=null, stderr=null) for _ in range(copies)]
+        user = system = 0.0
+        rss, codes = 0, []
+        for proc in procs:
+            _, status, usage = os.wait4(proc.pid, 0)
+            user += usage.ru_utime
+            system += usage.ru_stime
+            rss = max(rss, usage.ru_maxrss)
+            codes.append(os.waitstatus_to_exitcode(status))
         wall = time.perf_counter() - start
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_utime, usage.ru_stime, usage.ru_maxrss, proc.returncode
+    bad = [c for c in codes if c not in (0, 1)]
+    return wall, user / copies, system / copies, rss, bad[0] if bad else max(codes)
 
 
 def parse_corpus(arg, taken):
@@ -64,6 +79,7 @@ def parse_corpus(arg, taken):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--amsiscan", required=True)
+    ap.add_argument("--baseline", default="", help="another amsiscan, timed beside the first")
     ap.add_argument("--rules", required=True)
     ap.add_argument("--yara", default="yara", help="the rule engine's scanner ('' to leave it out)")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="N (default: the number of cores)")
@@ -86,18 +102,27 @@ def main():
         files = script_files(folder)
         size = sum(os.path.getsize(f) for f in files)
         corpora.append({"label": label, "dir": os.path.abspath(folder), "files": len(files), "bytes": size})
-        amsiscan = [args.amsiscan]
         common = ["--no-progress"]
         n = str(args.jobs)
-        commands += [
-            (label, "normalize_strict/j1", "amsiscan normalize --strict -j 1",
-             amsiscan + ["normalize", "--strict", "-j", "1"] + common + [folder], (0,)),
-            (label, "normalize/j1", "amsiscan normalize -j 1", amsiscan + ["normalize", "-j", "1"] + common + [folder], (0,)),
-            (label, "scan/j1", "amsiscan scan -j 1",
-             amsiscan + ["scan", "--rules", args.rules, "-j", "1"] + common + [folder], (0, 1)),
-            (label, "scan/jN", "amsiscan scan -j N",
-             amsiscan + ["scan", "--rules", args.rules, "-j", n] + common + [folder], (0, 1)),
-        ]
+        builds = [("", "", args.amsiscan)]
+        if args.baseline:
+            builds.append(("baseline/", " (baseline)", args.baseline))
+        for prefix, suffix, binary in builds:
+            amsiscan = [binary]
+            commands += [
+                (label, prefix + "normalize_strict/j1", "amsiscan normalize --strict -j 1" + suffix,
+                 amsiscan + ["normalize", "--strict", "-j", "1"] + common + [folder], (0,)),
+                (label, prefix + "normalize/j1", "amsiscan normalize -j 1" + suffix,
+                 amsiscan + ["normalize", "-j", "1"] + common + [folder], (0,)),
+                (label, prefix + "normalize/jN", "amsiscan normalize -j N" + suffix,
+                 amsiscan + ["normalize", "-j", n] + common + [folder], (0,)),
+                (label, prefix + "scan/j1", "amsiscan scan -j 1" + suffix,
+                 amsiscan + ["scan", "--rules", args.rules, "-j", "1"] + common + [folder], (0, 1)),
+                (label, prefix + "scan/jN", "amsiscan scan -j N" + suffix,
+                 amsiscan + ["scan", "--rules", args.rules, "-j", n] + common + [folder], (0, 1)),
+            ]
+        commands.append((label, "scan/j1xN", "N processes of amsiscan scan -j 1 at once",
+                         [args.amsiscan, "scan", "--rules", args.rules, "-j", "1"] + common + [folder], (0, 1), args.jobs))
         if yara:
             listing = tempfile.NamedTemporaryFile("w", prefix="processes-", suffix=".list", delete=False)
             listing.write("".join(f + "\n" for f in files))
@@ -111,15 +136,16 @@ def main():
     results = {}
     try:
         load_before = os.getloadavg()
-        for label, name, title, argv, ok in commands:
-            wall, _, _, _, code = run_once(argv)   # warm-up
+        commands = [c if len(c) == 6 else c + (1,) for c in commands]
+        for label, name, title, argv, ok, copies in commands:
+            wall, _, _, _, code = run_once(argv, copies)   # warm-up
             if code not in ok:
                 sys.exit("processes.py: %s exited with %d: %s" % (name, code, " ".join(argv)))
             results[label + "/" + name] = {"title": title, "argv": argv, "wall": [], "user": [], "sys": [], "maxrss_kib": [], "load": []}
         for _ in range(args.repetitions):
-            for label, name, _, argv, ok in commands:
+            for label, name, _, argv, ok, copies in commands:
                 r = results[label + "/" + name]
-                wall, user, system, rss, code = run_once(argv)
+                wall, user, system, rss, code = run_once(argv, copies)
                 if code not in ok:
                     sys.exit("processes.py: %s exited with %d" % (name, code))
                 r["wall"].append(wall)
@@ -138,6 +164,8 @@ def main():
         r["cpu_median"] = statistics.median(u + s for u, s in zip(r["user"], r["sys"]))
     out = {
         "context": {"jobs": args.jobs, "cores": os.cpu_count(), "repetitions": args.repetitions,
+                    "amsiscan": os.path.abspath(args.amsiscan),
+                    "baseline": os.path.abspath(args.baseline) if args.baseline else None,
                     "load_before": load_before, "load_after": load_after, "corpora": corpora,
                     "yara": yara, "rules": os.path.abspath(args.rules)},
         "runs": results,

@@ -4,13 +4,14 @@
 # keeps the raw figures as JSON and prints a summary with the ratios and the goals.
 #
 #   bench/run.sh [--build DIR] [--corpus [LABEL=]DIR]... [--repetitions K] [--no-processes]
-#                [amsimod_bench options, e.g. --benchmark_filter=paged]
+#                [--baseline AMSISCAN] [amsimod_bench options, e.g. --benchmark_filter=paged]
 #
 # DIR defaults to build-bench/ at the top of the tree; the figures go to DIR/bench-results.json
 # and DIR/process-results.json. Each --corpus folder (real scripts, e.g. /work/shared/corpus, read
 # where it is) is measured script by script and as whole processes, and so is the generated
 # corpus after it. K is the number of rounds of the whole-process timings (default 7), whose
-# medians are reported; --no-processes leaves them out.
+# medians are reported; --no-processes leaves them out. --baseline names the amsiscan of another
+# build, whose command lines are timed in the same rounds, side by side.
 # The reference parser (bench/treesitter/fetch.sh) is fetched into DIR/treesitter and measured
 # beside the normalizer; where npm or the registry is not at hand the run goes on without it. The
 # rule engine's scanner (Debian's yara) is installed when it is missing, as tools/setup.sh
@@ -21,6 +22,7 @@ build="$top/build-bench"
 repetitions=7
 processes=1
 corpora=()     # --corpus options for both programs
+baseline=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) build=$2; shift 2 ;;
@@ -28,6 +30,7 @@ while [ $# -gt 0 ]; do
         --corpus=*) corpora+=(--corpus "${1#--corpus=}"); shift ;;
         --repetitions) repetitions=$2; shift 2 ;;
         --no-processes) processes=0; shift ;;
+        --baseline) baseline=(--baseline "$2"); shift 2 ;;
         *) break ;;
     esac
 done
@@ -55,7 +58,7 @@ cmake --build "$build" -j"$(nproc)" --target amsimod_bench corpus_check amsiscan
 results=("$build/bench-results.json")
 if [ "$processes" = 1 ]; then
     python3 "$top/bench/processes.py" --amsiscan "$build/amsiscan" --rules "$top/bench/rules/bench.yar" \
-        --repetitions "$repetitions" --out "$build/process-results.json" \
+        --repetitions "$repetitions" --out "$build/process-results.json" "${baseline[@]}" \
         "${corpora[@]}" --corpus "generated=$top/bench/corpus"
     results+=("$build/process-results.json")
 fi

@@ -139,6 +139,45 @@ void BM_Deep(benchmark::State& state, bench::Corpus corpus, bool strictFirst, Su
     state.counters["raw_lines"] = static_cast<double>(rawLines);
 }
 
+// The host account's peak during deep normalization of each script alone (the strict
+// normalizer's tree is not held), above what was held before, per UTF-16 byte of the script: the
+// most of any script of at least 16 KiB (smaller ones are mostly the fixed records), and the sum
+// of the peaks over the sum of their bytes.
+void BM_DeepPeakMemory(benchmark::State& state, bench::Corpus corpus) {
+    const bench::ScriptSet& set = bench::Scripts(corpus);
+    if (Empty(state, set, Subset::kAll)) return;
+    constexpr size_t kLeast = 16 * 1024;
+    double most = 0, mostBytes = 0;
+    uint64_t peaks = 0, bytes = 0, scripts = 0;
+    for (auto _ : state) {
+        most = mostBytes = 0;
+        peaks = bytes = scripts = 0;
+        for (const auto& p : set.utf16) {
+            if (p.size() < kLeast) continue;
+            const host::MemoryAccount before = host::Account();
+            host::ResetPeak();
+            char* text = nullptr;
+            uint32_t length = 0;
+            DeepStats stats{};
+            const res r = DeepNormalize(p.data(), static_cast<uint32_t>(p.size()), &text, &length, &stats);
+            const uint64_t peak = host::Account().peakBytes - (before.liveBytes + before.poolBytes);
+            if (r == RES_OK) MemFree(text);
+            const double perByte = static_cast<double>(peak) / static_cast<double>(p.size());
+            if (perByte > most) {
+                most = perByte;
+                mostBytes = static_cast<double>(p.size());
+            }
+            peaks += peak;
+            bytes += p.size();
+            ++scripts;
+        }
+    }
+    state.counters["scripts_measured"] = static_cast<double>(scripts);
+    state.counters["peak_per_input_byte_max"] = most;
+    state.counters["max_script_input_bytes"] = mostBytes;
+    state.counters["peak_per_input_byte_all"] = bytes ? static_cast<double>(peaks) / static_cast<double>(bytes) : 0;
+}
+
 #ifdef AMSIMOD_BENCH_TREESITTER
 // The reference parser builds its syntax tree of each script from the same UTF-16 bytes and frees
 // it; one parser object serves every script. Scripts its grammar does not fully know parse with
@@ -189,6 +228,7 @@ const bool kRegistered = bench::OnEveryCorpus([](const bench::Corpus& c) {
     add("deep_only", BM_Deep, false, Subset::kAll)->MinTime(1.0);
     add("default_path_accepted", BM_Deep, true, Subset::kAccepted)->MinTime(1.0);
     add("deep_accepted", BM_Deep, false, Subset::kAccepted)->MinTime(1.0);
+    add("deep_peak_memory", BM_DeepPeakMemory)->Iterations(1);
 });
 
 }  // namespace

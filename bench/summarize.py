@@ -168,13 +168,19 @@ def real_scripts(context, runs, processes):
     proc = processes.get("runs", {}) if processes else {}
     scan_n, yara_n, scan_1 = proc.get(label + "/scan/jN"), proc.get(label + "/yara/pN"), proc.get(label + "/scan/j1")
     v = scan_n["wall_median"] / yara_n["wall_median"] if scan_n and yara_n else None
-    line("amsiscan scan -j N (content, normalized and deep views) <= 1.5 x the wall time of yara -p N on the raw files",
+    line("amsiscan scan -j N (file, content, normalized and deep views) <= 1.5 x the wall time of yara -p N on the raw files",
          v, None if v is None else v <= 1.5)
     if scan_n and scan_1:
         jobs = processes["context"]["jobs"]
         speedup = scan_1["wall_median"] / scan_n["wall_median"]
         line("scan -j %d >= 0.8 x %d = %.1f times as fast as -j 1" % (jobs, jobs, 0.8 * jobs), speedup,
              speedup >= 0.8 * jobs)
+        copies = proc.get(label + "/scan/j1xN")
+        if copies:
+            bound = jobs * scan_1["wall_median"] / copies["wall_median"]
+            print("  (the machine's bound: %d processes of scan -j 1 at once take %.2f x the time of one, so %d cores "
+                  "give at most %.1f x; scan -j %d reaches %.0f %% of it)" % (
+                      jobs, copies["wall_median"] / scan_1["wall_median"], jobs, bound, jobs, 100 * speedup / bound))
     else:
         line("scan -j N >= 0.8 N times as fast as -j 1", None, None)
     r, n = get("amsi/%s/round_trip_deep/4096" % label), get("amsi/%s/normalizer_only/4096" % label)

@@ -26,6 +26,9 @@ constinit std::atomic<res> g_lockDestroyFailure{0};
 
 namespace {
 
+// How the C library's heap grows is set before main runs, so that every thread's heap grows so.
+[[maybe_unused]] const bool g_heapTuned = (platform::TuneHeap(), true);
+
 std::mutex g_slotMutex;
 ThreadAccount* g_slots = nullptr;       // the slots of running threads
 ThreadAccount* g_freeSlots = nullptr;   // slots of ended threads, with their counts, for reuse

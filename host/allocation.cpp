@@ -1,6 +1,6 @@
-// The host's memory blocks: the threads' block caches in front of the C library (block_cache.h),
-// the chunks that page-sized blocks come from, and MemAlloc / MemFree, which count every block in
-// the account.
+// The host's memory blocks: the threads' block caches (block_cache.h), the runs and depots that
+// small blocks come from, the chunks that page-sized blocks come from, and MemAlloc / MemFree,
+// which count every block in the account.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +30,78 @@ constexpr bool ClassesAreSound() {
     return true;
 }
 static_assert(ClassesAreSound());
+
+// ---- small blocks -------------------------------------------------------------------------------
+namespace {
+
+// Each class's blocks that no cache keeps, linked through their first word.
+struct alignas(kCacheLine) Depot {
+    std::mutex mutex;
+    void* head = nullptr;
+};
+Depot g_depots[kSmallClasses];
+// The run of the calls that have no cache (a thread whose slot has gone, or none could be had).
+struct alignas(kCacheLine) SharedRun {
+    std::mutex mutex;
+    uint8_t* run = nullptr;
+    uint8_t* runEnd = nullptr;
+};
+SharedRun g_sharedRun;
+constexpr int kDepotBatch = 32;   // blocks a cache takes from a depot at once
+
+// A block of `size` bytes cut from [*run, *runEnd), which is replaced by a fresh run when it
+// has too little left (the rest, less than one block, stays unused). Null without memory.
+void* CutBlock(uint8_t** run, uint8_t** runEnd, size_t size) {
+    if (static_cast<size_t>(*runEnd - *run) < size) {
+        auto* fresh = static_cast<uint8_t*>(platform::MapMemory(kRunSize));
+        if (fresh == nullptr) return nullptr;
+        *run = fresh;
+        *runEnd = fresh + kRunSize;
+    }
+    void* block = *run;
+    *run += size;
+    return block;
+}
+
+}  // namespace
+
+void* TakeSmallBlock(BlockCache* cache, BlockClass cls) {
+    // The depot first: a batch of its blocks, the first for the caller and the rest for the cache.
+    Depot& depot = g_depots[cls.index];
+    const int want = cache != nullptr ? kDepotBatch : 1;
+    void* first = nullptr;
+    void* last = nullptr;
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> guard(depot.mutex);
+        for (void* block = depot.head; block != nullptr && count < want; ++count) {
+            last = block;
+            std::memcpy(&block, block, sizeof(void*));
+        }
+        if (count > 0) {
+            first = depot.head;
+            std::memcpy(&depot.head, last, sizeof(void*));   // what follows the batch stays
+        }
+    }
+    if (first != nullptr) {
+        if (count > 1) {   // the second to the last go in front of the cache's list
+            std::memcpy(last, &cache->small[cls.index], sizeof(void*));
+            std::memcpy(&cache->small[cls.index], first, sizeof(void*));
+            cache->bytes += static_cast<size_t>(count - 1) * cls.size;
+        }
+        return first;
+    }
+    if (cache != nullptr) return CutBlock(&cache->run, &cache->runEnd, cls.size);
+    std::lock_guard<std::mutex> guard(g_sharedRun.mutex);
+    return CutBlock(&g_sharedRun.run, &g_sharedRun.runEnd, cls.size);
+}
+
+void GiveSmallBlock(void* block, BlockClass cls) {
+    Depot& depot = g_depots[cls.index];
+    std::lock_guard<std::mutex> guard(depot.mutex);
+    std::memcpy(block, &depot.head, sizeof(void*));
+    depot.head = block;
+}
 
 namespace {
 
@@ -286,12 +358,18 @@ void EmptyCache(BlockCache* cache) {
         }
         GiveToChunks(blocks, count);
     }
-    for (void*& head : cache->small) {
-        while (head != nullptr) {
-            void* block = head;
-            std::memcpy(&head, block, sizeof(void*));
-            std::free(block);
-        }
+    // Small blocks go to their depots a whole list at a time; the run stays for the slot's next
+    // thread.
+    for (int i = 0; i < kSmallClasses; i++) {
+        void* head = cache->small[i];
+        if (head == nullptr) continue;
+        void* tail = head;
+        for (void* next; std::memcpy(&next, tail, sizeof(void*)), next != nullptr;) tail = next;
+        Depot& depot = g_depots[i];
+        std::lock_guard<std::mutex> guard(depot.mutex);
+        std::memcpy(tail, &depot.head, sizeof(void*));
+        depot.head = head;
+        cache->small[i] = nullptr;
     }
     for (void*& block : cache->large) {
         std::free(block);

@@ -13,6 +13,14 @@
 // exact size. A block is always allocated with its class's full size, so any thread may cache
 // it. AddressSanitizer builds allocate every block exactly and cache nothing, so that every use
 // after free and every overrun stays visible.
+//
+// Small blocks do not come from the C library: each thread cuts them one after the other from
+// a run of memory mapped from the system (kRunSize at a time), with no header of their own, and
+// a small block is never given to the C library. One that a full cache cannot keep, and the
+// cache of a thread that ends, go to the depot of their class, shared by all threads, from which
+// a thread takes blocks before it cuts new ones. (The C library's heap put 16 bytes beside
+// every block: a tenth of a short statement's tree.) The memory of small blocks stays with the
+// process.
 #pragma once
 
 #include <algorithm>
@@ -42,6 +50,7 @@ constexpr int kLargeEntries = 8;
 constexpr size_t kLargeMax = 256 * 1024;
 constexpr size_t kCacheLimit = 4 * 1024 * 1024;
 constexpr size_t kCacheGrowth = 64 * 1024 * 1024;
+constexpr size_t kRunSize = 4 * 1024 * 1024;   // small blocks are cut from runs of this size
 
 struct BlockCache {
     void* small[kSmallClasses] = {};   // each list linked through the blocks' first word
@@ -53,6 +62,8 @@ struct BlockCache {
     size_t pageBytes = 0;              // page blocks held in the cache (at most kCacheLimit)
     size_t out = 0;                    // taken through the cache less given back to it (>= 0)
     size_t limit = kCacheLimit;        // for `bytes`: the highest `out`, within kCacheGrowth
+    uint8_t* run = nullptr;            // the rest of the run small blocks are cut from
+    uint8_t* runEnd = nullptr;
 };
 
 // The size a block of `size` bytes is allocated with, and its small class (-1: none).
@@ -73,7 +84,13 @@ constexpr BlockClass ClassOf(size_t size) {
     return {size, -1};
 }
 
-// Allocates a block of at least `size` bytes (null when the C library has none), from the cache
+// A small block of class `cls` when the cache has none (or there is no cache): from the class's
+// depot, else cut from the run (allocation.cpp). Null when the system has no memory.
+void* TakeSmallBlock(BlockCache* cache, BlockClass cls);
+// A small block the cache cannot keep, to its class's depot.
+void GiveSmallBlock(void* block, BlockClass cls);
+
+// Allocates a block of at least `size` bytes (null when there is no memory), from the cache
 // when one is given and holds one. Inline, so that a caller whose size is known takes its class's
 // block in place.
 inline void* TakeBlock(BlockCache* cache, size_t size) {
@@ -88,6 +105,7 @@ inline void* TakeBlock(BlockCache* cache, size_t size) {
                 cache->bytes -= cls.size;
                 return block;
             }
+            return TakeSmallBlock(cache, cls);
         } else if (size <= kLargeMax) {
             for (int i = 0; i < kLargeEntries; i++) {
                 if (cache->large[i] != nullptr && cache->largeSize[i] == size) {
@@ -99,11 +117,12 @@ inline void* TakeBlock(BlockCache* cache, size_t size) {
             }
         }
     }
+    if (cls.index >= 0) return TakeSmallBlock(nullptr, cls);
     return std::malloc(cls.size);
 }
 
 // Gives back a block that TakeBlock returned for `size` bytes: to the cache when one is given
-// and has room, else to the C library.
+// and has room, else to its class's depot (small blocks) or the C library.
 inline void GiveBlock(BlockCache* cache, void* block, size_t size) {
     const BlockClass cls = ClassOf(size);
     if (cache != nullptr) cache->out = cache->out > cls.size ? cache->out - cls.size : 0;
@@ -128,6 +147,10 @@ inline void GiveBlock(BlockCache* cache, void* block, size_t size) {
             cache->bytes += size;
             return;
         }
+    }
+    if (cls.index >= 0) {
+        GiveSmallBlock(block, cls);
+        return;
     }
     std::free(block);
 }

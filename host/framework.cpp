@@ -3,8 +3,9 @@
 //
 // The host keeps what it knows of each object in a registry keyed by the object's address, not
 // inside the module's record: the header gets the magic and nothing the module could overwrite.
-// The registry is shared by all threads; one object is used by one thread at a time, so the
-// operations dispatched into the module run outside the registry's lock.
+// The registry is shared by all threads, split by address into shards with a lock each, so that
+// threads working on objects of their own at once seldom meet on a lock. One object is used by
+// one thread at a time, so the operations dispatched into the module run outside the locks.
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -45,13 +46,35 @@ struct Provider {
     void* extra;
 };
 
+// One shard of the registry: the objects and disk streams whose addresses fall in it.
+constexpr size_t kShardBits = 6;
+constexpr size_t kShards = size_t{1} << kShardBits;
+struct alignas(64) Shard {
+    std::mutex mutex;
+    std::unordered_map<const void*, std::unique_ptr<Object>> objects;   // volumes and module files
+    std::unordered_map<const void*, std::unique_ptr<DiskStream>> disks;
+};
+Shard g_shards[kShards];
+// The entries of each shard's `objects`, read without its lock (by MemFree, for every block that
+// could be a volume); ready before any constructor runs, so that MemFree may ask at any time.
+struct alignas(64) ShardCount {
+    std::atomic<size_t> value{0};
+};
+constinit ShardCount g_registered[kShards];
+
+// Providers and the delegate handlers, under a lock of their own.
 std::mutex g_mutex;
-std::unordered_map<const void*, std::unique_ptr<Object>> g_objects;   // volumes and module files
-std::unordered_map<const void*, std::unique_ptr<DiskStream>> g_disks;
 std::vector<Provider> g_providers;
-std::atomic<size_t> g_registered{0};   // entries of g_objects, read without the lock
 VolumeDelegateHandler g_volumeDelegate;
 HandleDelegateHandler g_handleDelegate;
+
+// The shard of an address: its bits mixed, so that records of one size class spread over all.
+size_t ShardIndex(const void* address) {
+    uint64_t a = reinterpret_cast<uintptr_t>(address);
+    a ^= a >> 29;
+    a *= 0xbf58476d1ce4e5b9ull;
+    return static_cast<size_t>(a >> (64 - kShardBits));
+}
 
 std::u16string WideText(const uint16_t* text) {
     std::u16string out;
@@ -64,40 +87,56 @@ void* VolumeOf(void* volumePart) {
     return volumePart == nullptr ? nullptr : static_cast<uint8_t*>(volumePart) - FS_VOLUME_PART_OFFSET;
 }
 
-// The registry entry of a live object of the given kind; call with g_mutex held.
-Object* Find(const void* address, Kind kind) {
-    auto it = g_objects.find(address);
-    if (it == g_objects.end() || it->second->kind != kind) return nullptr;
-    return it->second.get();
-}
+// A shard held locked: the one an address falls in.
+class Locked {
+public:
+    explicit Locked(const void* address)
+        : index_(ShardIndex(address)), shard_(g_shards[index_]), guard_(shard_.mutex) {}
+    Shard* operator->() const { return &shard_; }
 
-// Registers (or re-initialises) an object; an address seen before keeps its one count.
-Object* Register(const void* address, Kind kind) {
-    auto& slot = g_objects[address];
-    if (slot == nullptr) {
-        detail::CountObject(1);
-        g_registered.fetch_add(1);
+    // The registry entry of a live object of the given kind.
+    Object* Find(const void* address, Kind kind) const {
+        auto it = shard_.objects.find(address);
+        if (it == shard_.objects.end() || it->second->kind != kind) return nullptr;
+        return it->second.get();
     }
-    slot = std::make_unique<Object>();
-    slot->kind = kind;
-    return slot.get();
-}
 
-void Unregister(const void* address) {
-    auto it = g_objects.find(address);
-    if (it == g_objects.end()) return;
-    g_objects.erase(it);
-    g_registered.fetch_sub(1);
-    detail::CountObject(-1);
-}
+    // Registers (or re-initialises) an object; an address seen before keeps its one count.
+    Object* Register(const void* address, Kind kind) const {
+        auto object = std::make_unique<Object>();
+        object->kind = kind;
+        auto& slot = shard_.objects[address];
+        if (slot == nullptr) {
+            detail::CountObject(1);
+            g_registered[index_].value.fetch_add(1, std::memory_order_relaxed);
+        }
+        slot = std::move(object);
+        return slot.get();
+    }
+
+    // Drops an entry; with `uncount` it also stops counting as a live object.
+    void Erase(const void* address, bool uncount) const {
+        auto it = shard_.objects.find(address);
+        if (it == shard_.objects.end()) return;
+        shard_.objects.erase(it);
+        g_registered[index_].value.fetch_sub(1, std::memory_order_relaxed);
+        if (uncount) detail::CountObject(-1);
+    }
+    void Unregister(const void* address) const { Erase(address, true); }
+
+private:
+    size_t index_;
+    Shard& shard_;
+    std::lock_guard<std::mutex> guard_;
+};
 
 // Exactly one of fileOps and streamOps is given.
 res InitFile(void* file, const uint16_t* name, const BufferFileOps* fileOps, const StreamOps* streamOps) {
     if (file == nullptr || (fileOps == nullptr && streamOps == nullptr)) return RES_BAD_ARG;
     std::u16string text = WideText(name);
-    std::lock_guard<std::mutex> guard(g_mutex);
-    if (g_disks.count(file) != 0) return RES_BAD_OBJECT;
-    Object* object = Register(file, Kind::File);
+    Locked shard(file);
+    if (shard->disks.count(file) != 0) return RES_BAD_OBJECT;
+    Object* object = shard.Register(file, Kind::File);
     object->file = FileView{std::move(text), fileOps, streamOps};
     // Bytes 0-39 are the host's; 40-47 (the module's subtype) are left alone.
     std::memset(file, 0, offsetof(FsFileHeader, subtype));
@@ -114,13 +153,13 @@ struct Target {
 
 res Resolve(const void* file, Target* target) {
     if (file == nullptr) return RES_BAD_OBJECT;
-    std::lock_guard<std::mutex> guard(g_mutex);
-    auto disk = g_disks.find(file);
-    if (disk != g_disks.end()) {
+    Locked shard(file);
+    auto disk = shard->disks.find(file);
+    if (disk != shard->disks.end()) {
         target->disk = disk->second.get();
         return RES_OK;
     }
-    Object* object = Find(file, Kind::File);
+    Object* object = shard.Find(file, Kind::File);
     if (object == nullptr) return RES_BAD_OBJECT;
     target->file = object->file.fileOps;
     target->stream = object->file.streamOps;
@@ -181,14 +220,14 @@ res DiskRead(DiskStream* disk, void* buffer, uint32_t length, uint32_t* outCount
 
 // ---- views --------------------------------------------------------------------------------------
 const VolumeView* ViewVolume(const void* volume) {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Find(volume, Kind::Volume);
+    Locked shard(volume);
+    Object* object = shard.Find(volume, Kind::Volume);
     return object != nullptr ? &object->volume : nullptr;
 }
 
 const FileView* ViewFile(const void* file) {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Find(file, Kind::File);
+    Locked shard(file);
+    Object* object = shard.Find(file, Kind::File);
     return object != nullptr ? &object->file : nullptr;
 }
 
@@ -322,8 +361,8 @@ res OpenDiskStream(const std::string& path, void** outStream) {
     disk->size = 0;
     DiskStream* stream = disk.get();
     {
-        std::lock_guard<std::mutex> guard(g_mutex);
-        g_disks.emplace(stream, std::move(disk));
+        Locked shard(stream);
+        shard->disks.emplace(stream, std::move(disk));
     }
     detail::CountObject(1);
     *outStream = stream;
@@ -333,11 +372,11 @@ res OpenDiskStream(const std::string& path, void** outStream) {
 res CloseDiskStream(void* stream) {
     std::unique_ptr<DiskStream> disk;
     {
-        std::lock_guard<std::mutex> guard(g_mutex);
-        auto it = g_disks.find(stream);
-        if (it == g_disks.end()) return RES_BAD_OBJECT;
+        Locked shard(stream);
+        auto it = shard->disks.find(stream);
+        if (it == shard->disks.end()) return RES_BAD_OBJECT;
         disk = std::move(it->second);
-        g_disks.erase(it);
+        shard->disks.erase(it);
     }
     detail::CountObject(-1);
     return std::fclose(disk->file) == 0 ? RES_OK : RES_FAIL;
@@ -411,16 +450,11 @@ namespace detail {
 // the host's state with it. Files are not dropped here: a file freed unreleased stays counted,
 // so that the account shows the leak; its stale entry is removed all the same.
 void ForgetFreedBlock(void* block) {
-    if (block == nullptr || g_registered.load(std::memory_order_relaxed) == 0) return;
-    std::lock_guard<std::mutex> guard(g_mutex);
-    auto it = g_objects.find(block);
-    if (it == g_objects.end()) return;
-    if (it->second->kind == Kind::Volume) {
-        Unregister(block);
-    } else {
-        g_objects.erase(it);
-        g_registered.fetch_sub(1);
-    }
+    if (block == nullptr || g_registered[ShardIndex(block)].value.load(std::memory_order_relaxed) == 0) return;
+    Locked shard(block);
+    auto it = shard->objects.find(block);
+    if (it == shard->objects.end()) return;
+    shard.Erase(block, it->second->kind == Kind::Volume);
 }
 }  // namespace detail
 
@@ -429,8 +463,8 @@ namespace svc {
 
 res FsVolumeInit(void* volume, const VolumeOps* volumeOps, const HandleOps* handleOps) {
     if (volume == nullptr || volumeOps == nullptr) return RES_BAD_ARG;
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Register(volume, Kind::Volume);
+    Locked shard(volume);
+    Object* object = shard.Register(volume, Kind::Volume);
     object->volume.volumeOps = volumeOps;
     object->volume.handleOps = handleOps;
     // Bytes 0-31 of the header and the volume part at 40-151 are the host's; 32-39 the module's.
@@ -444,8 +478,8 @@ res FsVolumeInit(void* volume, const VolumeOps* volumeOps, const HandleOps* hand
 res FsVolumeSetName(void* volumePart, const uint16_t* name) {
     if (name == nullptr) return RES_BAD_ARG;
     std::u16string text = WideText(name);
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Find(VolumeOf(volumePart), Kind::Volume);
+    Locked shard(VolumeOf(volumePart));
+    Object* object = shard.Find(VolumeOf(volumePart), Kind::Volume);
     if (object == nullptr) return RES_BAD_OBJECT;
     object->volume.name = std::move(text);
     return RES_OK;
@@ -455,8 +489,8 @@ res FsVolumeAddFile(void* volumePart, const uint16_t* name, uint32_t kind, int64
                     uint32_t flags) {
     if (name == nullptr || name[0] == 0) return RES_BAD_ARG;
     std::u16string text = WideText(name);
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Find(VolumeOf(volumePart), Kind::Volume);
+    Locked shard(VolumeOf(volumePart));
+    Object* object = shard.Find(VolumeOf(volumePart), Kind::Volume);
     if (object == nullptr) return RES_BAD_OBJECT;
     object->volume.files.push_back(VolumeFile{std::move(text), kind, size, data, flags});
     return RES_OK;
@@ -465,8 +499,8 @@ res FsVolumeAddFile(void* volumePart, const uint16_t* name, uint32_t kind, int64
 res FsVolumeFindFile(void* volumePart, const uint16_t* name, uint32_t, uint32_t, DataDescriptor** out) {
     if (name == nullptr || out == nullptr) return RES_BAD_ARG;
     std::u16string text = WideText(name);
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Find(VolumeOf(volumePart), Kind::Volume);
+    Locked shard(VolumeOf(volumePart));
+    Object* object = shard.Find(VolumeOf(volumePart), Kind::Volume);
     if (object == nullptr) return RES_BAD_OBJECT;
     // Names match exactly; the first file added under a name is the one found. A file added
     // without data has nothing to find.
@@ -483,8 +517,11 @@ res FsVolumeFindFile(void* volumePart, const uint16_t* name, uint32_t, uint32_t,
 res FsVolumeDelegate(void* volumePart, void* argument, void** out) {
     VolumeDelegateHandler handler;
     {
+        Locked shard(VolumeOf(volumePart));
+        if (shard.Find(VolumeOf(volumePart), Kind::Volume) == nullptr) return RES_BAD_OBJECT;
+    }
+    {
         std::lock_guard<std::mutex> guard(g_mutex);
-        if (Find(VolumeOf(volumePart), Kind::Volume) == nullptr) return RES_BAD_OBJECT;
         handler = g_volumeDelegate;
     }
     if (handler) return handler(volumePart, argument, out);
@@ -505,25 +542,26 @@ res FsHandleDelegate(void* a1, void* a2, void* a3) {
 }
 
 res FsVolumeClear(void* volumePart) {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    Object* object = Find(VolumeOf(volumePart), Kind::Volume);
+    Locked shard(VolumeOf(volumePart));
+    Object* object = shard.Find(VolumeOf(volumePart), Kind::Volume);
     if (object == nullptr) return RES_BAD_OBJECT;
     object->volume.files.clear();
     return RES_OK;
 }
 
 res FsVolumeFree(void* volume) {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    if (Find(volume, Kind::Volume) == nullptr) return RES_BAD_OBJECT;
-    Unregister(volume);
+    Locked shard(volume);
+    if (shard.Find(volume, Kind::Volume) == nullptr) return RES_BAD_OBJECT;
+    shard.Unregister(volume);
     static_cast<FsVolumeHeader*>(volume)->magic = 0;
     return RES_OK;
 }
 
 res FsObjectFree(void* object) {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    if (object == nullptr || g_objects.count(object) == 0) return RES_BAD_OBJECT;
-    Unregister(object);
+    if (object == nullptr) return RES_BAD_OBJECT;
+    Locked shard(object);
+    if (shard->objects.count(object) == 0) return RES_BAD_OBJECT;
+    shard.Unregister(object);
     // Volumes and files both begin with their magic word.
     *static_cast<uint32_t*>(object) = 0;
     return RES_OK;
@@ -536,9 +574,9 @@ res FsFileInit(void* file, const uint16_t* name, const BufferFileOps* ops) {
 res FsStreamInit(void* file, const uint16_t* name, const StreamOps* ops) { return InitFile(file, name, nullptr, ops); }
 
 res FsFileRelease(void* file) {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    if (Find(file, Kind::File) == nullptr) return RES_BAD_OBJECT;
-    Unregister(file);
+    Locked shard(file);
+    if (shard.Find(file, Kind::File) == nullptr) return RES_BAD_OBJECT;
+    shard.Unregister(file);
     static_cast<FsFileHeader*>(file)->magic = 0;
     return RES_OK;
 }

@@ -40,5 +40,12 @@ bool AtThreadExit(void (*handler)(void*), void* value);
 // gives back what MapChunk returned, with the same size.
 void* MapChunk(size_t size);
 void ReleaseChunk(void* chunk, size_t size);
+// `size` bytes straight from the system (a multiple of its page size), readable, writable and
+// zero, in small pages, or null when the system has none; kept for the process's life.
+void* MapMemory(size_t size);
+
+// Sets how the C library's heap grows and shrinks (once, as the process starts, before any thread
+// but the first allocates; where the library has no such settings, nothing).
+void TuneHeap();
 
 }  // namespace host::platform

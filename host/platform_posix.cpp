@@ -2,6 +2,9 @@
 // aligned chunks of memory straight from the system.
 #if !defined(_WIN32)
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/types.h>
@@ -80,6 +83,25 @@ void* MapChunk(size_t size) {
 
 void ReleaseChunk(void* chunk, size_t size) {
     if (chunk != nullptr) munmap(chunk, size);
+}
+
+void* MapMemory(size_t size) {
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return mapped == MAP_FAILED ? nullptr : mapped;
+}
+
+void TuneHeap() {
+#if defined(__GLIBC__)
+    // glibc grows each thread's heap 128 KiB past what a request needs. Every step changes the
+    // process's mappings under its address space's lock, which holds up every other thread's
+    // copies of the process's memory (process_vm_readv, the module's fault-reporting copies)
+    // and page faults until it is done; with a worker per core the steps come by the hundred.
+    // Steps of 4 MiB (untouched pages take no memory). Setting them stops glibc from moving the
+    // size above which a block is mapped on its own, so that is fixed at 4 MiB too: larger
+    // blocks still go back to the system when freed and grow by remapping.
+    mallopt(M_TOP_PAD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 }  // namespace host::platform

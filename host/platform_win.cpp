@@ -109,6 +109,8 @@ bool AtThreadExit(void (*handler)(void*), void* value) {
     return index != FLS_OUT_OF_INDEXES && FlsSetValue(index, value) != 0;
 }
 
+void TuneHeap() {}   // the process heap has no such settings
+
 void* MapChunk(size_t size) {
     // The system aligns to its allocation granularity only: a range reserved at twice the size
     // holds an aligned one, and only that part is committed. ReleaseChunk finds the reservation
@@ -121,6 +123,8 @@ void* MapChunk(size_t size) {
     if (chunk == nullptr) VirtualFree(reserved, 0, MEM_RELEASE);
     return chunk;
 }
+
+void* MapMemory(size_t size) { return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE); }
 
 void ReleaseChunk(void* chunk, size_t /*size*/) {
     if (chunk == nullptr) return;

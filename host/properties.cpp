@@ -14,8 +14,27 @@ struct PropertySet {
     PropertyValues values;
 };
 
-std::mutex g_propMutex;
-std::map<const void*, PropertySet> g_sets;
+// The sets, split by the object's address into shards with a lock each, so that requests of
+// different threads seldom meet on a lock.
+constexpr size_t kShardBits = 5;
+struct alignas(64) Shard {
+    std::mutex mutex;
+    std::map<const void*, PropertySet> sets;
+};
+Shard g_shards[size_t{1} << kShardBits];
+
+// The shard of an object, held locked.
+struct Locked {
+    explicit Locked(const void* object) : shard(Of(object)), guard(shard.mutex) {}
+    static Shard& Of(const void* object) {
+        uint64_t a = reinterpret_cast<uintptr_t>(object);
+        a ^= a >> 29;
+        a *= 0xbf58476d1ce4e5b9ull;
+        return g_shards[a >> (64 - kShardBits)];
+    }
+    Shard& shard;
+    std::lock_guard<std::mutex> guard;
+};
 
 std::mutex g_configMutex;
 std::map<std::pair<uint32_t, uint32_t>, uint32_t> g_config;
@@ -49,23 +68,26 @@ bool ParseSetting(const std::string& text, Setting* out) {
 }  // namespace
 
 PropertyValues Properties(const void* object) {
-    std::lock_guard<std::mutex> guard(g_propMutex);
-    auto it = g_sets.find(object);
-    return it != g_sets.end() ? it->second.values : PropertyValues{};
+    Locked locked(object);
+    auto& sets = locked.shard.sets;
+    auto it = sets.find(object);
+    return it != sets.end() ? it->second.values : PropertyValues{};
 }
 
 bool PropertySetOpen(const void* object) {
-    std::lock_guard<std::mutex> guard(g_propMutex);
-    auto it = g_sets.find(object);
-    return it != g_sets.end() && it->second.open;
+    Locked locked(object);
+    auto& sets = locked.shard.sets;
+    auto it = sets.find(object);
+    return it != sets.end() && it->second.open;
 }
 
 void ForgetProperties(const void* object) {
-    std::lock_guard<std::mutex> guard(g_propMutex);
-    auto it = g_sets.find(object);
-    if (it == g_sets.end()) return;
+    Locked locked(object);
+    auto& sets = locked.shard.sets;
+    auto it = sets.find(object);
+    if (it == sets.end()) return;
     if (it->second.open) detail::CountObject(-1);
-    g_sets.erase(it);
+    sets.erase(it);
 }
 
 void SetConfig(uint32_t group, uint32_t item, uint32_t value) {
@@ -114,8 +136,8 @@ namespace svc {
 
 res PropOpen(void* object, uint32_t tag) {
     if (object == nullptr) return RES_BAD_ARG;
-    std::lock_guard<std::mutex> guard(g_propMutex);
-    PropertySet& set = g_sets[object];
+    Locked locked(object);
+    PropertySet& set = locked.shard.sets[object];
     // Opening an open set changes nothing; opening a closed one starts afresh, dropping the
     // values of an earlier scan of the same object.
     if (set.open) return RES_OK;
@@ -128,18 +150,21 @@ res PropOpen(void* object, uint32_t tag) {
 
 res PropSet(void* object, const char* name, const void* value, uint32_t byteLength) {
     if (object == nullptr || name == nullptr || (value == nullptr && byteLength != 0)) return RES_BAD_ARG;
-    std::lock_guard<std::mutex> guard(g_propMutex);
-    auto it = g_sets.find(object);
-    if (it == g_sets.end() || !it->second.open) return RES_BAD_OBJECT;
     const auto* bytes = static_cast<const uint8_t*>(value);
-    it->second.values[name] = std::vector<uint8_t>(bytes, bytes + byteLength);
+    std::vector<uint8_t> copy(bytes, bytes + byteLength);   // made before the lock is taken
+    Locked locked(object);
+    auto& sets = locked.shard.sets;
+    auto it = sets.find(object);
+    if (it == sets.end() || !it->second.open) return RES_BAD_OBJECT;
+    it->second.values[name] = std::move(copy);
     return RES_OK;
 }
 
 res PropClose(void* object) {
-    std::lock_guard<std::mutex> guard(g_propMutex);
-    auto it = g_sets.find(object);
-    if (it == g_sets.end() || !it->second.open) return RES_BAD_OBJECT;
+    Locked locked(object);
+    auto& sets = locked.shard.sets;
+    auto it = sets.find(object);
+    if (it == sets.end() || !it->second.open) return RES_BAD_OBJECT;
     it->second.open = false;
     detail::CountObject(-1);
     return RES_OK;

@@ -176,6 +176,11 @@ void ReleaseTexts(RequestResult& request) noexcept {
     Release(request.deepText);
 }
 
+// The bytes a finished outcome holds while it waits for its turn: its texts (RunAll's weight).
+size_t HeldBytes(const Outcome& o) noexcept {
+    return o.request.content.capacity() + o.request.normalizedText.capacity() + o.request.deepText.capacity();
+}
+
 void RecordFailure(Outcome* o, Problem kind, const char* stage, const char* what) noexcept {
     // What was being made is released on the way here; the outcome keeps no large text.
     ReleaseTexts(o->request);
@@ -437,7 +442,7 @@ int RunNormalize(const Options& options) {
             std::cout.flush();
         };
         RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
-                        emit);
+                        emit, HeldBytes);
         progress.Finish();
         if (inputs.size() > 1 || *o.progress) std::cerr << summary.Line(progress.Seconds(), false) << "\n";
         if (lost != 0) std::cerr << "amsiscan: " << lost << " results could not be reported (out of memory)\n";
@@ -496,7 +501,7 @@ int RunScan(const Options& options) {
             std::cout.flush();
         };
         RunAll<Outcome>(inputs, o.jobs, !o.unordered, progress, [&](const Input& in) { return ProcessInput(context, in); },
-                        emit);
+                        emit, HeldBytes);
         progress.Finish();
         if (o.json) std::cout << SummaryJson(summary, progress.Seconds(), lost) << "\n" << std::flush;
         if (!o.quiet && !o.noSummary) std::cerr << summary.Line(progress.Seconds(), true) << "\n";

@@ -490,7 +490,39 @@ bool RuleSet::Select(const RuleFilter& filter, std::string* error) {
 }
 
 RuleSet::~RuleSet() {
+    for (void* scanner : scanners_) yr_scanner_destroy(static_cast<YR_SCANNER*>(scanner));
     if (rules_ != nullptr) yr_rules_destroy(static_cast<YR_RULES*>(rules_));
+}
+
+// A scanner is made once per concurrent scan, not per scan: making one allocates its tables and
+// objects for every external and draws its canary from rand(), whose lock every scanning thread
+// would take. Each scan sets everything a scan reads (externals, callback, flags, timeout), and
+// libyara clears a scanner's matches and flags at the start of every scan.
+void* RuleSet::AcquireScanner() const {
+    {
+        std::lock_guard<std::mutex> guard(scannersMutex_);
+        if (!scanners_.empty()) {
+            void* scanner = scanners_.back();
+            scanners_.pop_back();
+            return scanner;
+        }
+    }
+    YR_SCANNER* scanner = nullptr;
+    if (yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner) != ERROR_SUCCESS) return nullptr;
+    if (!ScannerIsWhole(scanner)) {
+        yr_scanner_destroy(scanner);
+        return nullptr;
+    }
+    return scanner;
+}
+
+void RuleSet::ReleaseScanner(void* scanner) const {
+    std::lock_guard<std::mutex> guard(scannersMutex_);
+    try {
+        scanners_.push_back(scanner);
+    } catch (const std::bad_alloc&) {   // not kept: the next scan makes one again
+        yr_scanner_destroy(static_cast<YR_SCANNER*>(scanner));
+    }
 }
 
 ScanOutcome RuleSet::Scan(const void* data, size_t size, const ScanTarget& target, int timeoutSeconds,
@@ -503,9 +535,8 @@ ScanOutcome RuleSet::Scan(const void* data, size_t size, const ScanTarget& targe
     slots.acquire();
     ScanOutcome outcome;
     Collected collected{matches, withStrings, false, filter_, static_cast<const uint8_t*>(data), size};
-    YR_SCANNER* scanner = nullptr;
-    int r = yr_scanner_create(static_cast<YR_RULES*>(rules_), &scanner);
-    if (r == ERROR_SUCCESS && !ScannerIsWhole(scanner)) r = ERROR_INSUFFICIENT_MEMORY;
+    auto* scanner = static_cast<YR_SCANNER*>(AcquireScanner());
+    int r = scanner != nullptr ? ERROR_SUCCESS : ERROR_INSUFFICIENT_MEMORY;
     for (size_t i = 0; i < kBuiltinExternalCount && r == ERROR_SUCCESS; ++i)
         if (builtins_ & (1u << i)) r = yr_scanner_define_string_variable(scanner, kBuiltinExternals[i], values[i].c_str());
     if (r == ERROR_SUCCESS) {
@@ -514,10 +545,12 @@ ScanOutcome RuleSet::Scan(const void* data, size_t size, const ScanTarget& targe
         // installs for the whole process spins on a fault outside its guarded region.
         yr_scanner_set_flags(scanner, SCAN_FLAGS_REPORT_RULES_MATCHING | SCAN_FLAGS_NO_TRYCATCH);
         yr_scanner_set_callback(scanner, CollectMatch, &collected);
-        if (timeoutSeconds > 0) yr_scanner_set_timeout(scanner, timeoutSeconds);
+        yr_scanner_set_timeout(scanner, timeoutSeconds > 0 ? timeoutSeconds : 0);
         r = yr_scanner_scan_mem(scanner, static_cast<const uint8_t*>(data), size);
+        // The scan's buffer and matches are not held past it.
+        yr_scanner_set_callback(scanner, CollectMatch, nullptr);
     }
-    if (scanner != nullptr) yr_scanner_destroy(scanner);
+    if (scanner != nullptr) ReleaseScanner(scanner);
     slots.release();
     if (r == ERROR_SCAN_TIMEOUT) {
         outcome.status = ScanStatus::kTimeout;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ public:
     static std::unique_ptr<RuleSet> Load(const std::string& path, const RuleOptions& options,
                                          RuleDiagnostics* diagnostics);
     ~RuleSet();
-    // Thread-safe: each call uses its own scanner, with the built-in externals set for `target`.
+    // Thread-safe: each call uses a scanner of its own (one that an earlier call has given back,
+    // or a new one), with the built-in externals set for `target`.
     // timeoutSeconds 0: no timeout. Matches found before a timeout or failure are kept. With
     // `withStrings` each match also tells where its strings matched.
     ScanOutcome Scan(const void* data, size_t size, const ScanTarget& target, int timeoutSeconds,
@@ -106,7 +108,13 @@ public:
 
 private:
     RuleSet() = default;
+    // A scanner no call is using, or a new one (null without memory); Release keeps it for the
+    // next call. Scanners are made for rules_ and go with them.
+    void* AcquireScanner() const;
+    void ReleaseScanner(void* scanner) const;
     void* rules_ = nullptr;
+    mutable std::mutex scannersMutex_;
+    mutable std::vector<void*> scanners_;   // idle ones
     size_t namespaces_ = 0;
     unsigned builtins_ = 0;   // bit i: kBuiltinExternals[i] is one of the rules' externals
     RuleFilter filter_;

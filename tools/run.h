@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -50,9 +51,21 @@ private:
     int drawn_ = 0;   // columns the bar covers now; 0: not drawn
 };
 
-// Results that may wait for their turn, per worker: a slow input holds back at most this many
-// results of the others each.
-constexpr size_t kResultsPerWorker = 4;
+// Results that may wait for their turn: at most this many per worker, and beyond those a
+// worker takes no further input while the waiting results hold kWaitingBytesPerWorker bytes per
+// worker (as the caller weighs them). A slow input then holds back only what fits in that room,
+// and results that hold little (scan's, once their texts are matched) keep every worker busy
+// past inputs that take many times the others' time.
+constexpr size_t kResultsPerWorker = 32;
+constexpr size_t kWaitingBytesPerWorker = size_t{1} << 20;
+
+// Weighs nothing: only the number of waiting results is bounded.
+struct NoWeight {
+    template <typename Result>
+    size_t operator()(const Result&) const noexcept {
+        return 0;
+    }
+};
 
 // Starts up to `count` threads running `worker`; fewer when the system refuses more.
 template <typename Worker>
@@ -68,54 +81,80 @@ std::vector<std::thread> StartWorkers(size_t count, Worker& worker) {
 
 // Runs `work` on every input with `jobs` workers and hands each result to `emit`, one at a time.
 // Ordered: in input order, from the calling thread; a worker takes the next input only while
-// fewer than kResultsPerWorker * workers results are waiting or being made, so memory stays
-// bounded when a slow input holds the others back. Unordered: as each finishes, from its worker
-// (emit runs under a lock), and nothing waits. Neither `work` nor `emit` may throw.
-template <typename Result, typename Work, typename Emit>
-void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progress& progress, Work work, Emit emit) {
-    const size_t workers = std::max<size_t>(1, std::min<size_t>(jobs, inputs.size()));
+// fewer than kResultsPerWorker * workers results are waiting or being made and those waiting
+// weigh (`weigh`: the bytes a result holds) less than kWaitingBytesPerWorker * workers, so memory
+// stays bounded when a slow input holds the others back. Inputs are taken in order, so the one
+// whose result is emitted next has always been taken: the bounds never stop the run. Unordered:
+// as each finishes, from its worker (emit runs under a lock), and nothing waits. None of `work`,
+// `emit` and `weigh` may throw. With one worker the calling thread does the work itself.
+template <typename Result, typename Work, typename Emit, typename Weigh = NoWeight>
+void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progress& progress, Work work, Emit emit,
+            Weigh weigh = {}) {
+    const size_t count = inputs.size();
+    const size_t workers = std::max<size_t>(1, std::min<size_t>(jobs, count));
     std::mutex mutex;
-    std::condition_variable changed;
-    size_t next = 0, emitted = 0;
     if (!ordered) {
+        std::atomic<size_t> next{0};
+        size_t emitted = 0;   // under the mutex
         auto worker = [&] {
-            for (;;) {
-                size_t i;
-                {
-                    std::lock_guard<std::mutex> guard(mutex);
-                    if (next == inputs.size()) return;
-                    i = next++;
-                }
+            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
                 Result result = work(inputs[i]);
                 std::lock_guard<std::mutex> guard(mutex);
                 emit(result);
                 progress.Step(++emitted);
             }
         };
-        std::vector<std::thread> threads = StartWorkers(workers, worker);
-        if (threads.empty()) worker();   // no thread could be started: the work is done here
+        std::vector<std::thread> threads;
+        if (workers > 1) threads = StartWorkers(workers, worker);
+        if (threads.empty()) worker();   // one worker, or no thread could be started: all here
         for (std::thread& t : threads) t.join();
         return;
     }
-    const size_t window = kResultsPerWorker * workers;
-    std::vector<std::optional<Result>> slots(window);   // input i waits in slot i % window
+    const size_t window = std::max<size_t>(1, std::min(kResultsPerWorker * workers, count));
+    const size_t budget = kWaitingBytesPerWorker * workers;
+    // Input i waits in slot i % window; everything below is under the mutex.
+    struct Slot {
+        std::optional<Result> result;
+        size_t weight = 0;
+    };
+    std::vector<Slot> slots(window);
+    // The results that are ready in order are taken out together and emitted outside the lock;
+    // their slots count as taken until they have been emitted, so that the bounds hold.
+    std::vector<Result> batch;
+    batch.reserve(window);   // before any thread starts: nothing below allocates
+    size_t next = 0;           // the next input to take
+    size_t emitted = 0;        // results handed to emit (or being handed, see below)
+    size_t waitingBytes = 0;   // what the results in the slots weigh
+    size_t sleepers = 0;       // workers waiting for room
+    bool emitterWaits = false;
+    std::condition_variable room;    // the window opened: for workers
+    std::condition_variable ready;   // the result emitted next arrived: for the calling thread
     auto worker = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            size_t i;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return next == inputs.size() || next < emitted + window; });
-                if (next == inputs.size()) return;
-                i = next++;
+            while (next < count && (next >= emitted + window || waitingBytes >= budget)) {
+                ++sleepers;
+                room.wait(lock);
+                --sleepers;
             }
+            if (next == count) return;
+            const size_t i = next++;
+            lock.unlock();
             Result result = work(inputs[i]);
-            std::lock_guard<std::mutex> guard(mutex);
-            slots[i % window] = std::move(result);
-            changed.notify_all();
+            const size_t weight = weigh(result);
+            lock.lock();
+            Slot& slot = slots[i % window];
+            slot.result.emplace(std::move(result));
+            slot.weight = weight;
+            waitingBytes += weight;
+            if (i == emitted && emitterWaits) ready.notify_one();
         }
     };
-    std::vector<std::thread> threads = StartWorkers(workers, worker);
-    if (threads.empty()) {   // no thread could be started: one input after the other, here
+    // One worker needs no thread of its own: the calling thread works and emits in turn, which
+    // spares a hand-over (two thread switches) per input. So does a run that could start none.
+    std::vector<std::thread> threads;
+    if (workers > 1) threads = StartWorkers(workers, worker);
+    if (threads.empty()) {
         for (const Input& input : inputs) {
             Result result = work(input);
             emit(result);
@@ -123,19 +162,34 @@ void RunAll(const std::vector<Input>& inputs, unsigned jobs, bool ordered, Progr
         }
         return;
     }
-    while (emitted < inputs.size()) {
-        std::unique_lock<std::mutex> lock(mutex);
-        std::optional<Result>& slot = slots[emitted % window];
-        changed.wait(lock, [&] { return slot.has_value(); });
-        Result result = std::move(*slot);
-        slot.reset();
-        lock.unlock();
-        emit(result);
-        lock.lock();
-        ++emitted;
-        changed.notify_all();
-        lock.unlock();
-        progress.Step(emitted);
+    while (emitted < count) {
+        size_t batchBytes = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (!slots[emitted % window].result.has_value()) {
+                emitterWaits = true;
+                ready.wait(lock);
+                emitterWaits = false;
+            }
+            for (size_t i = emitted; i < count && batch.size() < window; ++i) {
+                Slot& slot = slots[i % window];
+                if (!slot.result.has_value()) break;
+                batch.push_back(std::move(*slot.result));
+                slot.result.reset();
+                batchBytes += slot.weight;
+            }
+        }
+        size_t done = emitted;
+        for (Result& result : batch) {
+            emit(result);
+            progress.Step(++done);
+        }
+        const size_t taken = batch.size();
+        batch.clear();   // the results' memory goes before the window opens again
+        std::lock_guard<std::mutex> guard(mutex);
+        emitted += taken;
+        waitingBytes -= batchBytes;
+        if (sleepers != 0) room.notify_all();
     }
     for (std::thread& t : threads) t.join();
 }

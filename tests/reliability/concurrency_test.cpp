@@ -3,10 +3,17 @@
 // paged files. Distinct objects may be used on different threads at the same time; the only
 // shared datum, MemFsUsage, must end exactly where it started. CI also runs this under
 // ThreadSanitizer.
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "host/services.h"
 #include "tests/reliability/reliability_support.h"
+#include "tools/run.h"
 
 namespace reliability {
 namespace {
@@ -136,6 +143,162 @@ TEST_F(ConcurrencyTest, ThreadsWithTheirOwnVolumesAndFiles) {
 
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(Usage(), start) << "MemFsUsage lost or gained bytes";
+}
+
+// ---- the host's small blocks across threads --------------------------------------------------
+// Blocks of every small class made on one thread and freed on another, more than that thread's
+// cache keeps (the rest go to the depots), then taken again by threads at once: no live block
+// shares a byte with another, and the account ends where it started.
+TEST_F(ConcurrencyTest, SmallBlocksFreedOnOtherThreadsAreHandedOutOnceAgain) {
+    const uint64_t sizes[] = {1, 16, 40, 100, 128, 200, 500, 1000, 2000, 4000, 4080};
+    constexpr size_t kBlocks = 24000;   // about 22 MB in all, several times a cache's keep
+    auto sizeOf = [&](size_t i) { return sizes[i % std::size(sizes)]; };
+    const host::MemoryAccount start = host::Account();
+    std::vector<void*> made(kBlocks);
+    std::thread maker([&] {
+        for (size_t i = 0; i < kBlocks; ++i) made[i] = host::svc::MemAlloc(sizeOf(i));
+    });
+    maker.join();
+    for (void* block : made) ASSERT_NE(block, nullptr);
+    std::thread freer([&] {
+        for (void* block : made) host::svc::MemFree(block);
+    });
+    freer.join();
+    EXPECT_EQ(host::Account().liveBlocks, start.liveBlocks);
+
+    constexpr int kTakers = 4;
+    std::vector<std::vector<uint8_t*>> taken(kTakers);
+    std::vector<std::thread> takers;
+    for (int t = 0; t < kTakers; ++t) {
+        takers.emplace_back([&, t] {
+            for (size_t i = static_cast<size_t>(t); i < kBlocks; i += kTakers) {
+                auto* block = static_cast<uint8_t*>(host::svc::MemAlloc(sizeOf(i)));
+                if (block != nullptr) std::memset(block, static_cast<int>(i % 251) + 1, sizeOf(i));
+                taken[t].push_back(block);
+            }
+        });
+    }
+    for (std::thread& t : takers) t.join();
+    // Every byte still holds what its own block's taker wrote.
+    for (int t = 0; t < kTakers; ++t) {
+        for (size_t k = 0; k < taken[t].size(); ++k) {
+            const size_t i = static_cast<size_t>(t) + k * kTakers;
+            uint8_t* block = taken[t][k];
+            ASSERT_NE(block, nullptr);
+            for (uint64_t b = 0; b < sizeOf(i); ++b)
+                ASSERT_EQ(block[b], static_cast<uint8_t>(i % 251 + 1)) << "block " << i << " byte " << b;
+        }
+    }
+    EXPECT_EQ(host::Account().liveBlocks, start.liveBlocks + kBlocks);
+    for (const std::vector<uint8_t*>& blocks : taken)
+        for (uint8_t* block : blocks) host::svc::MemFree(block);
+    EXPECT_EQ(host::Account().liveBlocks, start.liveBlocks);
+    EXPECT_EQ(host::Account().liveBytes, start.liveBytes);
+}
+
+// ---- the command line's workers (tools/run.h) ------------------------------------------------
+// What a run of RunAll saw: the order of emission and the most inputs that were taken but whose
+// results had not been emitted yet.
+struct RunRecord {
+    std::vector<size_t> emitted;
+    std::atomic<size_t> taken{0};
+    std::atomic<size_t> done{0};   // results emitted
+    std::atomic<size_t> mostAhead{0};
+    std::atomic<int> emitting{0};
+    std::atomic<bool> emitOverlapped{false};
+    std::atomic<bool> emitOffCaller{false};
+};
+
+std::vector<amsiscan::Input> NumberedInputs(size_t count) {
+    std::vector<amsiscan::Input> inputs(count);
+    for (size_t i = 0; i < count; ++i) inputs[i].path = std::to_string(i);
+    return inputs;
+}
+
+// Runs RunAll over `count` inputs; `hold(i, record)` runs as input i's work, which then yields
+// its number with weight `weight` each.
+template <typename Hold>
+void RecordRun(RunRecord* r, size_t count, unsigned jobs, bool ordered, size_t weight, Hold hold) {
+    const std::vector<amsiscan::Input> inputs = NumberedInputs(count);
+    amsiscan::Progress progress(false, count);
+    const std::thread::id caller = std::this_thread::get_id();
+    auto work = [&](const amsiscan::Input& in) {
+        const size_t i = std::stoul(in.path);
+        const size_t taken = r->taken.fetch_add(1) + 1;
+        size_t ahead = taken - r->done.load(), most = r->mostAhead.load();
+        while (ahead > most && !r->mostAhead.compare_exchange_weak(most, ahead)) {
+        }
+        hold(i, *r);
+        return i;
+    };
+    auto emit = [&](size_t& i) {
+        if (r->emitting.fetch_add(1) != 0) r->emitOverlapped = true;
+        if (ordered && std::this_thread::get_id() != caller) r->emitOffCaller = true;
+        r->emitted.push_back(i);
+        r->done.fetch_add(1);
+        r->emitting.fetch_sub(1);
+    };
+    amsiscan::RunAll<size_t>(inputs, jobs, ordered, progress, work, emit, [weight](const size_t&) { return weight; });
+}
+
+TEST_F(ConcurrencyTest, RunAllEmitsEveryResultOnceInOrderOrAsTheyFinish) {
+    for (bool ordered : {true, false}) {
+        for (unsigned jobs : {1u, 3u, 8u, 64u}) {
+            SCOPED_TRACE((ordered ? "ordered, jobs " : "unordered, jobs ") + std::to_string(jobs));
+            RunRecord r;
+            // Uneven work, so that results finish out of order.
+            RecordRun(&r, 300, jobs, ordered, 0, [](size_t i, RunRecord&) {
+                if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200 + 50 * (i % 5)));
+            });
+            EXPECT_FALSE(r.emitOverlapped);
+            EXPECT_FALSE(r.emitOffCaller);
+            std::vector<size_t> sorted = r.emitted;
+            std::sort(sorted.begin(), sorted.end());
+            std::vector<size_t> all(300);
+            for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+            EXPECT_EQ(sorted, all);
+            if (ordered) EXPECT_EQ(r.emitted, all);
+        }
+    }
+}
+
+// The first input's result comes last: the others wait for it, the run takes no more of them
+// than the bounds allow, and it ends when the first arrives.
+TEST_F(ConcurrencyTest, RunAllHoldsBackNoMoreResultsThanItsBounds) {
+    constexpr unsigned kJobs = 4;
+    constexpr size_t kWindow = amsiscan::kResultsPerWorker * kJobs;
+    constexpr size_t kBudget = amsiscan::kWaitingBytesPerWorker * kJobs;
+    struct Case {
+        const char* what;
+        size_t weight;
+        size_t mostTaken;   // inputs taken while the first is held, at most
+        size_t leastTaken;  // and at least (the bound is reached)
+    };
+    const Case cases[] = {
+        {"light results: the count bounds them", 0, kWindow, kWindow},
+        // Two waiting results reach the budget; the other workers may each have one more in hand.
+        {"heavy results: their weight bounds them", kBudget / 2, 1 + 2 + (kJobs - 1), 3},
+        {"one result over the budget", kBudget * 3, 1 + 1 + (kJobs - 1), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunRecord r;
+        size_t takenWhileHeld = 0;
+        RecordRun(&r, 3 * kWindow, kJobs, true, c.weight, [&](size_t i, RunRecord& record) {
+            if (i != 0) return;
+            // Wait until the others can take no more, then some more time for a run that would
+            // take too many to show it.
+            for (int n = 0; n < 2000 && record.taken.load() < c.leastTaken; ++n)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            takenWhileHeld = record.taken.load();
+        });
+        EXPECT_LE(takenWhileHeld, c.mostTaken);
+        EXPECT_GE(takenWhileHeld, c.leastTaken);
+        EXPECT_LE(r.mostAhead.load(), kWindow);
+        ASSERT_EQ(r.emitted.size(), 3 * kWindow);
+        for (size_t i = 0; i < r.emitted.size(); ++i) ASSERT_EQ(r.emitted[i], i);
+    }
 }
 
 }  // namespace
