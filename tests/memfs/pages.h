@@ -36,7 +36,12 @@ public:
         base_ = map == MAP_FAILED ? nullptr : static_cast<uint8_t*>(map);
 #endif
     }
-    ~TwoPages() { Release(); }
+    ~TwoPages() {
+        Release();
+#if defined(_WIN32)
+        if (reserved_ != nullptr) VirtualFree(reserved_, 0, MEM_RELEASE);
+#endif
+    }
     TwoPages(const TwoPages&) = delete;
     TwoPages& operator=(const TwoPages&) = delete;
 
@@ -56,11 +61,14 @@ public:
 #endif
     }
 
-    // Gives the area back to the system: its addresses no longer lead anywhere.
+    // Gives the area back to the system: its addresses no longer lead anywhere. On Windows the
+    // pages are decommitted and the range stays reserved until the end, so that no allocation
+    // made meanwhile (the host maps its own runs) lands at these addresses again.
     bool Release() {
         if (base_ == nullptr) return true;
 #if defined(_WIN32)
-        bool ok = VirtualFree(base_, 0, MEM_RELEASE) != 0;
+        bool ok = VirtualFree(base_, first_ + page_, MEM_DECOMMIT) != 0;
+        if (ok) reserved_ = base_;
 #else
         bool ok = munmap(base_, first_ + page_) == 0;
 #endif
@@ -72,6 +80,9 @@ private:
     size_t page_ = 0;
     size_t first_ = 0;
     uint8_t* base_ = nullptr;
+#if defined(_WIN32)
+    uint8_t* reserved_ = nullptr;   // decommitted by Release, released at the end
+#endif
 };
 
 }  // namespace memfstest
