@@ -1,13 +1,13 @@
 // The blocks behind every allocation of the host (MemAlloc blocks, pool headers and blocks, list
-// headers and arrays): a cache of freed blocks per thread in front of the C library. Internal to
-// the host's allocation units (allocation.cpp, pools.cpp, lists.cpp).
+// headers and arrays): a cache of freed blocks per thread in front of where blocks come from.
+// Internal to the host's allocation units (allocation.cpp, pools.cpp, lists.cpp).
 //
 // Each thread keeps the blocks it frees of the common sizes for its next allocations and gives
-// them back to the C library when it ends. It keeps up to kCacheLimit bytes of them, or more, up
-// to kCacheGrowth, when the thread has had more out at once: a thread that normalizes a large
-// script (all of its statements live until the script is freed) then takes the same blocks again
-// for the next one instead of going through the C library's slow paths and fresh pages, and
-// never holds more than it once used itself. Small blocks go by size class: multiples of 16 up to
+// them back when it ends (where to, see below). It keeps up to kCacheLimit bytes of them, or
+// more, up to kCacheGrowth, when the thread has had more out at once: a thread that normalizes a
+// large script (all of its statements live until the script is freed) then takes the same blocks
+// again for the next one instead of going through the slow paths and fresh pages, and never
+// holds more than it once used itself. Small blocks go by size class: multiples of 16 up to
 // 128 bytes, then 2^k + 16 (a pool block of 2^k bytes with its header) up to 4096 + 16. Larger
 // blocks up to kLargeMax (reader buffers, big pool blocks) are kept in a few entries matched by
 // exact size. A block is always allocated with its class's full size, so any thread may cache
