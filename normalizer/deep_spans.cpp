@@ -32,21 +32,8 @@ bool IsExpressionPosition(const char* previous) {
 // A variable whose value the evaluator knows, so that an expression may begin with it (the one
 // place that decides it for every kind of start): a binding, or one of the host's constants.
 // text follows the "$" and holds available bytes; length counts its leading name bytes.
-// One of the host's constants at text, which follows a "$" and holds available bytes.
-bool KnownConstant(const char* text, uint32_t available) {
-    // The constants' names are short: a bounded copy is enough to tell them.
-    char name[80];
-    uint32_t n = 0;
-    while (n < available && n + 1 < sizeof(name) && text[n] != '\0') {
-        name[n] = text[n];
-        n++;
-    }
-    name[n] = '\0';
-    return DeepConstantReference(name);
-}
-
 bool KnownVariable(DeepLevel* level, const char* text, uint32_t length, uint32_t available) {
-    return (length > 0 && FindBinding(level->request, text, length) != nullptr) || KnownConstant(text, available);
+    return (length > 0 && FindBinding(level->request, text, length) != nullptr) || DeepConstantReference(text, available);
 }
 
 // next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
@@ -67,7 +54,7 @@ bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char*
         while (t[k] != '\0' && IsLowerNameByte(t[k])) k++;
         if (k > 1 && FindBinding(level->request, t + 1, k - 1) != nullptr) return true;
         // A constant starts an expression, never the target of an assignment.
-        return (next == nullptr || next[0] != '=') && KnownConstant(t + 1, n - 1);
+        return (next == nullptr || next[0] != '=') && DeepConstantReference(t + 1, n - 1);
     }
     // A call of a function the script defines; a split group's first piece may hold more words.
     if (level->request->calls == nullptr) return false;
