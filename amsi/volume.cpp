@@ -4,6 +4,7 @@
 #include "memfs/fault_copy.h"
 #include "normalizer/context.h"
 #include "normalizer/deep.h"
+#include "normalizer/text.h"
 
 namespace {
 
@@ -183,10 +184,9 @@ void AddStrictResult(AmsiVolume* volume, res normalizerCode) {
 // two characters whose simple upper case is one of their letters (U+0131 dotless i, U+017F long
 // s), which a host's case-insensitive lookup may fold as well.
 uint16_t FoldNameUnit(uint16_t c) {
-    if (c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - ('a' - 'A'));
     if (c == 0x0131) return 'I';
     if (c == 0x017F) return 'S';
-    return c;
+    return UpperAsciiUnit(c);
 }
 
 // True when name equals the upper-case name own, ignoring case. Reads no further into name than

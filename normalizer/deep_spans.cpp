@@ -6,6 +6,7 @@
 #include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/evaluator.h"
+#include "normalizer/growing_text.h"
 #include "normalizer/text.h"
 
 namespace {
@@ -89,7 +90,7 @@ bool MayContinue(const char* text, uint32_t length) {
     uint32_t n = 0;
     while (i + 1 + n < length && IsNameByte(word[n])) n++;
     if (n == 0) return true;   // "-", "-5", "-(" ...
-    if (word[0] >= '0' && word[0] <= '9') return true;
+    if (IsDigit(word[0])) return true;
     return IsOperatorWord(word, n);
 }
 
@@ -397,7 +398,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         const bool tried = i <= upTo;
         if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
             const char c = first->text[0];
-            command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '&' || (c == '.' && first->text[1] == '\0');
+            command = IsAsciiLetter(c) || c == '&' || (c == '.' && first->text[1] == '\0');
             if (tried) r = ExpressionSpan(level, view, i, &value, &ops, &covered);
         } else if (command && tried) {
             // A command's arguments (an expression's operands are rule B's).
@@ -438,31 +439,6 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
 }
 
 namespace {
-
-// A growing MemAlloc text.
-struct Growing {
-    char* bytes;
-    uint32_t length, capacity;
-};
-
-bool GrowingAdd(Growing* g, const char* s, uint32_t n) {
-    const uint64_t needed = static_cast<uint64_t>(g->length) + n + 1;
-    if (needed > g->capacity) {
-        uint64_t capacity = g->capacity < 256 ? 256 : static_cast<uint64_t>(g->capacity) * 2;
-        while (capacity < needed) capacity *= 2;
-        if (capacity > UINT32_MAX / 2) return false;
-        char* bigger = static_cast<char*>(MemAlloc(capacity));
-        if (bigger == nullptr) return false;
-        if (g->length > 0) MemCopy(bigger, g->bytes, g->length);
-        MemFree(g->bytes);
-        g->bytes = bigger;
-        g->capacity = static_cast<uint32_t>(capacity);
-    }
-    if (n > 0) MemCopy(g->bytes + g->length, s, n);
-    g->length += n;
-    g->bytes[g->length] = '\0';
-    return true;
-}
 
 // The comparison and logical operators, after which an operand is a sub-expression of its own
 // (they bind less tightly than everything the evaluator reads).
@@ -668,7 +644,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
     uint64_t allowance = 0;
     if (!CheckedAdd<uint64_t>(65536, static_cast<uint64_t>(length) * 32, &allowance)) return nullptr;
     const uint64_t startSteps = request->stepsLeft;
-    Growing out = {nullptr, 0, 0};
+    GrowingText out = {nullptr, 0, 0};
     uint32_t copied = 0;
     bool failed = false;
     for (uint32_t i = from; i < length && !request->exhausted && !failed;) {
@@ -721,7 +697,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
         }
         char* written = found ? DeepWrittenValue(request, pool, value, ops) : nullptr;
         if (written != nullptr) {
-            if (!GrowingAdd(&out, text + copied, i - copied) || !GrowingAdd(&out, written, StrLen(written))) failed = true;
+            if (!GrowingTextAdd(&out, text + copied, i - copied) || !GrowingTextAdd(&out, written, StrLen(written))) failed = true;
             copied = i + consumed;
             i = copied;
             level->request->stats.evaluated++;
@@ -737,7 +713,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
         return nullptr;
     }
     char* result = nullptr;
-    if (GrowingAdd(&out, text + copied, length - copied)) {
+    if (GrowingTextAdd(&out, text + copied, length - copied)) {
         result = static_cast<char*>(PoolAlloc(pool, out.length + 1));
         if (result != nullptr) MemCopy(result, out.bytes, out.length + 1);
     }

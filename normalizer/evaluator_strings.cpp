@@ -154,7 +154,7 @@ EvalValue* Trim(Eval* e, EvalValue* s, EvalValue* set, bool start, bool end) {
     WorkMeter meter{e, 0};
     bool ok = true;
     auto trimmed = [&](uint16_t c) {
-        if (chars == nullptr) return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (chars == nullptr) return IsBlankUnit(c);
         uint32_t i = 0;
         while (i < chars->length && chars->chars[i] != c) i++;
         ok = meter.Add(i + 1);
