@@ -36,23 +36,6 @@ res StrictText(const char* text, uint32_t count, std::string* out) {
     return r;
 }
 
-// The same through the three normalizer services, from UTF-16LE bytes.
-res StrictServices(const std::vector<uint8_t>& script, std::string* out) {
-    void* context = nullptr;
-    res r = NormalizerParse(script.data(), static_cast<uint32_t>(script.size()), &context);
-    if (r != RES_OK) return r;
-    uint32_t counts[9];
-    char* generated = nullptr;
-    uint32_t length = 0;
-    r = NormalizerGenerate(context, counts, &generated, &length);
-    if (r == RES_OK) {
-        out->assign(generated, length);
-        MemFree(generated);
-    }
-    FUZZ_CHECK(NormalizerFree(context) == RES_OK);
-    return r;
-}
-
 // DeepNormalizeAfter on the context the strict parse made (after its generation), or on none when
 // the parse refused the script.
 res DeepAfterStrict(const std::vector<uint8_t>& script, std::string* out, DeepStats* stats) {
@@ -143,7 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ReadAlikeByBoth(script, wide)) return 0;
     std::string strict;
     if (wide) {
-        if (StrictServices(script, &strict) != RES_OK) return 0;
+        // The same through the three normalizer services, from UTF-16LE bytes.
+        const testnormalize::Normalized services = testnormalize::Normalize(script);
+        FUZZ_CHECK(services.freed == RES_OK);
+        if (services.code != RES_OK) return 0;
+        strict = services.text;
     } else {
         std::string terminated(text.begin(), text.end());
         terminated.push_back('\0');   // ParseScript reads up to the first NUL

@@ -1,6 +1,8 @@
 // Shared by the fuzz targets: binds the module's service slots to the host layer once, starts
 // the memory file system, and checks after every input that nothing the module took from the
-// host is still alive (a leak aborts, so that libFuzzer saves the input).
+// host is still alive (a leak aborts, so that libFuzzer saves the input). The binding, the
+// account's comparison, UTF-16 names, AMSI requests and the normalizer's services are the tests'
+// own helpers (tests/support/).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,10 @@
 
 #include "host/host.h"
 #include "module/module.h"
+#include "tests/support/amsi_request.h"
+#include "tests/support/module_binding.h"
+#include "tests/support/normalizer_services.h"
+#include "tests/support/utf16.h"
 
 namespace fuzz {
 
@@ -26,11 +32,8 @@ inline void Fail(const char* what) {
 
 inline void BindOnce() {
     static const bool bound = [] {
-        const void* spec = nullptr;
-        if (GetImportSpec(&spec) != RES_OK) Fail("GetImportSpec");
         std::string error;
-        if (!host::BindImports(static_cast<const ImportEntry*>(spec), &error)) Fail(error.c_str());
-        if (PluginControl(nullptr, PLUGIN_MSG_START) != RES_OK) Fail("plug-in message 200");
+        if (!testbinding::BindAndStart(&error)) Fail(error.c_str());
         host::SetLogLevel(0);
         return true;
     }();
@@ -48,11 +51,8 @@ class AccountCheck {
 public:
     AccountCheck() : before_(host::Account()), usage_(Usage()) {}
     ~AccountCheck() {
-        const host::MemoryAccount after = host::Account();
-        if (after.liveBlocks != before_.liveBlocks) Fail("MemAlloc blocks leaked");
-        if (after.livePools != before_.livePools) Fail("pools leaked");
-        if (after.liveLists != before_.liveLists) Fail("lists leaked");
-        if (after.liveObjects != before_.liveObjects) Fail("framework objects leaked");
+        const std::string leaks = testbinding::Leaks(before_, host::Account());
+        if (!leaks.empty()) Fail(leaks.c_str());
         if (Usage() != usage_) Fail("MemFsUsage did not return to where it started");
     }
 
