@@ -22,15 +22,8 @@ uint32_t SkipFlat(const char* s, uint32_t i, uint32_t n) {
         while (k + 1 < n && !(s[k] == quote && s[k + 1] == '@')) k++;
         return k + 1 < n ? k + 2 : FAIL;
     }
-    for (uint32_t k = i + 1; k < n; k++) {
-        if (s[k] != '\'') continue;
-        if (k + 1 < n && s[k + 1] == '\'') {
-            k++;
-            continue;
-        }
-        return k + 1;
-    }
-    return FAIL;
+    const uint32_t end = SingleQuotedEnd(s, n, i);
+    return end != 0 ? end : FAIL;
 }
 
 // Where the simple statement from `from` ends: a line end (unless the line ends with "|", ","

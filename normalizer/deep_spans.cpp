@@ -128,15 +128,7 @@ bool DeepIsBareToken(const char* text, uint32_t length) {
     }
     if (c == '\'') {
         // A single-quoted literal whose closing quote ends the token.
-        for (uint32_t i = 1; i < length; i++) {
-            if (text[i] != '\'') continue;
-            if (i + 1 < length && text[i + 1] == '\'') {
-                i++;
-                continue;
-            }
-            return i + 1 == length;
-        }
-        return false;
+        return SingleQuotedEnd(text, length, 0) == length;
     }
     if (c == '"') {
         // A double-quoted literal with nothing to interpolate, its closing quote ending the token.
@@ -493,15 +485,8 @@ bool ExpressionMayBegin(const char* text, uint32_t i) {
 // double-quoted string holds $( ) subexpressions, which may hold strings of their own.
 uint32_t StringEnd(const char* text, uint32_t length, uint32_t i) {
     if (text[i] == '\'') {
-        for (uint32_t k = i + 1; k < length; k++) {
-            if (text[k] != '\'') continue;
-            if (k + 1 < length && text[k + 1] == '\'') {
-                k++;
-                continue;
-            }
-            return k + 1;
-        }
-        return length;
+        const uint32_t end = SingleQuotedEnd(text, length, i);
+        return end != 0 ? end : length;
     }
     // Levels of nesting: a string, or the code of a subexpression with its open parentheses.
     constexpr uint32_t kLevels = 32;

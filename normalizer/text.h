@@ -107,6 +107,20 @@ constexpr bool WordIsLower(const char* word, uint32_t n, const char* lowerWord) 
     return lowerWord[i] == '\0';
 }
 
+// The index after the quote that closes the single-quoted string opening at text[open] ("''"
+// within it is one quote, not its end), or 0 when text[0..length) does not close it.
+constexpr uint32_t SingleQuotedEnd(const char* text, uint32_t length, uint32_t open) {
+    for (uint32_t k = open + 1; k < length; k++) {
+        if (text[k] != '\'') continue;
+        if (k + 1 < length && text[k + 1] == '\'') {
+            k++;
+            continue;
+        }
+        return k + 1;
+    }
+    return 0;
+}
+
 // True when the first n bytes of a and b are the same (NULs compared like any byte).
 constexpr bool SameBytes(const char* a, const char* b, uint32_t n) {
     for (uint32_t i = 0; i < n; i++) {

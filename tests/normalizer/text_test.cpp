@@ -116,6 +116,20 @@ TEST(TextTest, CountedWordsAndBytes) {
     EXPECT_TRUE(SameBytes("ab", "ac", 1));
     EXPECT_TRUE(SameBytes("x", "y", 0));
 
+    // A single-quoted string ends at a quote not doubled, within the length.
+    struct Quoted {
+        const char* text;
+        uint32_t length, open, end;
+    };
+    const Quoted quoted[] = {
+        {"'ab'", 4, 0, 4},     {"'a''b'", 6, 0, 6}, {"'a''", 4, 0, 0}, {"'a'''", 5, 0, 5},
+        {"''", 2, 0, 2},       {"''''", 4, 0, 4},   {"'", 1, 0, 0},    {"x'y' z", 6, 1, 4},
+        {"'ab' 'c'", 8, 5, 8}, {"'ab'", 3, 0, 0},   {"'a'x'", 5, 0, 3},
+    };
+    for (const Quoted& q : quoted) {
+        EXPECT_EQ(SingleQuotedEnd(q.text, q.length, q.open), q.end) << q.text << " / " << q.length;
+    }
+
     // Both sides lowered: either may hold upper case; only A-Z fold.
     EXPECT_TRUE(SameBytesLower("Local:", "LOCAL:x", 6));
     EXPECT_FALSE(SameBytesLower("Local:", "LOCAL;", 6));
