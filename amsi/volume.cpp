@@ -277,6 +277,16 @@ res CheckRequest(const AmsiRequest* request, void** outVolume) {
     return RES_OK;
 }
 
+// The start of both opens: the request checked, then a volume made that holds it.
+res NewVolume(const AmsiRequest* request, void** outVolume, AmsiVolume** volume) {
+    res r = CheckRequest(request, outVolume);
+    if (r != RES_OK) return r;
+    r = CreateVolume(volume);
+    if (r != RES_OK) return r;
+    (*volume)->request = request;
+    return RES_OK;
+}
+
 }  // namespace
 
 bool IsAmsiVolume(const void* volume) {
@@ -289,12 +299,9 @@ bool IsAmsiVolume(const void* volume) {
 }
 
 res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** outVolume) {
-    res r = CheckRequest(request, outVolume);
-    if (r != RES_OK) return r;
     AmsiVolume* volume = nullptr;
-    r = CreateVolume(&volume);
+    res r = NewVolume(request, outVolume, &volume);
     if (r != RES_OK) return r;
-    volume->request = request;
     r = FsVolumeAddFile(volume->hostPart, fileName, ADD_FILE_KIND, HostFileSize(request->contentSize), nullptr,
                         ADD_FILE_FLAGS);
     if (r != RES_OK) {
@@ -306,12 +313,9 @@ res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** 
 }
 
 res AmsiVolumeOpenEx(const AmsiRequest* request, const uint16_t* fileName, void* scanObject, void** outVolume) {
-    res r = CheckRequest(request, outVolume);
-    if (r != RES_OK) return r;
     AmsiVolume* volume = nullptr;
-    r = CreateVolume(&volume);
+    res r = NewVolume(request, outVolume, &volume);
     if (r != RES_OK) return r;
-    volume->request = request;
     volume->scanObject = scanObject;
     if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM) == 1) volume->mode = 1;
 
