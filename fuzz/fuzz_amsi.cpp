@@ -71,14 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
                 FUZZ_CHECK(closeFile(volume, file) == RES_OK);
             }
-            host::FileHandle handle;
-            host::InitFileHandle(&handle, volume);
-            auto query = view->handleOps->queryInfo;
-            for (uint32_t q = 1299; q <= 1309; ++q) {
-                uint32_t value = 0;
-                const res qr = query(&handle, q, &value);
-                FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
-            }
+            fuzz::CheckStatisticsQueries(volume, view);
             FUZZ_CHECK(view->volumeOps->close(volume) == RES_OK);
             FUZZ_CHECK(!host::PropertySetOpen(scanObject));
         }

@@ -200,15 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
 
             // The statistics queries give the strict counts.
-            host::FileHandle fileHandle;
-            host::InitFileHandle(&fileHandle, volume);
-            auto query = view->handleOps->queryInfo;
-            for (uint32_t q = 1299; q <= 1309; ++q) {
-                uint32_t value = 0;
-                const res qr = query(&fileHandle, q, &value);
-                FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
-                if (qr == RES_OK) FUZZ_CHECK(value == v->stats[q - 1300]);
-            }
+            fuzz::CheckStatisticsQueries(volume, view);
 
             // The properties: both names always; the deep statistics record (and the strict
             // result, where it is set) only for PowerShell.

@@ -13,28 +13,9 @@
 #include "fuzz/fuzz_support.h"
 #include "normalizer/context.h"
 #include "normalizer/deep.h"
-#include "normalizer/output.h"
-#include "normalizer/reader.h"
-#include "normalizer/statement.h"
+#include "tests/support/strict_text.h"
 
 namespace {
-
-// The strict normalizer's text of a NUL-terminated 8-bit script of count bytes (NUL included).
-res StrictText(const char* text, uint32_t count, std::string* out) {
-    void* list = nullptr;
-    res r = ParseScript(text, count, &list);
-    if (r != RES_OK) return r;
-    char* generated = nullptr;
-    uint32_t length = 0;
-    r = GenerateNodeList(list, &generated, &length);
-    if (r == RES_OK) {
-        out->assign(generated, length);
-        MemFree(generated);
-    }
-    DestroyNodeList(list);
-    ListDestroy(list, 0);
-    return r;
-}
 
 // DeepNormalizeAfter on the context the strict parse made (after its generation), or on none when
 // the parse refused the script.
@@ -134,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         std::string terminated(text.begin(), text.end());
         terminated.push_back('\0');   // ParseScript reads up to the first NUL
-        if (StrictText(terminated.c_str(), static_cast<uint32_t>(std::strlen(terminated.c_str()) + 1), &strict) != RES_OK) {
+        if (teststrict::StrictText(terminated.c_str(), static_cast<uint32_t>(std::strlen(terminated.c_str()) + 1), &strict) != RES_OK) {
             return 0;
         }
     }

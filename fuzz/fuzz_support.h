@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "amsi/volume.h"
 #include "host/host.h"
 #include "module/module.h"
 #include "tests/support/amsi_request.h"
@@ -60,6 +61,19 @@ private:
     host::MemoryAccount before_;
     uint32_t usage_;
 };
+
+// The statistics queries of an open AMSI volume's handle: 1300 to 1308 give the volume's counts,
+// the queries around them are refused.
+inline void CheckStatisticsQueries(void* volume, const host::VolumeView* view) {
+    host::FileHandle handle;
+    host::InitFileHandle(&handle, volume);
+    for (uint32_t q = 1299; q <= 1309; ++q) {
+        uint32_t value = 0;
+        const res qr = view->handleOps->queryInfo(&handle, q, &value);
+        FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
+        if (qr == RES_OK) FUZZ_CHECK(value == static_cast<const AmsiVolume*>(volume)->stats[q - 1300]);
+    }
+}
 
 // Reads the input front to back; past its end every value is 0.
 class Reader {
