@@ -27,9 +27,12 @@ namespace evaluator {
 
 enum Encoding : uint32_t { ENC_UNICODE = 1, ENC_UTF8, ENC_ASCII, ENC_DEFAULT, ENC_UTF32, ENC_BIGENDIAN };
 
-// A byte of a command's or a parameter's name as the evaluator reads one (a path may stand there).
+// A byte of a command's or a parameter's name as the evaluator reads one (a path may stand
+// there): a name byte or one of "-.:\\*?". Written out range by range, as the compiler then
+// tests the punctuation with one bit mask.
 inline bool IsWordChar(char c) {
-    return IsNameByte(c) || c == '-' || c == '.' || c == ':' || c == '\\' || c == '*' || c == '?';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' || c == '.' ||
+           c == ':' || c == '\\' || c == '*' || c == '?';
 }
 
 // A variable set inside the expression being evaluated ($OFS by Set-Item, an assignment in

@@ -8,9 +8,6 @@
 
 #include "normalizer/text.h"
 
-// The byte lowered (A-Z only) as the unsigned value the tables are ordered by.
-inline unsigned char LowerByte(char c) { return static_cast<unsigned char>(LowerAscii(c)); }
-
 // name[0..length) lowered against a lower-case NUL-terminated entry: <0, 0 or >0.
 inline int CompareLowered(const char* name, uint32_t length, const char* entry) {
     for (uint32_t i = 0; i < length; i++) {

@@ -10,6 +10,13 @@
 // A-Z to a-z; every other byte as it is.
 constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The same as the unsigned value that tables of names are ordered by (normalizer/name_table.h).
+// Computed in int, not through LowerAscii's char: the compiler then keeps the comparison loops
+// of the table searches as tight as they were.
+constexpr unsigned char LowerByte(char c) {
+    return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+}
+
 // The same for a UTF-16 code unit: only A-Z change.
 constexpr uint16_t LowerAsciiUnit(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
 // a-z to A-Z; every other unit as it is.

@@ -52,6 +52,7 @@ TEST(TextTest, ByteClassesDifferWhereTheirReadersNeedIt) {
         EXPECT_EQ(IsDigit(c.c), c.digit);
         EXPECT_EQ(IsAlphanumericUnit(unit), c.alphanumeric);
         EXPECT_EQ(LowerAscii(c.c), c.lower);
+        EXPECT_EQ(LowerByte(c.c), static_cast<unsigned char>(c.lower));   // 0xC1 stays 0xC1, not negative
         EXPECT_EQ(LowerAsciiUnit(unit), static_cast<uint16_t>(static_cast<unsigned char>(c.lower)));
         EXPECT_EQ(UpperAsciiUnit(unit), static_cast<uint16_t>(static_cast<unsigned char>(c.upper)));
         EXPECT_EQ(FoldLetterBit(c.c), c.folded);
