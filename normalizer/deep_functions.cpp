@@ -108,7 +108,7 @@ bool ReadParameter(const char* s, Span item, Parameter* p, FunctionBody* body) {
             }
         } else {
             if (p->type != nullptr || (p->type = KnownType(s + i + 1, g - i - 2)) == nullptr) return false;
-            if (StrCmp(p->type, "switch") == 0) p->flags |= PARAM_SWITCH;
+            if (TextIs(p->type, "switch")) p->flags |= PARAM_SWITCH;
         }
         i = g;
         while (i < b && IsSpaceOrLine(s[i])) i++;

@@ -106,13 +106,13 @@ Local* LocalOf(Run* run, const char* name, uint32_t length) {
 
 // The value converted to a parameter's or a variable's type (null type: as it is).
 EvalValue* Convert(Run* run, const char* type, EvalValue* v) {
-    if (type == nullptr || StrCmp(type, "object") == 0 || StrCmp(type, "psobject") == 0) return v;
-    if (StrCmp(type, "switch") == 0 || StrCmp(type, "bool") == 0 || StrCmp(type, "boolean") == 0) {
+    if (type == nullptr || TextIs(type, "object") || TextIs(type, "psobject")) return v;
+    if (TextIs(type, "switch") || TextIs(type, "bool") || TextIs(type, "boolean")) {
         return v->kind == EVAL_BOOL ? v : nullptr;
     }
     if (v->kind == EVAL_NULL) {
         if (IsIntegerType(type)) return NewInteger(run->request, 0);
-        if (StrCmp(type, "char") == 0) return nullptr;
+        if (TextIs(type, "char")) return nullptr;
         if (StrCmp(type, "string") != 0) return v;
     }
     return EvalConvert(run->request, type, v);

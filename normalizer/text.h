@@ -104,6 +104,16 @@ constexpr bool WordIsFolded(const char* word, uint32_t n, const char* lowerLette
     return i == n && lowerLetters[i] == '\0';
 }
 
+// True when word[0..n) is exactly literal (NUL-terminated); a NUL within the n bytes differs.
+// The counted form of TextIs.
+constexpr bool WordIs(const char* word, uint32_t n, const char* literal) {
+    uint32_t i = 0;
+    for (; i < n; i++) {
+        if (literal[i] == '\0' || word[i] != literal[i]) return false;
+    }
+    return literal[i] == '\0';
+}
+
 // True when word[0..n) lower-cased (A-Z only) is exactly lowerWord (NUL-terminated, lower case);
 // a NUL within the n bytes differs. The counted form of TextIsLower.
 constexpr bool WordIsLower(const char* word, uint32_t n, const char* lowerWord) {

@@ -103,6 +103,13 @@ TEST(TextTest, CountedWordsAndBytes) {
     EXPECT_FALSE(WordIsFolded("joi", 3, "join"));
     EXPECT_TRUE(WordIsFolded("", 0, ""));
     EXPECT_FALSE(WordIsFolded("j\0in", 4, "join"));
+    // WordIs compares exactly, on the count.
+    EXPECT_TRUE(WordIs("-f)", 2, "-f"));
+    EXPECT_FALSE(WordIs("-F", 2, "-f"));
+    EXPECT_FALSE(WordIs("-", 1, "-f"));
+    EXPECT_FALSE(WordIs("-fx", 3, "-f"));
+    EXPECT_FALSE(WordIs("-\0", 2, "-"));
+    EXPECT_TRUE(WordIs("", 0, ""));
     // WordIsLower lowers A-Z only where WordIsFolded sets bit 0x20 of every byte.
     EXPECT_TRUE(WordIsLower("JOIN(", 4, "join"));
     EXPECT_FALSE(WordIsLower("JOIN(", 5, "join"));
