@@ -4,6 +4,7 @@
 #include "memfs/fault_copy.h"
 #include "normalizer/context.h"
 #include "normalizer/deep.h"
+#include "normalizer/text.h"
 
 namespace {
 
@@ -183,10 +184,9 @@ void AddStrictResult(AmsiVolume* volume, res normalizerCode) {
 // two characters whose simple upper case is one of their letters (U+0131 dotless i, U+017F long
 // s), which a host's case-insensitive lookup may fold as well.
 uint16_t FoldNameUnit(uint16_t c) {
-    if (c >= 'a' && c <= 'z') return static_cast<uint16_t>(c - ('a' - 'A'));
     if (c == 0x0131) return 'I';
     if (c == 0x017F) return 'S';
-    return c;
+    return UpperAsciiUnit(c);
 }
 
 // True when name equals the upper-case name own, ignoring case. Reads no further into name than
@@ -277,6 +277,16 @@ res CheckRequest(const AmsiRequest* request, void** outVolume) {
     return RES_OK;
 }
 
+// The start of both opens: the request checked, then a volume made that holds it.
+res NewVolume(const AmsiRequest* request, void** outVolume, AmsiVolume** volume) {
+    res r = CheckRequest(request, outVolume);
+    if (r != RES_OK) return r;
+    r = CreateVolume(volume);
+    if (r != RES_OK) return r;
+    (*volume)->request = request;
+    return RES_OK;
+}
+
 }  // namespace
 
 bool IsAmsiVolume(const void* volume) {
@@ -289,12 +299,9 @@ bool IsAmsiVolume(const void* volume) {
 }
 
 res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** outVolume) {
-    res r = CheckRequest(request, outVolume);
-    if (r != RES_OK) return r;
     AmsiVolume* volume = nullptr;
-    r = CreateVolume(&volume);
+    res r = NewVolume(request, outVolume, &volume);
     if (r != RES_OK) return r;
-    volume->request = request;
     r = FsVolumeAddFile(volume->hostPart, fileName, ADD_FILE_KIND, HostFileSize(request->contentSize), nullptr,
                         ADD_FILE_FLAGS);
     if (r != RES_OK) {
@@ -306,12 +313,9 @@ res AmsiVolumeOpen(const AmsiRequest* request, const uint16_t* fileName, void** 
 }
 
 res AmsiVolumeOpenEx(const AmsiRequest* request, const uint16_t* fileName, void* scanObject, void** outVolume) {
-    res r = CheckRequest(request, outVolume);
-    if (r != RES_OK) return r;
     AmsiVolume* volume = nullptr;
-    r = CreateVolume(&volume);
+    res r = NewVolume(request, outVolume, &volume);
     if (r != RES_OK) return r;
-    volume->request = request;
     volume->scanObject = scanObject;
     if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM) == 1) volume->mode = 1;
 

@@ -17,6 +17,7 @@
 
 #include "host/host.h"
 #include "module/module.h"
+#include "tests/support/module_binding.h"
 #include "tests/support/utf16.h"
 #include "tools/decode.h"
 
@@ -24,21 +25,7 @@ namespace bench {
 
 // Binds every service slot to the host and starts the memory file system (message 200), as the
 // test fixture does. False with *error when the binding fails.
-inline bool BindModule(std::string* error) {
-    const void* spec = nullptr;
-    if (GetImportSpec(&spec) != RES_OK) {
-        *error = "GetImportSpec failed";
-        return false;
-    }
-    if (!host::BindImports(static_cast<const ImportEntry*>(spec), error)) return false;
-    host::FailNthAllocation(0, 0);
-    PluginControl(nullptr, PLUGIN_MSG_STOP);
-    if (PluginControl(nullptr, PLUGIN_MSG_START) != RES_OK) {
-        *error = "plug-in message 200 failed";
-        return false;
-    }
-    return true;
-}
+inline bool BindModule(std::string* error) { return testbinding::BindAndStart(error); }
 
 inline void UnbindModule() { PluginControl(nullptr, PLUGIN_MSG_STOP); }
 

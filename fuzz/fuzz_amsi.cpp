@@ -17,12 +17,6 @@ std::vector<uint16_t> Name(fuzz::Reader& in) {
     return name;
 }
 
-std::vector<uint16_t> Ascii(const char* text) {
-    std::vector<uint16_t> out(text, text + std::strlen(text));
-    out.push_back(0);
-    return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool mode1 = (flags & 2) != 0;
     static const char* const kApps[] = {"powershell", "PowerShell_ISE", "cscript"};
     const uint32_t app = (flags >> 2) & 3;
-    const std::vector<uint16_t> appName = app < 3 ? Ascii(kApps[app]) : Name(in);
+    const std::vector<uint16_t> appName = app < 3 ? testutf16::Wide(kApps[app]) : Name(in);
     const std::vector<uint16_t> contentName = Name(in);
     const std::vector<uint16_t> fileName = Name(in);
-    std::vector<uint8_t> content = in.Bytes(1 << 20);
+    const testamsi::Request request(appName, contentName, in.Bytes(1 << 20));
+    const std::vector<uint8_t>& content = request.content;
 
     if (mode1) {
         host::SetConfig(AMSI_CONFIG_GROUP, AMSI_CONFIG_ITEM, 1);
@@ -46,21 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     alignas(16) uint8_t scanObject[16] = {};
     {
         fuzz::AccountCheck account;
-        AmsiRequest request{};
-        request.appName = appName.data();
-        request.contentName = contentName.data();
-        request.contentAddress = content.data();
-        request.contentSize = content.size();
         void* volume = reinterpret_cast<void*>(0x1);
-        const res r = ex ? AmsiVolumeOpenEx(&request, fileName.data(), scanObject, &volume)
-                         : AmsiVolumeOpen(&request, fileName.data(), &volume);
+        const res r = ex ? AmsiVolumeOpenEx(request.get(), fileName.data(), scanObject, &volume)
+                         : AmsiVolumeOpen(request.get(), fileName.data(), &volume);
         if (r != RES_OK) {
             FUZZ_CHECK(volume == reinterpret_cast<void*>(0x1));
             FUZZ_CHECK(!host::PropertySetOpen(scanObject));
         } else {
             FUZZ_CHECK(IsAmsiVolume(volume));
             const AmsiRequest* got = nullptr;
-            FUZZ_CHECK(AmsiVolumeGetRequest(volume, &got) == RES_OK && got == &request);
+            FUZZ_CHECK(AmsiVolumeGetRequest(volume, &got) == RES_OK && got == request.get());
             AmsiScriptRecord* record = nullptr;
             FUZZ_CHECK(AmsiVolumeGetScriptRecord(volume, &record) == RES_OK);
             const host::VolumeView* view = host::ViewVolume(volume);
@@ -68,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(view->files.size() == (record != nullptr ? 2u : 1u));
             auto openFile = view->volumeOps->openFile;
             auto closeFile = view->volumeOps->closeFile;
-            const std::vector<uint16_t> pws = Ascii("AMSI_FILE_PWS");
+            const std::vector<uint16_t> pws = testutf16::Wide("AMSI_FILE_PWS");
             for (const std::vector<uint16_t>* name : {&fileName, &pws, &contentName}) {
                 void* file = nullptr;
                 if (openFile(volume, name->data(), 0, &file) != RES_OK) continue;
@@ -81,14 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
                 FUZZ_CHECK(closeFile(volume, file) == RES_OK);
             }
-            host::FileHandle handle;
-            host::InitFileHandle(&handle, volume);
-            auto query = view->handleOps->queryInfo;
-            for (uint32_t q = 1299; q <= 1309; ++q) {
-                uint32_t value = 0;
-                const res qr = query(&handle, q, &value);
-                FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
-            }
+            fuzz::CheckStatisticsQueries(volume, view);
             FUZZ_CHECK(view->volumeOps->close(volume) == RES_OK);
             FUZZ_CHECK(!host::PropertySetOpen(scanObject));
         }

@@ -24,12 +24,6 @@ namespace {
 
 using Units = std::vector<uint16_t>;
 
-Units Ascii(const char* text) {
-    Units out(text, text + std::strlen(text));
-    out.push_back(0);
-    return out;
-}
-
 Units Name(fuzz::Reader& in, bool wide) {
     Units name(in.U8());
     for (uint16_t& unit : name) unit = wide ? in.U16() : in.U8();
@@ -62,30 +56,6 @@ uint32_t Le32(const std::vector<uint8_t>& bytes, size_t at) {
            (static_cast<uint32_t>(bytes[at + 2]) << 16) | (static_cast<uint32_t>(bytes[at + 3]) << 24);
 }
 
-// What the strict normalizer makes of the content through its three services.
-struct Strict {
-    res code = RES_FAIL;
-    std::string text;
-    uint32_t stats[9] = {};
-};
-Strict RunStrict(const std::vector<uint8_t>& content) {
-    Strict s;
-    void* context = nullptr;
-    s.code = NormalizerParse(content.data(), static_cast<uint32_t>(content.size()), &context);
-    if (s.code != RES_OK) return s;
-    char* text = nullptr;
-    uint32_t length = 0;
-    uint32_t stats[9] = {};
-    s.code = NormalizerGenerate(context, stats, &text, &length);
-    if (s.code == RES_OK) {
-        s.text.assign(text, length);
-        std::memcpy(s.stats, stats, sizeof stats);
-        MemFree(text);
-    }
-    FUZZ_CHECK(NormalizerFree(context) == RES_OK);
-    return s;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -99,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const char* const kFiles[] = {nullptr, "AMSI_FILE_PWS", "AMSI_FILE_PWS_DEEP", "script.ps1"};
     const uint32_t app = (flags >> 2) & 3;
     const uint32_t file = (flags >> 4) & 3;
-    const Units appName = app < 3 ? Ascii(kApps[app]) : Name(in, wide);
-    const Units fileName = file != 0 ? Ascii(kFiles[file]) : Name(in, wide);
-    const Units contentName = (flags & 128) != 0 ? Name(in, wide) : Ascii("AMSI_FILE_PWS_DEEP");
+    const Units appName = app < 3 ? testutf16::Wide(kApps[app]) : Name(in, wide);
+    const Units fileName = file != 0 ? testutf16::Wide(kFiles[file]) : Name(in, wide);
+    const Units contentName = (flags & 128) != 0 ? Name(in, wide) : testutf16::Wide("AMSI_FILE_PWS_DEEP");
     std::vector<uint8_t> content;
     if (wide) {
         content = in.Bytes(1 << 20);
@@ -120,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::AccountCheck account;
         const bool powershell = StartsWithPowerShell(appName);
         // The same content through each normalizer on its own.
-        const Strict strict = powershell ? RunStrict(content) : Strict{};
+        // What the strict normalizer makes of the content through its three services.
+        const testnormalize::Normalized strict = powershell ? testnormalize::Normalize(content) : testnormalize::Normalized{};
+        FUZZ_CHECK(strict.freed == RES_OK);
         std::string deep;
         DeepStats deepStats{};
         res deepCode = RES_FAIL;
@@ -134,14 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
 
-        AmsiRequest request{};
-        request.requestValue1 = 0x0102030405060708ull;
-        request.appName = appName.data();
-        request.contentName = contentName.data();
-        request.contentAddress = content.data();
-        request.contentSize = content.size();
+        const testamsi::Request request(appName, contentName, content);
         void* volume = reinterpret_cast<void*>(0x1);
-        const res r = AmsiVolumeOpenEx(&request, fileName.data(), scanObject, &volume);
+        const res r = AmsiVolumeOpenEx(request.get(), fileName.data(), scanObject, &volume);
         if (r != RES_OK) {
             FUZZ_CHECK(volume == reinterpret_cast<void*>(0x1));
             FUZZ_CHECK(!host::PropertySetOpen(scanObject));
@@ -195,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             // The strict counts after a generation, zeros after a failure.
             const uint32_t zeros[9] = {};
-            FUZZ_CHECK(std::memcmp(v->stats, strict.code == RES_OK ? strict.stats : zeros, sizeof zeros) == 0);
+            FUZZ_CHECK(std::memcmp(v->stats, strict.code == RES_OK ? strict.stats.data() : zeros, sizeof zeros) == 0);
             if (deepFile) {
                 FUZZ_CHECK(pwsDeep != byFileName.end() && pwsDeep->second != &first);
                 const std::vector<uint8_t> bytes = bytesOf(*pwsDeep->second);
@@ -205,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // Every listed name, the module's own names and the content name, through openFile.
             auto openFile = view->volumeOps->openFile;
             auto closeFile = view->volumeOps->closeFile;
-            std::vector<Units> names = {Ascii("AMSI_FILE_PWS"), Ascii("AMSI_FILE_PWS_DEEP"), contentName, fileName};
+            std::vector<Units> names = {testutf16::Wide("AMSI_FILE_PWS"), testutf16::Wide("AMSI_FILE_PWS_DEEP"), contentName, fileName};
             for (const host::VolumeFile& f : view->files) {
                 Units n(f.name.begin(), f.name.end());
                 n.push_back(0);
@@ -233,15 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
 
             // The statistics queries give the strict counts.
-            host::FileHandle fileHandle;
-            host::InitFileHandle(&fileHandle, volume);
-            auto query = view->handleOps->queryInfo;
-            for (uint32_t q = 1299; q <= 1309; ++q) {
-                uint32_t value = 0;
-                const res qr = query(&fileHandle, q, &value);
-                FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
-                if (qr == RES_OK) FUZZ_CHECK(value == v->stats[q - 1300]);
-            }
+            fuzz::CheckStatisticsQueries(volume, view);
 
             // The properties: both names always; the deep statistics record (and the strict
             // result, where it is set) only for PowerShell.

@@ -13,45 +13,9 @@
 #include "fuzz/fuzz_support.h"
 #include "normalizer/context.h"
 #include "normalizer/deep.h"
-#include "normalizer/output.h"
-#include "normalizer/reader.h"
-#include "normalizer/statement.h"
+#include "tests/support/strict_text.h"
 
 namespace {
-
-// The strict normalizer's text of a NUL-terminated 8-bit script of count bytes (NUL included).
-res StrictText(const char* text, uint32_t count, std::string* out) {
-    void* list = nullptr;
-    res r = ParseScript(text, count, &list);
-    if (r != RES_OK) return r;
-    char* generated = nullptr;
-    uint32_t length = 0;
-    r = GenerateNodeList(list, &generated, &length);
-    if (r == RES_OK) {
-        out->assign(generated, length);
-        MemFree(generated);
-    }
-    DestroyNodeList(list);
-    ListDestroy(list, 0);
-    return r;
-}
-
-// The same through the three normalizer services, from UTF-16LE bytes.
-res StrictServices(const std::vector<uint8_t>& script, std::string* out) {
-    void* context = nullptr;
-    res r = NormalizerParse(script.data(), static_cast<uint32_t>(script.size()), &context);
-    if (r != RES_OK) return r;
-    uint32_t counts[9];
-    char* generated = nullptr;
-    uint32_t length = 0;
-    r = NormalizerGenerate(context, counts, &generated, &length);
-    if (r == RES_OK) {
-        out->assign(generated, length);
-        MemFree(generated);
-    }
-    FUZZ_CHECK(NormalizerFree(context) == RES_OK);
-    return r;
-}
 
 // DeepNormalizeAfter on the context the strict parse made (after its generation), or on none when
 // the parse refused the script.
@@ -143,11 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ReadAlikeByBoth(script, wide)) return 0;
     std::string strict;
     if (wide) {
-        if (StrictServices(script, &strict) != RES_OK) return 0;
+        // The same through the three normalizer services, from UTF-16LE bytes.
+        const testnormalize::Normalized services = testnormalize::Normalize(script);
+        FUZZ_CHECK(services.freed == RES_OK);
+        if (services.code != RES_OK) return 0;
+        strict = services.text;
     } else {
         std::string terminated(text.begin(), text.end());
         terminated.push_back('\0');   // ParseScript reads up to the first NUL
-        if (StrictText(terminated.c_str(), static_cast<uint32_t>(std::strlen(terminated.c_str()) + 1), &strict) != RES_OK) {
+        if (teststrict::StrictText(terminated.c_str(), static_cast<uint32_t>(std::strlen(terminated.c_str()) + 1), &strict) != RES_OK) {
             return 0;
         }
     }

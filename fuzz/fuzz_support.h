@@ -1,6 +1,8 @@
 // Shared by the fuzz targets: binds the module's service slots to the host layer once, starts
 // the memory file system, and checks after every input that nothing the module took from the
-// host is still alive (a leak aborts, so that libFuzzer saves the input).
+// host is still alive (a leak aborts, so that libFuzzer saves the input). The binding, the
+// account's comparison, UTF-16 names, AMSI requests and the normalizer's services are the tests'
+// own helpers (tests/support/).
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "amsi/volume.h"
 #include "host/host.h"
 #include "module/module.h"
+#include "tests/support/amsi_request.h"
+#include "tests/support/module_binding.h"
+#include "tests/support/normalizer_services.h"
+#include "tests/support/utf16.h"
 
 namespace fuzz {
 
@@ -26,11 +33,8 @@ inline void Fail(const char* what) {
 
 inline void BindOnce() {
     static const bool bound = [] {
-        const void* spec = nullptr;
-        if (GetImportSpec(&spec) != RES_OK) Fail("GetImportSpec");
         std::string error;
-        if (!host::BindImports(static_cast<const ImportEntry*>(spec), &error)) Fail(error.c_str());
-        if (PluginControl(nullptr, PLUGIN_MSG_START) != RES_OK) Fail("plug-in message 200");
+        if (!testbinding::BindAndStart(&error)) Fail(error.c_str());
         host::SetLogLevel(0);
         return true;
     }();
@@ -48,11 +52,8 @@ class AccountCheck {
 public:
     AccountCheck() : before_(host::Account()), usage_(Usage()) {}
     ~AccountCheck() {
-        const host::MemoryAccount after = host::Account();
-        if (after.liveBlocks != before_.liveBlocks) Fail("MemAlloc blocks leaked");
-        if (after.livePools != before_.livePools) Fail("pools leaked");
-        if (after.liveLists != before_.liveLists) Fail("lists leaked");
-        if (after.liveObjects != before_.liveObjects) Fail("framework objects leaked");
+        const std::string leaks = testbinding::Leaks(before_, host::Account());
+        if (!leaks.empty()) Fail(leaks.c_str());
         if (Usage() != usage_) Fail("MemFsUsage did not return to where it started");
     }
 
@@ -60,6 +61,19 @@ private:
     host::MemoryAccount before_;
     uint32_t usage_;
 };
+
+// The statistics queries of an open AMSI volume's handle: 1300 to 1308 give the volume's counts,
+// the queries around them are refused.
+inline void CheckStatisticsQueries(void* volume, const host::VolumeView* view) {
+    host::FileHandle handle;
+    host::InitFileHandle(&handle, volume);
+    for (uint32_t q = 1299; q <= 1309; ++q) {
+        uint32_t value = 0;
+        const res qr = view->handleOps->queryInfo(&handle, q, &value);
+        FUZZ_CHECK(qr == (q >= 1300 && q <= 1308 ? RES_OK : RES_BAD_QUERY));
+        if (qr == RES_OK) FUZZ_CHECK(value == static_cast<const AmsiVolume*>(volume)->stats[q - 1300]);
+    }
+}
 
 // Reads the input front to back; past its end every value is 0.
 class Reader {

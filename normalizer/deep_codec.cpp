@@ -1,6 +1,8 @@
 // Bounded decoders and regular expressions for the evaluator. zlib and PCRE2 allocate through
 // the host (MemAlloc / MemFree), so the host's account sees them and fault injection reaches them.
 #include "normalizer/deep_codec.h"
+
+#include "module/base64.h"
 #include "normalizer/text.h"
 
 #if AMSIMOD_HAVE_ZLIB
@@ -10,19 +12,6 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 #endif
-
-namespace {
-
-int Base64Digit(uint16_t c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-}  // namespace
 
 bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, uint8_t** out, uint32_t* outLength) {
     uint8_t* bytes = static_cast<uint8_t*>(DeepAlloc(request, static_cast<uint64_t>(length) / 4 * 3 + 3));
@@ -39,7 +28,7 @@ bool DecodeBase64(DeepRequest* request, const uint16_t* text, uint32_t length, u
             padding = true;
             continue;
         }
-        const int d = Base64Digit(c);
+        const int d = Base64DigitValue(c);
         if (d < 0 || padding) return false;
         bits = (bits << 6) | static_cast<uint32_t>(d);
         held += 6;
@@ -90,7 +79,7 @@ bool UnitPatternRead(const uint16_t* p, uint32_t length, bool caseless, UnitPatt
     if (c == 't') literal = '\t';
     else if (c == 'n') literal = '\n';
     else if (c == 'r') literal = '\r';
-    else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) literal = c;
+    else if (!IsAlphanumericUnit(c)) literal = c;
     else return false;   // another escape (\b, \p, \1, ...)
     out->kind = UNIT_LITERAL;
     out->unit = caseless ? LowerAsciiUnit(literal) : literal;
@@ -112,7 +101,7 @@ bool UnitPatternMatches(const UnitPattern* p, uint16_t c, bool* known) {
     switch (p->kind & ~UNIT_NEGATED) {
     case UNIT_DIGIT: in = c >= '0' && c <= '9'; break;
     case UNIT_WORD: in = IsNameUnit(c); break;
-    default: in = c == ' ' || (c >= '\t' && c <= '\r'); break;
+    default: in = IsSpaceOrLineUnit(c); break;
     }
     return (p->kind & UNIT_NEGATED) ? !in : in;
 }

@@ -73,17 +73,19 @@ const DeepConstant* FindEnvironmentConstant(const char* name, uint32_t length) {
     return FindName(kEnvironment, kEnvironmentFilter, name, length);
 }
 
-bool DeepConstantReference(const char* text) {
-    if (text[0] == '{') {
-        if (!PrefixIsLower(text + 1, "env:")) return false;
+bool DeepConstantReference(const char* text, uint32_t length) {
+    // A NUL ends the text as its length does; names are read up to 65 bytes, past any constant's.
+    if (length > 0 && text[0] == '{') {
+        if (length < 5 || !PrefixIsLower(text + 1, "env:")) return false;
         uint32_t n = 0;
-        while (n <= 64 && text[5 + n] != '\0' && text[5 + n] != '}') n++;
-        return text[5 + n] == '}' && FindEnvironmentConstant(text + 5, n) != nullptr;
+        while (n <= 64 && 5 + n < length && text[5 + n] != '\0' && text[5 + n] != '}') n++;
+        return 5 + n < length && text[5 + n] == '}' && FindEnvironmentConstant(text + 5, n) != nullptr;
     }
-    const bool env = PrefixIsLower(text, "env:");
+    const bool env = length >= 4 && PrefixIsLower(text, "env:");
     const char* name = env ? text + 4 : text;
+    const uint32_t available = env ? length - 4 : length;
     uint32_t n = 0;
-    while (n <= 64 && IsNameByte(name[n])) n++;
+    while (n <= 64 && n < available && IsNameByte(name[n])) n++;
     if (env) return FindEnvironmentConstant(name, n) != nullptr;
     // $true and $false start no expression worth evaluating, and stand in many statements.
     const DeepConstant* c = FindAutomaticConstant(name, n);

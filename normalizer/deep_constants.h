@@ -26,7 +26,8 @@ static_assert(sizeof(DeepConstant) == 32);
 const DeepConstant* FindAutomaticConstant(const char* name, uint32_t length);
 // The environment variable of that name (any case, without "env:"), or null.
 const DeepConstant* FindEnvironmentConstant(const char* name, uint32_t length);
-// True when text, which follows a "$", begins with a reference to one of these constants that
-// can start an expression worth evaluating (not $true or $false): "name", "env:name" or
-// "{env:name}" (any case) up to a character that cannot continue a name.
-bool DeepConstantReference(const char* text);
+// True when text[0..length), which follows a "$", begins with a reference to one of these
+// constants that can start an expression worth evaluating (not $true or $false): "name",
+// "env:name" or "{env:name}" (any case) up to a character that cannot continue a name, a NUL or
+// the end of the length.
+bool DeepConstantReference(const char* text, uint32_t length);

@@ -150,10 +150,7 @@ bool IsIexName(const char* text) { return TextIs(text, "iex") || TextIs(text, "i
 template <uint32_t N>
 bool EndsWithCommand(const char* text, uint32_t length, const char (&word)[N]) {
     const uint32_t n = N - 1;
-    if (length < n) return false;
-    for (uint32_t i = 0; i < n; i++) {
-        if (text[length - n + i] != word[i]) return false;
-    }
+    if (length < n || !SameBytes(text + length - n, word, n)) return false;
     return length == n || text[length - n - 1] == '\\' || text[length - n - 1] == '/';
 }
 
@@ -182,11 +179,7 @@ bool IsEncodedOption(const char* text) {
     static const char kOption[] = "-encodedcommand";
     const uint32_t n = StrLen(text);
     if (TextIs(text, "-ec")) return true;
-    if (n < 2 || n > sizeof kOption - 1) return false;
-    for (uint32_t i = 0; i < n; i++) {
-        if (text[i] != kOption[i]) return false;
-    }
-    return true;
+    return n >= 2 && n <= sizeof kOption - 1 && SameBytes(text, kOption, n);
 }
 
 // Where an expression of a statement lies: tokens [from, to) less `cut` bytes at the end of the

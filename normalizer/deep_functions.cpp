@@ -18,7 +18,7 @@ void StripScope(const char** name, uint32_t* length) {
     for (const Scope& scope : kScopes) {
         // The colon that ends the prefix is looked at first: most names have none there.
         const uint32_t n = scope.length;
-        if (*length > n && (*name)[n - 1] == ':' && SameName(*name, scope.prefix, n)) {
+        if (*length > n && (*name)[n - 1] == ':' && SameBytesLower(*name, scope.prefix, n)) {
             *name += n;
             *length -= n;
             return;
@@ -31,7 +31,7 @@ void StripScope(const char** name, uint32_t* length) {
 bool ReadParameterArgument(const char* s, Span item, Parameter* p) {
     uint32_t i = item.start;
     const uint32_t b = item.start + item.length;
-    while (i < b && IsLetter(s[i])) i++;
+    while (i < b && IsAsciiLetter(s[i])) i++;
     const Span word{item.start, i - item.start};
     while (i < b && IsSpaceOrLine(s[i])) i++;
     Span value{i, 0};
@@ -39,13 +39,13 @@ bool ReadParameterArgument(const char* s, Span item, Parameter* p) {
         if (s[i] != '=') return false;
         value = Trimmed(s, i + 1, b);
     }
-    auto is = [&](const char* w) { return word.length == StrLen(w) && SameName(s + word.start, w, word.length); };
+    auto is = [&](const char* w) { return WordIsLower(s + word.start, word.length, w); };
     auto flag = [&](uint32_t f) {
-        if (value.length == 0 || (value.length == 5 && SameName(s + value.start, "$true", 5))) {
+        if (value.length == 0 || (value.length == 5 && SameBytesLower(s + value.start, "$true", 5))) {
             p->flags |= f;
             return true;
         }
-        return value.length == 6 && SameName(s + value.start, "$false", 6);
+        return value.length == 6 && SameBytesLower(s + value.start, "$false", 6);
     };
     if (is("mandatory")) return flag(PARAM_MANDATORY);
     if (is("valuefrompipeline")) return flag(PARAM_PIPELINE);
@@ -95,7 +95,7 @@ bool ReadParameter(const char* s, Span item, Parameter* p, FunctionBody* body) {
         while (paren < g - 1 && s[paren] != '(') paren++;
         if (paren < g - 1) {
             const Span name = Trimmed(s, i + 1, paren);
-            auto is = [&](const char* w) { return name.length == StrLen(w) && SameName(s + name.start, w, name.length); };
+            auto is = [&](const char* w) { return WordIsLower(s + name.start, name.length, w); };
             if (is("parameter")) {
                 body->advanced = 1;
                 const uint32_t close = SkipNested(s, paren, g);
@@ -108,7 +108,7 @@ bool ReadParameter(const char* s, Span item, Parameter* p, FunctionBody* body) {
             }
         } else {
             if (p->type != nullptr || (p->type = KnownType(s + i + 1, g - i - 2)) == nullptr) return false;
-            if (StrCmp(p->type, "switch") == 0) p->flags |= PARAM_SWITCH;
+            if (TextIs(p->type, "switch")) p->flags |= PARAM_SWITCH;
         }
         i = g;
         while (i < b && IsSpaceOrLine(s[i])) i++;
@@ -146,10 +146,10 @@ bool ReadBody(Reader* r, FunctionBody* body, bool filter) {
         const uint32_t g = SkipNested(r->s, r->pos, r->end);
         if (g == FAIL) return false;
         uint32_t k = r->pos + 1;
-        while (k < g && (IsLetter(r->s[k]) || r->s[k] == '.')) k++;
+        while (k < g && (IsAsciiLetter(r->s[k]) || r->s[k] == '.')) k++;
         if (k >= g - 1 || r->s[k] != '(') break;   // a type: the body's first expression
         const Span name = Trimmed(r->s, r->pos + 1, k);
-        auto is = [&](const char* w) { return name.length == StrLen(w) && SameName(r->s + name.start, w, name.length); };
+        auto is = [&](const char* w) { return WordIsLower(r->s + name.start, name.length, w); };
         if (is("cmdletbinding")) body->advanced = 1;
         else if (!(is("outputtype") || is("alias"))) return false;
         attributes = true;
@@ -172,7 +172,7 @@ bool ReadBody(Reader* r, FunctionBody* body, bool filter) {
                                 : WordAt(r, "end")                   ? &body->end
                                                                      : nullptr;
             if (block == nullptr || *block != nullptr) return false;
-            while (r->pos < r->end && IsLetter(r->s[r->pos])) r->pos++;
+            while (r->pos < r->end && IsAsciiLetter(r->s[r->pos])) r->pos++;
             Statement* statements = nullptr;
             if (!ParseBlock(r, &statements)) return false;
             // An empty block still marks the block as given (a process block changes $input).
@@ -193,7 +193,7 @@ bool IsKeyword(const char* s, uint32_t n) {
                                             "break", "continue", "try", "catch", "finally", "param", "begin",
                                             "process", "end"};
     for (const char* k : kKeywords) {
-        if (StrLen(k) == n && SameName(s, k, n)) return true;
+        if (WordIsLower(s, n, k)) return true;
     }
     return false;
 }
@@ -220,12 +220,12 @@ bool CollectCommands(const char* s, uint32_t a, uint32_t b, FunctionBody* body) 
             command = true;
             i = next;
             continue;
-        } else if (IsSpace(c)) {
+        } else if (IsLineSpace(c)) {
             i = next;
             continue;
-        } else if (command && (IsLetter(c) || c == '_' || c == '%' || c == '?' || c == '&' || c == '.')) {
+        } else if (command && (IsAsciiLetter(c) || c == '_' || c == '%' || c == '?' || c == '&' || c == '.')) {
             uint32_t end = i + 1;
-            if (IsLetter(c) || c == '_') {
+            if (IsAsciiLetter(c) || c == '_') {
                 while (end < b && (IsKeywordChar(s[end]) || s[end] == '.' || s[end] == ':' || s[end] == '\\')) end++;
             }
             if (IsKeyword(s + i, end - i)) {
@@ -235,7 +235,7 @@ bool CollectCommands(const char* s, uint32_t a, uint32_t b, FunctionBody* body) 
             if (!EvalModelsCommand(s + i, end - i)) {
                 bool seen = false;
                 for (uint32_t k = 0; k < body->commandCount && !seen; k++) {
-                    seen = body->commands[k].length == end - i && SameName(s + body->commands[k].start, s + i, end - i);
+                    seen = body->commands[k].length == end - i && SameBytesLower(s + body->commands[k].start, s + i, end - i);
                 }
                 if (!seen) {
                     if (body->commandCount == MAX_COMMANDS) return false;
@@ -287,7 +287,7 @@ DeepCalls* Calls(DeepRequest* request) {
 DeepFunction* Lookup(DeepCalls* calls, const char* name, uint32_t length, uint32_t hash) {
     if (calls == nullptr || calls->slots == nullptr) return nullptr;
     for (DeepFunction* f = calls->slots[hash & (calls->slotCount - 1)]; f != nullptr; f = f->next) {
-        if (f->hash == hash && f->nameLength == length && SameName(f->name, name, length)) return f;
+        if (f->hash == hash && f->nameLength == length && SameBytesLower(f->name, name, length)) return f;
     }
     return nullptr;
 }
@@ -318,8 +318,8 @@ FunctionBody* ReadFunction(DeepRequest* request, DeepFunction* f) {
     if (!ReadBody(&inner, body, f->filter != 0)) return nullptr;
     // $input is an enumerator: indexing it or asking for a member is not what an array gives.
     for (uint32_t k = 0; k + 6 <= f->textLength; k++) {
-        if (f->text[k] != '$' || !SameName(f->text + k + 1, "input", 5)) continue;
-        if (k + 6 < f->textLength && IsNameChar(f->text[k + 6])) continue;
+        if (f->text[k] != '$' || !SameBytesLower(f->text + k + 1, "input", 5)) continue;
+        if (k + 6 < f->textLength && IsNameByte(f->text[k + 6])) continue;
         if (k + 6 < f->textLength && (f->text[k + 6] == '[' || f->text[k + 6] == '.')) return nullptr;
         body->usesInput = 1;
     }
@@ -334,12 +334,12 @@ using namespace functions;
 void DeepNoteStatement(DeepRequest* request, const char* text, uint32_t length, bool lasting) {
     uint32_t i = 0;
     while (i < length && IsSpaceOrLine(text[i])) i++;
-    if (i >= length || Lower(text[i]) != 'f') return;   // neither "function" nor "filter"
+    if (i >= length || LowerAscii(text[i]) != 'f') return;   // neither "function" nor "filter"
     const bool filter = KeywordAt(text, i, length, "filter");
     if (!filter && !KeywordAt(text, i, length, "function")) return;
     uint32_t k = i + (filter ? 6 : 8);
-    if (k >= length || !IsSpace(text[k])) return;
-    while (k < length && IsSpace(text[k])) k++;
+    if (k >= length || !IsLineSpace(text[k])) return;
+    while (k < length && IsLineSpace(text[k])) k++;
     const uint32_t nameStart = k;
     while (k < length && !IsSpaceOrLine(text[k]) && text[k] != '{' && text[k] != '(' && text[k] != ';') k++;
     const char* name = text + nameStart;

@@ -77,7 +77,7 @@ struct Run {
 Local* FindLocal(DeepRequest* request, DeepFrame* frame, const char* name, uint32_t length, uint32_t hash) {
     uint32_t scanned = 0;
     for (Local* l = frame->slots[hash & (FRAME_SLOTS - 1)]; l != nullptr; l = l->next, scanned++) {
-        if (l->hash == hash && l->nameLength == length && SameName(l->name, name, length)) {
+        if (l->hash == hash && l->nameLength == length && SameBytesLower(l->name, name, length)) {
             if (scanned > 8 && !DeepStep(request, scanned / 8)) return nullptr;
             return l;
         }
@@ -106,13 +106,13 @@ Local* LocalOf(Run* run, const char* name, uint32_t length) {
 
 // The value converted to a parameter's or a variable's type (null type: as it is).
 EvalValue* Convert(Run* run, const char* type, EvalValue* v) {
-    if (type == nullptr || StrCmp(type, "object") == 0 || StrCmp(type, "psobject") == 0) return v;
-    if (StrCmp(type, "switch") == 0 || StrCmp(type, "bool") == 0 || StrCmp(type, "boolean") == 0) {
+    if (type == nullptr || TextIs(type, "object") || TextIs(type, "psobject")) return v;
+    if (TextIs(type, "switch") || TextIs(type, "bool") || TextIs(type, "boolean")) {
         return v->kind == EVAL_BOOL ? v : nullptr;
     }
     if (v->kind == EVAL_NULL) {
         if (IsIntegerType(type)) return NewInteger(run->request, 0);
-        if (StrCmp(type, "char") == 0) return nullptr;
+        if (TextIs(type, "char")) return nullptr;
         if (StrCmp(type, "string") != 0) return v;
     }
     return EvalConvert(run->request, type, v);
@@ -233,7 +233,7 @@ bool Assign(Run* run, const Statement* st) {
     if (!Evaluate(run, st->text, &value)) return false;
     const char* name = run->function->text + st->name.start;
     const uint32_t length = st->name.length;
-    if (length == 4 && SameName(name, "null", 4)) return st->op == '=';   // $null = ..: discarded
+    if (length == 4 && SameBytesLower(name, "null", 4)) return st->op == '=';   // $null = ..: discarded
     if (st->op == '=') return SetLocal(run, name, length, value, st->type);
     Local* own = FindLocal(run->request, run->frame, name, length, DeepNameHash(name, length));
     if (st->op == '+' && own != nullptr && AddInPlace(run, own, value)) return true;
@@ -253,7 +253,7 @@ Flow RunStatement(Run* run, const Statement* st) {
         if (st->text.length == 0) return st->kind == ST_RETURN ? FLOW_RETURN : FLOW_NEXT;
         EvalValue* v = nullptr;
         if (!Evaluate(run, st->text, &v)) return FLOW_FAIL;
-        const bool command = IsLetter(run->function->text[st->text.start]);
+        const bool command = IsAsciiLetter(run->function->text[st->text.start]);
         // A command that wrote nothing outputs nothing; a $null written out is an item this
         // reader cannot tell from no output, so it is not known.
         if (v->kind == EVAL_NULL) {
@@ -360,13 +360,13 @@ int32_t MatchParameter(Run* run, const char* name, uint32_t length) {
     uint32_t prefixes = 0;
     for (uint32_t i = 0; i < body->parameterCount; i++) {
         const Span p = body->parameters[i].name;
-        if (length > p.length || !SameName(run->function->text + p.start, name, length)) continue;
+        if (length > p.length || !SameBytesLower(run->function->text + p.start, name, length)) continue;
         if (length == p.length) return static_cast<int32_t>(i);
         found = static_cast<int32_t>(i);
         prefixes++;
     }
     for (const char* common : kCommonParameters) {
-        if (body->advanced && length <= StrLen(common) && SameName(common, name, length)) return -1;
+        if (body->advanced && length <= StrLen(common) && SameBytesLower(common, name, length)) return -1;
     }
     return prefixes == 1 ? found : -1;
 }
@@ -590,7 +590,7 @@ bool SameCall(DeepRequest* request, const DeepCalls* calls, const DeepFunction* 
     for (uint32_t i = 0; i < count; i++) {
         const DeepCallArgument& a = calls->lastArgs[i];
         if ((a.name == nullptr) != (args[i].name == nullptr) || a.nameLength != args[i].nameLength ||
-            (a.name != nullptr && !SameName(a.name, args[i].name, a.nameLength)) ||
+            (a.name != nullptr && !SameBytesLower(a.name, args[i].name, a.nameLength)) ||
             !SameValue(request, a.value, args[i].value, 0)) {
             return false;
         }

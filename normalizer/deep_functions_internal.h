@@ -9,6 +9,7 @@
 
 #include "normalizer/deep_chains.h"
 #include "normalizer/deep_functions.h"
+#include "normalizer/text.h"
 
 namespace functions {
 
@@ -16,26 +17,14 @@ constexpr uint32_t FAIL = UINT32_MAX;
 constexpr uint32_t MAX_PARAMETERS = 32;
 constexpr uint32_t MAX_COMMANDS = 32;      // distinct command words of one body
 
-inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-inline bool IsLetter(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z'); }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-inline bool IsKeywordChar(char c) { return IsNameChar(c) || c == '-'; }
-inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
-inline bool IsSpaceOrLine(char c) { return IsSpace(c) || c == '\n' || c == '\r'; }
-
-inline bool SameName(const char* a, const char* b, uint32_t n) {
-    for (uint32_t i = 0; i < n; i++) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
+// A byte that goes on with a word after a keyword: a name byte or "-" ("else-x" is no "else").
+inline bool IsKeywordChar(char c) { return IsNameByte(c) || c == '-'; }
 
 // The keyword word (lower-case) at s[i], not followed by a character of a longer word.
 inline bool KeywordAt(const char* s, uint32_t i, uint32_t n, const char* word) {
     uint32_t k = 0;
     for (; word[k] != '\0'; k++) {
-        if (i + k >= n || Lower(s[i + k]) != word[k]) return false;
+        if (i + k >= n || LowerAscii(s[i + k]) != word[k]) return false;
     }
     return i + k >= n || !IsKeywordChar(s[i + k]);
 }
@@ -85,7 +74,7 @@ struct Reader {
 };
 
 inline void SkipSpace(Reader* r, bool lines) {
-    while (r->pos < r->end && (IsSpace(r->s[r->pos]) || (lines && r->s[r->pos] == '\n'))) r->pos++;
+    while (r->pos < r->end && (IsLineSpace(r->s[r->pos]) || (lines && r->s[r->pos] == '\n'))) r->pos++;
 }
 inline bool WordAt(const Reader* r, const char* word) { return KeywordAt(r->s, r->pos, r->end, word); }
 

@@ -22,15 +22,8 @@ uint32_t SkipFlat(const char* s, uint32_t i, uint32_t n) {
         while (k + 1 < n && !(s[k] == quote && s[k + 1] == '@')) k++;
         return k + 1 < n ? k + 2 : FAIL;
     }
-    for (uint32_t k = i + 1; k < n; k++) {
-        if (s[k] != '\'') continue;
-        if (k + 1 < n && s[k + 1] == '\'') {
-            k++;
-            continue;
-        }
-        return k + 1;
-    }
-    return FAIL;
+    const uint32_t end = SingleQuotedEnd(s, n, i);
+    return end != 0 ? end : FAIL;
 }
 
 // Where the simple statement from `from` ends: a line end (unless the line ends with "|", ","
@@ -60,7 +53,7 @@ uint32_t StatementEnd(const Reader* r, uint32_t from) {
             next = i + 2;
         }
         if (next == FAIL) return FAIL;
-        if (!IsSpace(c)) {
+        if (!IsLineSpace(c)) {
             beforeLast = next == i + 1 ? last : 0;
             last = next == i + 1 ? c : 'x';
         }
@@ -95,7 +88,7 @@ Statement* ParseSimple(Reader* r, uint32_t a, uint32_t b) {
         const uint32_t g = SkipNested(s, i, b);
         if (g == FAIL) return nullptr;
         uint32_t k = g;
-        while (k < b && IsSpace(s[k])) k++;
+        while (k < b && IsLineSpace(s[k])) k++;
         if (k < b && s[k] == '$') {
             if ((type = KnownType(s + i + 1, g - i - 2)) == nullptr) return nullptr;
             i = k;
@@ -108,7 +101,7 @@ Statement* ParseSimple(Reader* r, uint32_t a, uint32_t b) {
     if ((s[i] == '+' || s[i] == '-') && i + 2 < b && s[i + 1] == s[i] && type == nullptr) {
         prefixStep = VariableAt(s, i + 2, b, &name, &after, &scoped);
         if (prefixStep) {
-            while (after < b && IsSpace(s[after])) after++;
+            while (after < b && IsLineSpace(s[after])) after++;
             if (after != b || scoped) return nullptr;
             Statement* st = NewStatement(r, ST_STEP);
             if (st != nullptr) {
@@ -120,10 +113,10 @@ Statement* ParseSimple(Reader* r, uint32_t a, uint32_t b) {
     }
     if (VariableAt(s, i, b, &name, &after, &scoped)) {
         uint32_t k = after;
-        while (k < b && IsSpace(s[k])) k++;
+        while (k < b && IsLineSpace(s[k])) k++;
         if (k + 1 < b && (s[k] == '+' || s[k] == '-') && s[k + 1] == s[k] && type == nullptr) {
             uint32_t rest = k + 2;
-            while (rest < b && IsSpace(s[rest])) rest++;
+            while (rest < b && IsLineSpace(s[rest])) rest++;
             if (rest == b) {
                 if (scoped) return nullptr;
                 Statement* st = NewStatement(r, ST_STEP);
@@ -159,7 +152,7 @@ Statement* ParseSimple(Reader* r, uint32_t a, uint32_t b) {
     Statement* st = NewStatement(r, ST_EXPRESSION);
     if (st != nullptr) {
         st->text = all;
-        st->op = IsLetter(s[a]) ? 1 : 0;
+        st->op = IsAsciiLetter(s[a]) ? 1 : 0;
     }
     return st;
 }
@@ -427,11 +420,11 @@ const char* KnownType(const char* s, uint32_t n) {
     for (uint32_t i = 0; i < n; i++) {
         if (IsSpaceOrLine(s[i])) continue;
         if (k + 1 >= sizeof name) return nullptr;
-        name[k++] = Lower(s[i]);
+        name[k++] = LowerAscii(s[i]);
     }
     name[k] = '\0';
     const char* t = name;
-    if (k > 7 && SameName(name, "system.", 7)) t += 7;
+    if (k > 7 && SameBytesLower(name, "system.", 7)) t += 7;
     for (const char* type : kTypes) {
         if (StrCmp(t, type) == 0) return type;
     }
@@ -456,11 +449,11 @@ Statement* NewStatement(Reader* r, uint32_t kind) {
 bool VariableAt(const char* s, uint32_t i, uint32_t b, Span* name, uint32_t* after, bool* scoped) {
     if (i >= b || s[i] != '$') return false;
     uint32_t k = i + 1;
-    while (k < b && (IsNameChar(s[k]) || s[k] == ':')) k++;
+    while (k < b && (IsNameByte(s[k]) || s[k] == ':')) k++;
     const char* text = s + i + 1;
     uint32_t length = k - i - 1;
     *scoped = false;
-    if (length > 6 && SameName(text, "local:", 6)) {
+    if (length > 6 && SameBytesLower(text, "local:", 6)) {
         text += 6;
         length -= 6;
     }

@@ -4,25 +4,18 @@
 
 #include "normalizer/deep_aes.h"
 #include "normalizer/deep_codec.h"
+#include "normalizer/text.h"
 
 namespace {
 
 constexpr uint32_t HEADER_LENGTH = sizeof SECURE_STRING_HEADER - 1;
-
-int HexDigit(uint16_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The parts of the package: IV and ciphertext, each in request memory.
 bool ReadPackage(DeepRequest* request, const uint16_t* text, uint32_t length, uint8_t** iv, uint8_t** cipher,
                  uint32_t* cipherLength) {
     if (length <= HEADER_LENGTH) return false;
     for (uint32_t i = 0; i < HEADER_LENGTH; i++) {
-        const uint16_t c = text[i] >= 'A' && text[i] <= 'F' ? static_cast<uint16_t>(text[i] - 'A' + 'a') : text[i];
-        if (c != static_cast<uint8_t>(SECURE_STRING_HEADER[i])) return false;
+        if (LowerAsciiUnit(text[i]) != static_cast<uint8_t>(SECURE_STRING_HEADER[i])) return false;
     }
     uint8_t* bytes = nullptr;
     uint32_t byteCount = 0;
@@ -54,7 +47,7 @@ bool ReadPackage(DeepRequest* request, const uint16_t* text, uint32_t length, ui
     uint8_t* data = static_cast<uint8_t*>(DeepAlloc(request, hexLength / 2));
     if (data == nullptr) return false;
     for (uint32_t i = 0; i < hexLength; i += 2) {
-        const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+        const int high = HexDigitValue(hex[i]), low = HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0) return false;
         data[i / 2] = static_cast<uint8_t>(high << 4 | low);
     }

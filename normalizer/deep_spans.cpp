@@ -6,6 +6,7 @@
 #include "normalizer/deep_functions.h"
 #include "normalizer/deep_internal.h"
 #include "normalizer/evaluator.h"
+#include "normalizer/growing_text.h"
 #include "normalizer/text.h"
 
 namespace {
@@ -32,21 +33,8 @@ bool IsExpressionPosition(const char* previous) {
 // A variable whose value the evaluator knows, so that an expression may begin with it (the one
 // place that decides it for every kind of start): a binding, or one of the host's constants.
 // text follows the "$" and holds available bytes; length counts its leading name bytes.
-// One of the host's constants at text, which follows a "$" and holds available bytes.
-bool KnownConstant(const char* text, uint32_t available) {
-    // The constants' names are short: a bounded copy is enough to tell them.
-    char name[80];
-    uint32_t n = 0;
-    while (n < available && n + 1 < sizeof(name) && text[n] != '\0') {
-        name[n] = text[n];
-        n++;
-    }
-    name[n] = '\0';
-    return DeepConstantReference(name);
-}
-
 bool KnownVariable(DeepLevel* level, const char* text, uint32_t length, uint32_t available) {
-    return (length > 0 && FindBinding(level->request, text, length) != nullptr) || KnownConstant(text, available);
+    return (length > 0 && FindBinding(level->request, text, length) != nullptr) || DeepConstantReference(text, available);
 }
 
 // next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
@@ -67,7 +55,7 @@ bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char*
         while (t[k] != '\0' && IsLowerNameByte(t[k])) k++;
         if (k > 1 && FindBinding(level->request, t + 1, k - 1) != nullptr) return true;
         // A constant starts an expression, never the target of an assignment.
-        return (next == nullptr || next[0] != '=') && KnownConstant(t + 1, n - 1);
+        return (next == nullptr || next[0] != '=') && DeepConstantReference(t + 1, n - 1);
     }
     // A call of a function the script defines; a split group's first piece may hold more words.
     if (level->request->calls == nullptr) return false;
@@ -102,7 +90,7 @@ bool MayContinue(const char* text, uint32_t length) {
     uint32_t n = 0;
     while (i + 1 + n < length && IsNameByte(word[n])) n++;
     if (n == 0) return true;   // "-", "-5", "-(" ...
-    if (word[0] >= '0' && word[0] <= '9') return true;
+    if (IsDigit(word[0])) return true;
     return IsOperatorWord(word, n);
 }
 
@@ -140,15 +128,7 @@ bool DeepIsBareToken(const char* text, uint32_t length) {
     }
     if (c == '\'') {
         // A single-quoted literal whose closing quote ends the token.
-        for (uint32_t i = 1; i < length; i++) {
-            if (text[i] != '\'') continue;
-            if (i + 1 < length && text[i + 1] == '\'') {
-                i++;
-                continue;
-            }
-            return i + 1 == length;
-        }
-        return false;
+        return SingleQuotedEnd(text, length, 0) == length;
     }
     if (c == '"') {
         // A double-quoted literal with nothing to interpolate, its closing quote ending the token.
@@ -410,7 +390,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         const bool tried = i <= upTo;
         if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
             const char c = first->text[0];
-            command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '&' || (c == '.' && first->text[1] == '\0');
+            command = IsAsciiLetter(c) || c == '&' || (c == '.' && first->text[1] == '\0');
             if (tried) r = ExpressionSpan(level, view, i, &value, &ops, &covered);
         } else if (command && tried) {
             // A command's arguments (an expression's operands are rule B's).
@@ -451,31 +431,6 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
 }
 
 namespace {
-
-// A growing MemAlloc text.
-struct Growing {
-    char* bytes;
-    uint32_t length, capacity;
-};
-
-bool GrowingAdd(Growing* g, const char* s, uint32_t n) {
-    const uint64_t needed = static_cast<uint64_t>(g->length) + n + 1;
-    if (needed > g->capacity) {
-        uint64_t capacity = g->capacity < 256 ? 256 : static_cast<uint64_t>(g->capacity) * 2;
-        while (capacity < needed) capacity *= 2;
-        if (capacity > UINT32_MAX / 2) return false;
-        char* bigger = static_cast<char*>(MemAlloc(capacity));
-        if (bigger == nullptr) return false;
-        if (g->length > 0) MemCopy(bigger, g->bytes, g->length);
-        MemFree(g->bytes);
-        g->bytes = bigger;
-        g->capacity = static_cast<uint32_t>(capacity);
-    }
-    if (n > 0) MemCopy(g->bytes + g->length, s, n);
-    g->length += n;
-    g->bytes[g->length] = '\0';
-    return true;
-}
 
 // The comparison and logical operators, after which an operand is a sub-expression of its own
 // (they bind less tightly than everything the evaluator reads).
@@ -530,15 +485,8 @@ bool ExpressionMayBegin(const char* text, uint32_t i) {
 // double-quoted string holds $( ) subexpressions, which may hold strings of their own.
 uint32_t StringEnd(const char* text, uint32_t length, uint32_t i) {
     if (text[i] == '\'') {
-        for (uint32_t k = i + 1; k < length; k++) {
-            if (text[k] != '\'') continue;
-            if (k + 1 < length && text[k + 1] == '\'') {
-                k++;
-                continue;
-            }
-            return k + 1;
-        }
-        return length;
+        const uint32_t end = SingleQuotedEnd(text, length, i);
+        return end != 0 ? end : length;
     }
     // Levels of nesting: a string, or the code of a subexpression with its open parentheses.
     constexpr uint32_t kLevels = 32;
@@ -681,7 +629,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
     uint64_t allowance = 0;
     if (!CheckedAdd<uint64_t>(65536, static_cast<uint64_t>(length) * 32, &allowance)) return nullptr;
     const uint64_t startSteps = request->stepsLeft;
-    Growing out = {nullptr, 0, 0};
+    GrowingText out = {nullptr, 0, 0};
     uint32_t copied = 0;
     bool failed = false;
     for (uint32_t i = from; i < length && !request->exhausted && !failed;) {
@@ -734,7 +682,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
         }
         char* written = found ? DeepWrittenValue(request, pool, value, ops) : nullptr;
         if (written != nullptr) {
-            if (!GrowingAdd(&out, text + copied, i - copied) || !GrowingAdd(&out, written, StrLen(written))) failed = true;
+            if (!GrowingTextAdd(&out, text + copied, i - copied) || !GrowingTextAdd(&out, written, StrLen(written))) failed = true;
             copied = i + consumed;
             i = copied;
             level->request->stats.evaluated++;
@@ -750,7 +698,7 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
         return nullptr;
     }
     char* result = nullptr;
-    if (GrowingAdd(&out, text + copied, length - copied)) {
+    if (GrowingTextAdd(&out, text + copied, length - copied)) {
         result = static_cast<char*>(PoolAlloc(pool, out.length + 1));
         if (result != nullptr) MemCopy(result, out.bytes, out.length + 1);
     }

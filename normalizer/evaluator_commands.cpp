@@ -35,7 +35,7 @@ bool WildcardMatch(const char* pattern, uint32_t pn, const char* name) {
         if (p < pn && pattern[p] == '*') {
             star = p++;
             starName = n;
-        } else if (p < pn && (pattern[p] == '?' || Lower(pattern[p]) == Lower(*n))) {
+        } else if (p < pn && (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(*n))) {
             p++;
             n++;
         } else if (star != UINT32_MAX) {
@@ -55,7 +55,7 @@ bool VariableDrive(const EvalValue* path, uint32_t* from) {
     static const char kDrive[] = "variable:";
     if (path->length < 9) return false;
     for (uint32_t i = 0; i < 9; i++) {
-        if (LowerUnit(path->chars[i]) != kDrive[i]) return false;
+        if (LowerAsciiUnit(path->chars[i]) != kDrive[i]) return false;
     }
     *from = 9;
     if (path->length > 9 && (path->chars[9] == '/' || path->chars[9] == '\\')) *from = 10;
@@ -88,7 +88,7 @@ EvalValue* ReadCallValue(Eval* e) {
         bool letters = false;
         while (e->pos < e->end && (IsWordChar(e->s[e->pos]) || e->s[e->pos] == '/' || e->s[e->pos] == '+' ||
                                    e->s[e->pos] == '=' || e->s[e->pos] == '%')) {
-            letters = letters || (Lower(e->s[e->pos]) >= 'a' && Lower(e->s[e->pos]) <= 'z');
+            letters = letters || IsAsciiLetter(e->s[e->pos]);
             e->pos++;
         }
         if (e->pos == start || (letters && !DeepInCall(e->request))) return nullptr;
@@ -146,7 +146,7 @@ EvalValue* CommandSetVariable(Eval* e, EvalValue*, EvalValue*, uint32_t command)
     }
     for (uint32_t i = from; i < target->length; i++) {
         if (n + 1 >= sizeof variable || target->chars[i] > 0x7F) return nullptr;
-        variable[n++] = static_cast<char>(LowerUnit(target->chars[i]));
+        variable[n++] = static_cast<char>(LowerAsciiUnit(target->chars[i]));
     }
     if (n == 0 || !SetVariable(e, variable, n, value) || !Operation(e)) return nullptr;
     return NewValue(e, EVAL_NULL);
@@ -285,7 +285,7 @@ bool ReadCommandWord(Eval* e, char* name, uint32_t capacity) {
     if (e->pos < e->end && (e->s[e->pos] == '%' || e->s[e->pos] == '?')) {
         name[n++] = e->s[e->pos++];
     } else {
-        while (e->pos < e->end && IsWordChar(e->s[e->pos]) && n + 1 < capacity) name[n++] = Lower(e->s[e->pos++]);
+        while (e->pos < e->end && IsWordChar(e->s[e->pos]) && n + 1 < capacity) name[n++] = LowerAscii(e->s[e->pos++]);
     }
     name[n] = '\0';
     if (n == 0 || IsDigit(name[0]) || name[0] == '-' || name[0] == '.') {
@@ -306,9 +306,9 @@ EvalValue* ScriptFunctionCall(Eval* e, DeepFunction* function, EvalValue* input)
         if (count == DEEP_MAX_CALL_ARGUMENTS) return nullptr;
         DeepCallArgument* a = &args[count++];
         *a = DeepCallArgument{};
-        if (At(e, '-') && e->pos + 1 < e->end && Lower(e->s[e->pos + 1]) >= 'a' && Lower(e->s[e->pos + 1]) <= 'z') {
+        if (At(e, '-') && e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1])) {
             a->name = e->s + ++e->pos;
-            while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+            while (e->pos < e->end && IsNameByte(e->s[e->pos])) e->pos++;
             a->nameLength = static_cast<uint32_t>(e->s + e->pos - a->name);
             if (!At(e, ':')) {
                 if (!ArgumentEnds(e)) return nullptr;
@@ -363,9 +363,9 @@ EvalValue* ReadCommandArgument(Eval* e) {
 uint32_t OptionAt(Eval* e, const char* name, uint32_t minimum) {
     if (!At(e, '-')) return 0;
     uint32_t i = 0;
-    while (name[i] != '\0' && e->pos + 1 + i < e->end && Lower(e->s[e->pos + 1 + i]) == name[i]) i++;
+    while (name[i] != '\0' && e->pos + 1 + i < e->end && LowerAscii(e->s[e->pos + 1 + i]) == name[i]) i++;
     const uint32_t after = e->pos + 1 + i;
-    if (i < minimum || (after < e->end && IsNameChar(e->s[after]))) return 0;
+    if (i < minimum || (after < e->end && IsNameByte(e->s[after]))) return 0;
     return i + 1;
 }
 

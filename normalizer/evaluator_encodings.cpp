@@ -134,12 +134,12 @@ EvalValue* EncodingByName(Eval* e, EvalValue* which) {
     if (which->kind == EVAL_INT) {
         page = which->number;
     } else if (which->kind == EVAL_STRING && which->length < sizeof name) {
-        for (uint32_t i = 0; i < which->length; i++) name[n++] = static_cast<char>(LowerUnit(which->chars[i] & 0x7F));
+        for (uint32_t i = 0; i < which->length; i++) name[n++] = static_cast<char>(LowerAsciiUnit(which->chars[i] & 0x7F));
     } else {
         return nullptr;
     }
     for (const auto& k : kEncodings) {
-        if (page == k.codePage || (page < 0 && WordIs(name, n, k.name))) return NewInt(e, k.encoding, EVAL_ENCODING);
+        if (page == k.codePage || (page < 0 && WordIsLower(name, n, k.name))) return NewInt(e, k.encoding, EVAL_ENCODING);
     }
     return nullptr;
 }
@@ -234,7 +234,7 @@ EvalValue* ConstructCompressionStream(Eval* e, EvalValue*, EvalValue* args, uint
         int64_t mode = 0;
         EvalValue* m = args->items[1];
         if (m->kind == EVAL_STRING) {
-            if (!(m->length == 10 && LowerUnit(m->chars[0]) == 'd')) return nullptr;
+            if (!(m->length == 10 && LowerAsciiUnit(m->chars[0]) == 'd')) return nullptr;
         } else if (!ToInteger(e, m, &mode) || mode != 0) {
             return nullptr;
         }

@@ -19,6 +19,7 @@
 
 #include "normalizer/evaluator.h"
 #include "normalizer/name_table.h"
+#include "normalizer/text.h"
 
 struct DeepFunction;
 
@@ -26,25 +27,12 @@ namespace evaluator {
 
 enum Encoding : uint32_t { ENC_UNICODE = 1, ENC_UTF8, ENC_ASCII, ENC_DEFAULT, ENC_UTF32, ENC_BIGENDIAN };
 
-inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-inline uint16_t LowerUnit(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
-inline uint16_t UpperUnit(uint16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint16_t>(c - 'a' + 'A') : c; }
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A byte of a command's or a parameter's name as the evaluator reads one (a path may stand
+// there): a name byte or one of "-.:\\*?". Written out range by range, as the compiler then
+// tests the punctuation with one bit mask.
 inline bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == '-' || c == '.' ||
            c == ':' || c == '\\' || c == '*' || c == '?';
-}
-inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-
-// Case-insensitive comparison of s[0..n) with a lower-case literal.
-inline bool WordIs(const char* s, uint32_t n, const char* literal) {
-    uint32_t i = 0;
-    for (; i < n; i++) {
-        if (literal[i] == '\0' || Lower(s[i]) != literal[i]) return false;
-    }
-    return literal[i] == '\0';
 }
 
 // A variable set inside the expression being evaluated ($OFS by Set-Item, an assignment in
@@ -105,7 +93,7 @@ bool ReadDigits(const Unit* text, uint32_t* i, uint32_t end, int64_t* out) {
     const bool hex = *i + 1 < end && text[*i] == '0' && (text[*i + 1] == 'x' || text[*i + 1] == 'X');
     if (hex) *i += 2;
     for (; *i < end; (*i)++, digits++) {
-        const uint32_t c = text[*i] >= 'A' && text[*i] <= 'Z' ? text[*i] - 'A' + 'a' : text[*i];
+        const uint32_t c = LowerAsciiUnit(static_cast<uint16_t>(text[*i]));
         const int d = (c >= '0' && c <= '9') ? static_cast<int>(c - '0')
                       : (hex && c >= 'a' && c <= 'f') ? static_cast<int>(c - 'a' + 10)
                                                       : -1;

@@ -12,7 +12,7 @@ namespace {
 // The name of a member at pos (letters, digits and "_"); its length, 0 for none.
 uint32_t ReadMemberName(Eval* e, const char** name) {
     const uint32_t start = e->pos;
-    while (e->pos < e->end && IsNameChar(e->s[e->pos])) e->pos++;
+    while (e->pos < e->end && IsNameByte(e->s[e->pos])) e->pos++;
     *name = e->s + start;
     return e->pos - start;
 }
@@ -195,7 +195,7 @@ EvalValue* ConvertToInteger(Eval* e, EvalValue*, EvalValue* args, uint32_t data)
     if (text == nullptr || text->length == 0 || text->length > 64) return nullptr;
     uint64_t digits = 0;
     for (uint32_t i = 0; i < text->length; i++) {
-        const uint16_t u = LowerUnit(text->chars[i]);
+        const uint16_t u = LowerAsciiUnit(text->chars[i]);
         const uint64_t d = (u >= '0' && u <= '9') ? u - '0' : (u >= 'a' && u <= 'f') ? u - 'a' + 10 : 99;
         if (d >= static_cast<uint64_t>(base) || !CheckedMul<uint64_t>(digits, base, &digits) ||
             !CheckedAdd<uint64_t>(digits, d, &digits)) {

@@ -28,8 +28,6 @@ bool Beyond(int64_t n, int64_t magnitude) { return n > magnitude || n < -magnitu
 
 constexpr int ORDER_UNKNOWN = 2;
 
-bool IsAlphanumericUnit(uint16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Strings compare by the culture's rules, which are only plain here: equal code units are equal,
 // and printable ASCII that differs is unequal (ignoring case unless caseSensitive); letters and
 // digits order as the culture orders them (letters alphabetically, a lower-case letter before
@@ -50,7 +48,7 @@ int CompareText(Eval* e, const EvalValue* a, const EvalValue* b, bool ordering, 
         }
         if (caseSensitive || a->length != b->length) return 1;
         for (uint32_t i = 0; i < n; i++) {
-            if (LowerUnit(a->chars[i]) != LowerUnit(b->chars[i])) return 1;
+            if (LowerAsciiUnit(a->chars[i]) != LowerAsciiUnit(b->chars[i])) return 1;
         }
         return 0;
     }
@@ -61,7 +59,7 @@ int CompareText(Eval* e, const EvalValue* a, const EvalValue* b, bool ordering, 
         }
     }
     for (uint32_t i = 0; i < n; i++) {
-        const uint16_t x = LowerUnit(a->chars[i]), y = LowerUnit(b->chars[i]);
+        const uint16_t x = LowerAsciiUnit(a->chars[i]), y = LowerAsciiUnit(b->chars[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     if (a->length != b->length) return a->length < b->length ? -1 : 1;
@@ -107,8 +105,8 @@ bool CompareScalar(Eval* e, EvalValue* a, EvalValue* b, uint32_t op, bool caseSe
             // Characters compare as text: ASCII ignoring case; others are not known here.
             if (ordering || x > 0x7F || y > 0x7F) return false;
             if (!caseSensitive) {
-                x = LowerUnit(static_cast<uint16_t>(x));
-                y = LowerUnit(static_cast<uint16_t>(y));
+                x = LowerAsciiUnit(static_cast<uint16_t>(x));
+                y = LowerAsciiUnit(static_cast<uint16_t>(y));
             }
         }
         order = x < y ? -1 : x > y ? 1 : 0;

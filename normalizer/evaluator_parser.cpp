@@ -51,24 +51,24 @@ bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
         return *length > 0;
     }
     uint32_t s = e->pos;
-    if (At(e, '_') && !(e->pos + 1 < e->end && IsNameChar(e->s[e->pos + 1]))) {
+    if (At(e, '_') && !(e->pos + 1 < e->end && IsNameByte(e->s[e->pos + 1]))) {
         e->pos++;
         *start = s;
         *length = 1;
         return true;
     }
-    while (e->pos < e->end && (IsNameChar(e->s[e->pos]) || e->s[e->pos] == ':')) e->pos++;
+    while (e->pos < e->end && (IsNameByte(e->s[e->pos]) || e->s[e->pos] == ':')) e->pos++;
     // Scope prefixes name the same variable.
     static const char* const kScopes[] = {"global:", "script:", "local:"};
     for (const char* scope : kScopes) {
         uint32_t n = StrLen(scope);
-        if (e->pos - s > n && WordIs(e->s + s, n, scope)) s += n;
+        if (e->pos - s > n && WordIsLower(e->s + s, n, scope)) s += n;
     }
     *start = s;
     *length = e->pos - s;
     if (*length == 0) return false;
     // Of the drive-qualified names only $env:name is known (by its name with "env:").
-    const bool env = *length > 4 && WordIs(e->s + s, 4, "env:");
+    const bool env = *length > 4 && WordIsLower(e->s + s, 4, "env:");
     for (uint32_t i = env ? 4 : 0; i < *length; i++) {
         if (e->s[s + i] == ':') return false;
     }
@@ -104,7 +104,7 @@ EvalValue* ReadDoubleQuoted(Eval* e, uint32_t hereStop = 0) {
                 if (!Operation(e)) return nullptr;
                 continue;
             }
-            if (IsNameChar(n) || n == '{') {
+            if (IsNameByte(n) || n == '{') {
                 uint32_t start = 0, length = 0;
                 if (!ReadVariableName(e, &start, &length)) return nullptr;
                 // A well-known constant in a string is no operation: "$env:windir\x" alone
@@ -163,7 +163,7 @@ EvalValue* ReadNumber(Eval* e) {
     int64_t n = 0;
     if (!ReadDigits(e->s, &e->pos, e->end, &n)) return nullptr;
     // A number glued to letters or a decimal point is not one this evaluator knows.
-    if (e->pos < e->end && (IsNameChar(e->s[e->pos]) || (e->s[e->pos] == '.' && e->pos + 1 < e->end &&
+    if (e->pos < e->end && (IsNameByte(e->s[e->pos]) || (e->s[e->pos] == '.' && e->pos + 1 < e->end &&
                                                           IsDigit(e->s[e->pos + 1])))) {
         return nullptr;
     }
@@ -184,7 +184,7 @@ bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
         }
         if (IsBlank(c)) continue;
         if (n + 1 >= capacity) return false;
-        name[n++] = Lower(c);
+        name[n++] = LowerAscii(c);
     }
     name[n] = '\0';
     DropSystemPrefix(name, n);
@@ -261,7 +261,7 @@ const EvalOperator* OperatorAt(Eval* e, uint32_t levels, uint32_t* length) {
     OperatorSeen& seen = e->operatorSeen;
     if (seen.at != e->s + e->pos || seen.end != e->end) {
         uint32_t n = 0;
-        while (n <= kLongestOperator && e->pos + 1 + n < e->end && IsNameChar(e->s[e->pos + 1 + n])) n++;
+        while (n <= kLongestOperator && e->pos + 1 + n < e->end && IsNameByte(e->s[e->pos + 1 + n])) n++;
         seen.at = e->s + e->pos;
         seen.end = e->end;
         seen.length = n + 1;
@@ -368,7 +368,7 @@ EvalValue* ParsePostfix(Eval* e) {
         // Tokens come joined by blanks, so a member may follow a blank.
         uint32_t dot = e->pos;
         while (dot < e->end && (e->s[dot] == ' ')) dot++;
-        if (dot != e->pos && dot + 1 < e->end && e->s[dot] == '.' && IsNameChar(e->s[dot + 1]) &&
+        if (dot != e->pos && dot + 1 < e->end && e->s[dot] == '.' && IsNameByte(e->s[dot + 1]) &&
             !IsDigit(e->s[dot + 1]) && v->kind != EVAL_TYPE) {
             e->pos = dot;
         }
@@ -480,7 +480,7 @@ EvalValue* ParseAdditive(Eval* e) {
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
-        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsLetter(e->s[e->pos + 1]))))) {
+        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1]))))) {
             return a;
         }
         const char op = e->s[e->pos++];
@@ -625,7 +625,7 @@ EvalValue* ParsePipeline(Eval* e, bool outermost) {
 
 // Types are named without "System.": drops it from the start of name[0..n] (NUL-terminated).
 void DropSystemPrefix(char* name, uint32_t n) {
-    if (n > 7 && WordIs(name, 7, "system.")) MemMove(name, name + 7, n - 6);
+    if (n > 7 && WordIsLower(name, 7, "system.")) MemMove(name, name + 7, n - 6);
 }
 
 EvalValue* ParseComma(Eval* e) {
@@ -704,7 +704,7 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
         SkipBlanks(e);
         uint32_t n = 0;
         const EvalOperator* op = nullptr;
-        if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !IsLetter(e->s[e->pos + 1])) || At(e, '*') || At(e, '%') ||
+        if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !IsAsciiLetter(e->s[e->pos + 1])) || At(e, '*') || At(e, '%') ||
             At(e, '/')) {
             const char c = e->s[e->pos++];
             EvalValue* b = ParseUnary(e);

@@ -17,8 +17,6 @@ EvalValue* PiecesToArray(Eval* e, const RegexPieces& pieces, EvalValue* into, ui
     return into;
 }
 
-bool IsWhite(uint16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // The pattern of a -replace or -split, compiled once on its first use and released when the
 // operator is done.
 struct OperatorRegex {
@@ -58,7 +56,7 @@ bool RegexOptionsOf(const EvalValue* v, int64_t* out) {
             uint32_t n = 0;
             while (i < v->length && v->chars[i] != ',' && v->chars[i] != ' ') {
                 if (n + 1 >= sizeof word || v->chars[i] > 0x7F) return false;
-                word[n++] = Lower(static_cast<char>(v->chars[i++]));
+                word[n++] = LowerAscii(static_cast<char>(v->chars[i++]));
             }
             while (i < v->length && v->chars[i] == ' ') i++;
             if (i < v->length && v->chars[i] != ',') return false;
@@ -156,7 +154,7 @@ EvalValue* Trim(Eval* e, EvalValue* s, EvalValue* set, bool start, bool end) {
     WorkMeter meter{e, 0};
     bool ok = true;
     auto trimmed = [&](uint16_t c) {
-        if (chars == nullptr) return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (chars == nullptr) return IsBlankUnit(c);
         uint32_t i = 0;
         while (i < chars->length && chars->chars[i] != c) i++;
         ok = meter.Add(i + 1);
@@ -185,16 +183,16 @@ EvalValue* SplitWhitespace(Eval* e, EvalValue* value) {
     if (text == nullptr || !DeepStep(e->request, 1 + text->length / 32)) return nullptr;
     uint32_t words = 0;
     for (uint32_t i = 0; i < text->length; i++) {
-        if (!IsWhite(text->chars[i]) && (i == 0 || IsWhite(text->chars[i - 1]))) words++;
+        if (!IsBlankUnit(text->chars[i]) && (i == 0 || IsBlankUnit(text->chars[i - 1]))) words++;
     }
     EvalValue* out = NewArray(e, words);
     if (out == nullptr) return nullptr;
     uint32_t count = 0;
     uint32_t i = 0;
     while (i < text->length) {
-        while (i < text->length && IsWhite(text->chars[i])) i++;
+        while (i < text->length && IsBlankUnit(text->chars[i])) i++;
         const uint32_t start = i;
-        while (i < text->length && !IsWhite(text->chars[i])) i++;
+        while (i < text->length && !IsBlankUnit(text->chars[i])) i++;
         if (i > start && (out->items[count++] = StringOf(e, text->chars + start, i - start)) == nullptr) return nullptr;
     }
     out->length = count;
@@ -334,7 +332,7 @@ EvalValue* StringCase(Eval* e, EvalValue* s, EvalValue*, uint32_t upper) {
     if (!DeepStep(e->request, 1 + s->length / 64)) return nullptr;
     EvalValue* out = StringOf(e, s->chars, s->length);
     if (out != nullptr) {
-        for (uint32_t i = 0; i < out->length; i++) out->chars[i] = upper ? UpperUnit(out->chars[i]) : LowerUnit(out->chars[i]);
+        for (uint32_t i = 0; i < out->length; i++) out->chars[i] = upper ? UpperAsciiUnit(out->chars[i]) : LowerAsciiUnit(out->chars[i]);
     }
     return out;
 }

@@ -183,7 +183,7 @@ EvalValue* AsType(Eval* e, EvalValue* operand) {
     for (uint32_t i = 0; i < operand->length; i++) {
         const uint16_t c = operand->chars[i];
         if (c > 0x7F) return nullptr;
-        if (!IsBlank(static_cast<char>(c))) name[n++] = Lower(static_cast<char>(c));
+        if (!IsBlank(static_cast<char>(c))) name[n++] = LowerAscii(static_cast<char>(c));
     }
     name[n] = '\0';
     DropSystemPrefix(name, n);

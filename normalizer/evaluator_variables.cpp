@@ -34,7 +34,7 @@ EvalValue* ConstantValue(Eval* e, const DeepConstant* c) {
 DeepBinding* FindSlot(DeepRequest* request, const char* name, uint32_t nameLength, uint32_t hash) {
     if (request->bindings == nullptr) return nullptr;
     for (DeepBinding* b = request->bindings[hash & (request->bindingSlots - 1)]; b != nullptr; b = b->next) {
-        if (b->hash == hash && b->nameLength == nameLength && WordIs(name, nameLength, b->name)) return b;
+        if (b->hash == hash && b->nameLength == nameLength && WordIsLower(name, nameLength, b->name)) return b;
     }
     return nullptr;
 }
@@ -47,7 +47,7 @@ DeepBinding* BindingSlot(DeepRequest* request, const char* name, uint32_t length
 // A name of the table of constants: unbinding it must keep a slot, or the constant would show
 // through where the script assigned something unknown.
 bool IsConstantName(const char* name, uint32_t length) {
-    if (length > 4 && WordIs(name, 4, "env:")) return FindEnvironmentConstant(name + 4, length - 4) != nullptr;
+    if (length > 4 && WordIsLower(name, 4, "env:")) return FindEnvironmentConstant(name + 4, length - 4) != nullptr;
     return FindAutomaticConstant(name, length) != nullptr;
 }
 
@@ -60,7 +60,7 @@ EvalValue* FindLocal(Eval* e, const char* name, uint32_t length) {
     uint32_t walked = 0;
     EvalValue* found = nullptr;
     for (EvalLocal* l = *e->locals; l != nullptr && found == nullptr; l = l->next, walked++) {
-        if (l->length == length && WordIs(name, length, l->name)) found = l->value;
+        if (l->length == length && WordIsLower(name, length, l->name)) found = l->value;
     }
     if (walked >= 16) DeepStep(e->request, walked / 16);   // once spent, everything after stays unknown
     return found;
@@ -72,17 +72,17 @@ EvalValue* FindLocal(Eval* e, const char* name, uint32_t length) {
 // A variable that was assigned something unknown stays unknown.
 EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* constant) {
     if (length == 1 && name[0] == '_' && e->underscore != nullptr) return e->underscore;
-    if (WordIs(name, length, "null")) return NewValue(e, EVAL_NULL);
+    if (WordIsLower(name, length, "null")) return NewValue(e, EVAL_NULL);
     if (EvalValue* local = FindLocal(e, name, length)) return local;
     if (DeepInCall(e->request)) {
-        const bool isTrue = WordIs(name, length, "true");
-        if (isTrue || WordIs(name, length, "false")) return NewInt(e, isTrue ? 1 : 0, EVAL_BOOL);
+        const bool isTrue = WordIsLower(name, length, "true");
+        if (isTrue || WordIsLower(name, length, "false")) return NewInt(e, isTrue ? 1 : 0, EVAL_BOOL);
         EvalValue* local = nullptr;
         if (DeepFindLocalSlow(e->request, name, length, &local)) return local;
     }
     if (length == 1 && name[0] == '_') return nullptr;
     if (DeepBinding* slot = BindingSlot(e->request, name, length)) return slot->value;   // null: unknown
-    const DeepConstant* c = length > 4 && WordIs(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
+    const DeepConstant* c = length > 4 && WordIsLower(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
                                                                    : FindAutomaticConstant(name, length);
     if (c == nullptr) return nullptr;
     if (constant != nullptr) *constant = true;
@@ -97,7 +97,7 @@ bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value) {
     if (e->locals == nullptr || length == 0 || DeepInCall(e->request)) return false;
     uint32_t walked = 0;
     for (EvalLocal* l = *e->locals; l != nullptr; l = l->next, walked++) {
-        if (l->length == length && WordIs(name, length, l->name)) {
+        if (l->length == length && WordIsLower(name, length, l->name)) {
             l->value = value;
             return true;
         }

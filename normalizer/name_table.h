@@ -6,9 +6,7 @@
 
 #include <stdint.h>
 
-inline unsigned char LowerByte(char c) {
-    return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
-}
+#include "normalizer/text.h"
 
 // name[0..length) lowered against a lower-case NUL-terminated entry: <0, 0 or >0.
 inline int CompareLowered(const char* name, uint32_t length, const char* entry) {
@@ -56,7 +54,7 @@ template <typename Entry, uint32_t N>
 constexpr bool NamesSorted(const Entry (&table)[N]) {
     for (uint32_t k = 0; k < N; k++) {
         for (const char* c = table[k].name; *c != '\0'; c++) {
-            if (*c >= 'A' && *c <= 'Z') return false;
+            if (LowerAscii(*c) != *c) return false;
         }
         if (k == 0) continue;
         const char* a = table[k - 1].name;

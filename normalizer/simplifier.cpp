@@ -2,6 +2,7 @@
 // detectors decide a token's form on its pieces, cut here without copying for a short token or
 // walked by the scanner (simplifier_pieces.cpp); the renderers build its word from them.
 #include "normalizer/simplifier_internal.h"
+#include "normalizer/text.h"
 
 using namespace simplifier;
 
@@ -110,20 +111,9 @@ res PutResultChar(char* buffer, uint32_t* length, char c) {
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
-// True when piece is exactly word (a short literal).
-bool PieceIs(const char* piece, const char* word) {
-    uint32_t i = 0;
-    for (; word[i] != 0; ++i) {
-        if (piece[i] != word[i]) {
-            return false;
-        }
-    }
-    return piece[i] == 0;
-}
-
 // Piece 1 is the operator and piece 0 holds one placeholder per argument.
 uint32_t FormatPiecesAccepted(char** array, uint32_t count) {
-    if (!PieceIs(array[1], "-f") && !PieceIs(array[1], "-F")) {
+    if (!TextIs(array[1], "-f") && !TextIs(array[1], "-F")) {
         return 0;
     }
     const char* format = array[0];
@@ -147,7 +137,7 @@ uint32_t ConcatPiecesAccepted(char** array, uint32_t count) {
     uint32_t plus = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const char* piece = array[i];
-        if (PieceIs(piece, "+")) {
+        if (TextIs(piece, "+")) {
             ++plus;
             continue;
         }
@@ -167,14 +157,7 @@ uint32_t ConcatPiecesAccepted(char** array, uint32_t count) {
 
 // True when counted piece k of the token is exactly word.
 bool CountedPieceIs(const ScriptToken* token, const PieceCounter* c, uint32_t k, const char* word) {
-    const char* piece = token->text + c->starts[k];
-    uint32_t i = 0;
-    for (; i < c->lengths[k]; ++i) {
-        if (word[i] == 0 || piece[i] != word[i]) {
-            return false;
-        }
-    }
-    return word[i] == 0;
+    return WordIs(token->text + c->starts[k], c->lengths[k], word);
 }
 
 // The acceptance tests of DetectForm (the outer pair stripped, then the tests of the variant) on
@@ -474,7 +457,7 @@ res DetectFormByPieces(ScriptToken* token, uint32_t variant, uint32_t* outFound)
                 r = ListGet(list, i, &piece);
                 array[i] = static_cast<char*>(piece);
             }
-            if (r == RES_OK && PieceIs(array[0], "(")) {
+            if (r == RES_OK && TextIs(array[0], "(")) {
                 r = StripOuterParens(list, array, &count);
             }
             if (r == RES_OK && count >= 3) {
@@ -629,7 +612,7 @@ res StripOuterParens(void* pieces, char** array, uint32_t* count) {
     if (n < 3) {
         return RES_FAIL;
     }
-    if (!PieceIs(array[0], "(") || !PieceIs(array[n - 1], ")")) {
+    if (!TextIs(array[0], "(") || !TextIs(array[n - 1], ")")) {
         return RES_OK;
     }
     MemMove(array, array + 1, static_cast<uint64_t>(n - 2) * sizeof(char*));

@@ -10,12 +10,37 @@
 // A-Z to a-z; every other byte as it is.
 constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The same as the unsigned value that tables of names are ordered by (normalizer/name_table.h).
+// Computed in int, not through LowerAscii's char: the compiler then keeps the comparison loops
+// of the table searches as tight as they were.
+constexpr unsigned char LowerByte(char c) {
+    return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+}
+
 // The same for a UTF-16 code unit: only A-Z change.
 constexpr uint16_t LowerAsciiUnit(uint16_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint16_t>(c - 'A' + 'a') : c; }
+// a-z to A-Z; every other unit as it is.
+constexpr uint16_t UpperAsciiUnit(uint16_t c) { return (c >= 'a' && c <= 'z') ? static_cast<uint16_t>(c - 'a' + 'A') : c; }
 
 // Space, tab, carriage return or line feed (not vertical tab or form feed).
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 constexpr bool IsBlankUnit(uint16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Space, tab, vertical tab or form feed: the blanks that stay on a line (not CR or LF).
+constexpr bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+// Those and CR or LF: all six ASCII white-space bytes (IsBlank leaves out vertical tab and form feed).
+constexpr bool IsSpaceOrLine(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsSpaceOrLineUnit(uint16_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 0-9, a-f or A-F as its value, any other unit as -1.
+constexpr int HexDigitValue(uint16_t c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 // A letter of either case, a digit or "_".
 constexpr bool IsNameByte(char c) {
@@ -23,6 +48,11 @@ constexpr bool IsNameByte(char c) {
 }
 constexpr bool IsNameUnit(uint16_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A letter of either case or a digit (no "_").
+constexpr bool IsAlphanumericUnit(uint16_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // A lower-case letter, a digit or "_": an upper-case letter ends the run.
@@ -74,10 +104,52 @@ constexpr bool WordIsFolded(const char* word, uint32_t n, const char* lowerLette
     return i == n && lowerLetters[i] == '\0';
 }
 
+// True when word[0..n) is exactly literal (NUL-terminated); a NUL within the n bytes differs.
+// The counted form of TextIs.
+constexpr bool WordIs(const char* word, uint32_t n, const char* literal) {
+    uint32_t i = 0;
+    for (; i < n; i++) {
+        if (literal[i] == '\0' || word[i] != literal[i]) return false;
+    }
+    return literal[i] == '\0';
+}
+
+// True when word[0..n) lower-cased (A-Z only) is exactly lowerWord (NUL-terminated, lower case);
+// a NUL within the n bytes differs. The counted form of TextIsLower.
+constexpr bool WordIsLower(const char* word, uint32_t n, const char* lowerWord) {
+    uint32_t i = 0;
+    for (; i < n; i++) {
+        if (lowerWord[i] == '\0' || LowerAscii(word[i]) != lowerWord[i]) return false;
+    }
+    return lowerWord[i] == '\0';
+}
+
+// The index after the quote that closes the single-quoted string opening at text[open] ("''"
+// within it is one quote, not its end), or 0 when text[0..length) does not close it.
+constexpr uint32_t SingleQuotedEnd(const char* text, uint32_t length, uint32_t open) {
+    for (uint32_t k = open + 1; k < length; k++) {
+        if (text[k] != '\'') continue;
+        if (k + 1 < length && text[k + 1] == '\'') {
+            k++;
+            continue;
+        }
+        return k + 1;
+    }
+    return 0;
+}
+
 // True when the first n bytes of a and b are the same (NULs compared like any byte).
 constexpr bool SameBytes(const char* a, const char* b, uint32_t n) {
     for (uint32_t i = 0; i < n; i++) {
         if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+// The same with both sides lower-cased (A-Z only): a case-insensitive comparison of two names.
+constexpr bool SameBytesLower(const char* a, const char* b, uint32_t n) {
+    for (uint32_t i = 0; i < n; i++) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "module/base64.h"
+
 namespace amsiscan {
 
 size_t Utf8SequenceAt(std::string_view bytes, size_t at) {
@@ -29,21 +31,6 @@ size_t Utf8SequenceAt(std::string_view bytes, size_t at) {
         if ((byte(at + i) & 0xC0) != 0x80) return 0;
     return length;
 }
-
-namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int SextetOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-}  // namespace
 
 bool IsUtf8(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
@@ -77,7 +64,7 @@ std::string Base64(std::string_view bytes) {
         const size_t n = bytes.size() - at < 3 ? bytes.size() - at : 3;
         uint32_t group = 0;
         for (size_t i = 0; i < 3; ++i) group = group << 8 | (i < n ? static_cast<uint8_t>(bytes[at + i]) : 0);
-        for (size_t i = 0; i < 4; ++i) out.push_back(i <= n ? kAlphabet[(group >> (18 - 6 * i)) & 63] : '=');
+        for (size_t i = 0; i < 4; ++i) out.push_back(i <= n ? BASE64_DIGITS[(group >> (18 - 6 * i)) & 63] : '=');
     }
     return out;
 }
@@ -97,7 +84,7 @@ bool FromBase64(std::string_view text, std::string* bytes) {
                 group <<= 6;
                 continue;
             }
-            const int sextet = SextetOf(c);
+            const int sextet = Base64DigitValue(static_cast<unsigned char>(c));
             if (sextet < 0 || padding != 0) return false;
             group = group << 6 | static_cast<uint32_t>(sextet);
         }

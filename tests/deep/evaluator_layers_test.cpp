@@ -79,17 +79,20 @@ TEST(DeepConstants, EveryNameIsFoundInAnyCase) {
         "ALLUSERSPROFILE", "CommonProgramFiles", "CommonProgramFiles(x86)", "CommonProgramW6432", "ComSpec",
         "DriverData", "OS", "PATHEXT", "PROCESSOR_ARCHITECTURE", "ProgramData", "ProgramFiles", "ProgramFiles(x86)",
         "ProgramW6432", "PUBLIC", "SystemDrive", "SystemRoot", "windir"};
+    auto reference = [](const std::string& text) {
+        return DeepConstantReference(text.c_str(), static_cast<uint32_t>(text.size()));
+    };
     for (const char* name : automatic) {
         const DeepConstant* c = FindAutomaticConstant(name, static_cast<uint32_t>(std::string(name).size()));
         ASSERT_NE(c, nullptr) << name;
         EXPECT_EQ(FindEnvironmentConstant(name, static_cast<uint32_t>(std::string(name).size())), nullptr) << name;
         // $true and $false are known values but start no span
-        EXPECT_EQ(DeepConstantReference(name), c->kind != DEEP_CONST_BOOL) << name;
+        EXPECT_EQ(reference(name), c->kind != DEEP_CONST_BOOL) << name;
     }
     for (const char* name : environment) {
         ASSERT_NE(FindEnvironmentConstant(name, static_cast<uint32_t>(std::string(name).size())), nullptr) << name;
-        EXPECT_TRUE(DeepConstantReference(("env:" + std::string(name) + "[1]").c_str())) << name;
-        EXPECT_TRUE(DeepConstantReference(("{Env:" + std::string(name) + "}").c_str())) << name;
+        EXPECT_TRUE(reference("env:" + std::string(name) + "[1]")) << name;
+        EXPECT_TRUE(reference("{Env:" + std::string(name) + "}")) << name;
     }
     EXPECT_STREQ(FindAutomaticConstant("shellid", 7)->text, "Microsoft.PowerShell");
     EXPECT_STREQ(FindEnvironmentConstant("COMSPEC", 7)->text, "C:\\WINDOWS\\system32\\cmd.exe");
@@ -98,11 +101,26 @@ TEST(DeepConstants, EveryNameIsFoundInAnyCase) {
         const uint32_t n = static_cast<uint32_t>(std::string(name).size());
         EXPECT_EQ(FindEnvironmentConstant(name, n), nullptr) << name;
         EXPECT_EQ(FindAutomaticConstant(name, n), nullptr) << name;
-        EXPECT_FALSE(DeepConstantReference(("env:" + std::string(name)).c_str())) << name;
+        EXPECT_FALSE(reference("env:" + std::string(name))) << name;
     }
-    EXPECT_FALSE(DeepConstantReference("ShellIdx"));
-    EXPECT_FALSE(DeepConstantReference("{env:ComSpec"));
-    EXPECT_FALSE(DeepConstantReference("HOME"));
+    EXPECT_FALSE(reference("ShellIdx"));
+    EXPECT_FALSE(reference("{env:ComSpec"));
+    EXPECT_FALSE(reference("HOME"));
+    // The length ends the text as a NUL does: a name cut short or run on by it reads as such.
+    struct Cut {
+        const char* text;
+        uint32_t length;
+        bool known;
+    };
+    const Cut cuts[] = {
+        {"ShellIdx", 7, true},   {"ShellId", 5, false},         {"PSHOME\0x", 8, true},
+        {"env:OS", 6, true},     {"env:OS", 3, false},          {"env:OSx", 6, true},
+        {"{env:OS}", 8, true},   {"{env:OS}", 7, false},        {"{env:OS}", 4, false},
+        {"{env:OS\0}", 9, false}, {"ShellId", 0, false},
+    };
+    for (const Cut& c : cuts) {
+        EXPECT_EQ(DeepConstantReference(c.text, c.length), c.known) << c.text << " / " << c.length;
+    }
 }
 
 TEST_F(EvaluatorLayersTest, AssignedVariablesHideTheirConstants) {

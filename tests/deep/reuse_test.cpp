@@ -8,18 +8,13 @@
 #include "normalizer/deep.h"
 #include "normalizer/deep_narrow.h"
 #include "tests/deep/deep_fixture.h"
+#include "tests/support/utf16.h"
 
 namespace {
 
-std::vector<uint8_t> Utf16(const std::u16string& text) {
-    std::vector<uint8_t> out;
-    for (char16_t c : text) {
-        out.push_back(static_cast<uint8_t>(c & 0xFF));
-        out.push_back(static_cast<uint8_t>(c >> 8));
-    }
-    return out;
-}
+using testutf16::Utf16;
 
+// An ASCII text as UTF-16 code units, to be edited unit by unit.
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 struct DeepResult {

@@ -28,9 +28,7 @@ struct Request {
     Request(std::string_view appName, std::string_view name, std::vector<uint8_t> data)
         : Request(testutf16::Wide(appName), testutf16::Wide(name), std::move(data)) {}
 
-    const AmsiRequest* get() const { return &request; }
-
-private:
+    // Names as NUL-terminated code units, which may hold other NULs before the last.
     Request(std::vector<uint16_t> appName, std::vector<uint16_t> name, std::vector<uint8_t> data)
         : app(std::move(appName)), contentName(std::move(name)), content(std::move(data)) {
         request.unused0 = 0xdeadbeefdeadbeefull;
@@ -41,6 +39,8 @@ private:
         request.contentSize = content.size();
         request.requestValue6 = kRequestValue6;
     }
+
+    const AmsiRequest* get() const { return &request; }
 };
 
 }  // namespace testamsi

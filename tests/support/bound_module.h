@@ -8,27 +8,19 @@
 
 #include "host/host.h"
 #include "module/module.h"
+#include "tests/support/module_binding.h"
 
 class BoundModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const void* spec = nullptr;
-        ASSERT_EQ(GetImportSpec(&spec), RES_OK);
         std::string error;
-        ASSERT_TRUE(host::BindImports(static_cast<const ImportEntry*>(spec), &error)) << error;
-        host::FailNthAllocation(0, 0);
-        PluginControl(nullptr, PLUGIN_MSG_STOP);
-        ASSERT_EQ(PluginControl(nullptr, PLUGIN_MSG_START), RES_OK);
+        ASSERT_TRUE(testbinding::BindAndStart(&error)) << error;
         before_ = host::Account();
     }
     void TearDown() override {
         host::FailNthAllocation(0, 0);
         EXPECT_EQ(PluginControl(nullptr, PLUGIN_MSG_STOP), RES_OK);
-        host::MemoryAccount after = host::Account();
-        EXPECT_EQ(after.liveBlocks, before_.liveBlocks) << "MemAlloc blocks leaked";
-        EXPECT_EQ(after.livePools, before_.livePools) << "pools leaked";
-        EXPECT_EQ(after.liveLists, before_.liveLists) << "lists leaked";
-        EXPECT_EQ(after.liveObjects, before_.liveObjects) << "framework objects leaked";
+        EXPECT_EQ(testbinding::Leaks(before_, host::Account()), "");
     }
     host::MemoryAccount before_{};
 };
