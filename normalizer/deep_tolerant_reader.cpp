@@ -2,6 +2,7 @@
 // with sound quotes, here-strings and ${...} kept whole, comments dropped, line ends inside
 // blocks as statement ends and braces on the next line joined (rule 2).
 #include "normalizer/deep_tolerant.h"
+#include "normalizer/reader_counts.h"
 
 namespace tolerant {
 namespace {
@@ -51,21 +52,18 @@ struct Tolerant {
     uint32_t n;
     uint32_t i;
     Text buffer;
-    int32_t singleQuotes, doubleQuotes, parens, brackets, braces;
+    ByteCounts counts;       // counted as the strict reader counts; currentChar: the previous input byte
     int32_t deepestParens;   // the most parentheses open at once (the tokenizer follows TOLERANT_PAREN_DEPTH)
-    char previous;   // the previous input byte
     Pending pending;
     uint32_t significantFrom, significantAt;   // NextSignificant(significantFrom) (significantAt 0: none)
     uint32_t blanksScanned, lastNonBlank;      // the buffer's last non-blank byte below blanksScanned, plus one
     uint32_t lineEnds;                         // line-end marks written into the buffer
 };
 
-bool Balanced(const Tolerant* t) {
-    return t->singleQuotes == 0 && t->doubleQuotes == 0 && t->parens == 0 && t->brackets == 0 && t->braces == 0;
-}
+bool Balanced(const Tolerant* t) { return CountsBalanced(t->counts); }
 
 bool CommentMayStart(const Tolerant* t) {
-    const char p = t->previous;
+    const char p = static_cast<char>(t->counts.currentChar);
     return t->buffer.length == 0 || p == '\0' || p == ' ' || p == '\t' || p == '\r' || p == '\n' || p == ';' ||
            p == '{' || p == '}' || p == '(' || p == ')' || p == '|' || p == ',' || p == '=';
 }
@@ -379,7 +377,8 @@ bool EndsWithOperatorWord(const char* b, uint32_t end) {
 // block, unless the line ends with what takes more after it: a backtick, a pipe, a comma, an
 // operator or an opening bracket (or with a statement's end already).
 bool LineEndSeparates(const Tolerant* t) {
-    if (t->singleQuotes != 0 || t->doubleQuotes != 0 || t->parens != 0 || t->brackets != 0 || t->braces <= 0) {
+    const ByteCounts& k = t->counts;
+    if (k.singleQuotes != 0 || k.doubleQuotes != 0 || k.parens != 0 || k.brackets != 0 || k.braces <= 0) {
         return false;
     }
     const char* b = t->buffer.bytes;
@@ -396,38 +395,23 @@ bool LineEndSeparates(const Tolerant* t) {
     return !EndsWithOperatorWord(b, end);
 }
 
-// The bytes the reading below only stores, outside quotes (0), in a single-quoted (1) and in a
-// double-quoted string (2): every byte but those that count, open verbatim text or a comment,
-// end a line or the text.
-struct TolerantPlainTable {
-    bool plain[3][256];
-    constexpr TolerantPlainTable() : plain() {
-        const char* const special[3] = {"'\"()[]{};\r\n#<@$", "'\r\n", "\"\r\n"};
-        for (int state = 0; state < 3; state++) {
-            for (int c = 1; c < 256; c++) plain[state][c] = true;
-            for (const char* k = special[state]; *k != '\0'; k++) plain[state][static_cast<uint8_t>(*k)] = false;
-        }
-    }
-};
-constexpr TolerantPlainTable kTolerantPlain;
-
 // Reads one statement from t->i with the tolerant rules into t->buffer; false without memory.
 bool ReadTolerantText(Tolerant* t) {
     t->buffer.length = 0;
-    t->singleQuotes = t->doubleQuotes = t->parens = t->brackets = t->braces = 0;
+    ClearCounts(t->counts);
     while (t->i < t->n && t->s[t->i] != '\0') {
         // A run of bytes that are only stored is stored in one step.
-        const bool* plain = kTolerantPlain.plain[t->singleQuotes > 0 ? 1 : t->doubleQuotes > 0 ? 2 : 0];
+        const bool* stop = kRunStops.stop[RUN_TOLERANT][QuoteState(t->counts)];
         uint32_t run = t->i;
-        while (run < t->n && plain[static_cast<uint8_t>(t->s[run])]) run++;
+        while (run < t->n && !stop[static_cast<uint8_t>(t->s[run])]) run++;
         if (run > t->i) {
             if (!TextAddAll(&t->buffer, t->s + t->i, run - t->i)) return false;
-            t->previous = t->s[run - 1];
+            t->counts.currentChar = static_cast<uint8_t>(t->s[run - 1]);
             t->i = run;
             continue;
         }
         const char c = t->s[t->i];
-        const bool inQuotes = t->singleQuotes > 0 || t->doubleQuotes > 0;
+        const bool inQuotes = QuoteState(t->counts) != RUN_CODE;
         if (!inQuotes) {
             // Here-strings and ${...}: kept whole, nothing counted inside.
             if ((c == '@' && t->i + 1 < t->n && (t->s[t->i + 1] == '\'' || t->s[t->i + 1] == '"')) ||
@@ -453,7 +437,7 @@ bool ReadTolerantText(Tolerant* t) {
                 if (k != 0) {
                     if (!TextAddAll(&t->buffer, t->s + t->i, k - t->i)) return false;
                     t->i = k;
-                    t->previous = t->s[k - 1];
+                    t->counts.currentChar = static_cast<uint8_t>(t->s[k - 1]);
                     continue;
                 }
             }
@@ -464,8 +448,7 @@ bool ReadTolerantText(Tolerant* t) {
             }
         }
         t->i++;
-        const char before = t->previous;
-        t->previous = c;
+        RecordByte(t->counts, static_cast<uint8_t>(c));
         if (c == '\r') continue;
         if (c == '\n') {
             if (t->buffer.length == 0) continue;
@@ -481,28 +464,9 @@ bool ReadTolerantText(Tolerant* t) {
             return true;
         }
         if (!TextAdd(&t->buffer, c)) return false;
-        if (t->singleQuotes > 0) {
-            if (c == '\'') t->singleQuotes--;
-        } else if (t->doubleQuotes > 0) {
-            if (c == '"' && before != '`') t->doubleQuotes--;
-        } else {
-            switch (c) {
-            case '\'': t->singleQuotes++; break;
-            case '"': t->doubleQuotes++; break;
-            case '(':
-                if (++t->parens > t->deepestParens) t->deepestParens = t->parens;
-                break;
-            case ')': t->parens--; break;
-            case '[': t->brackets++; break;
-            case ']': t->brackets--; break;
-            case '{': t->braces++; break;
-            case '}': t->braces--; break;
-            case ';':
-                if (Balanced(t)) return true;
-                break;
-            default: break;
-            }
-        }
+        CountByte(t->counts, static_cast<uint8_t>(c), t->counts.previousChar);
+        if (t->counts.parens > t->deepestParens) t->deepestParens = t->counts.parens;
+        if (c == ';' && Balanced(t)) return true;
     }
     return true;
 }
@@ -517,7 +481,7 @@ bool ReadTolerantStatement(VerbatimScans* scans, const char* s, uint32_t n, uint
     t.s = s;
     t.n = n;
     t.i = start;
-    t.previous = start > 0 ? s[start - 1] : '\0';
+    t.counts.currentChar = start > 0 ? static_cast<uint8_t>(s[start - 1]) : 0;
     t.pending.openDollar = t.pending.openSingle = t.pending.openDouble = kNone;
     t.pending.failed = RES_OK;
     const bool ok = ReadTolerantText(&t) && t.pending.failed == RES_OK;
