@@ -201,7 +201,12 @@ res TolerantChild(DeepLevel* level, const TolerantTree* tree, uint32_t from, uin
 }
 
 // Cuts a body's tokens [from, to) into child statements and writes each with the tolerant
-// rules; a child that fails becomes a raw line. A block inside a child is passed in one step
+// rules; a child that fails becomes a raw line. The tokens are counted as the strict reader
+// counts bytes, one byte for each: "{" and "}" as themselves, a token that begins with "(" (a
+// whole parenthesized group here) as "(" and ")", and a child ends by the strict end rules of its
+// first word, a token that ends with ";" or a line end after it standing for the separator. The
+// tolerant rules add: a block statement ends at a "}" only, an if not before else or elseif,
+// and a try at a "}" not before catch or finally. A block inside a child is passed in one step
 // with the counts its tokens would have added: none of them can complete the child (that needs
 // the braces balanced), except for param, which ends at its first "(" and is read token by token.
 res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
@@ -209,49 +214,51 @@ res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
     res r = RES_OK;
     uint32_t firstIndex = from;
     bool empty = true;
-    int32_t braces = 0, opened = 0, closed = 0, parensSeen = 0, blocksAfter = 0;
+    ByteCounts k = {};
+    EndRule rule = RULE_SEPARATOR;
+    bool isIf = false, isTry = false;
     for (uint32_t i = from; i < to && r == RES_OK; i++) {
         const char* text = TreeToken(tree, i);
         const uint32_t n = StrLen(text);
-        if (empty) firstIndex = i;
+        if (empty) {
+            firstIndex = i;
+            rule = ReaderEndRule(text);
+            isIf = StrCmp(text, "if") == 0;
+            isTry = StrCmp(text, "try") == 0;
+        }
         empty = false;
         const bool opens = StrCmp(text, "{") == 0;
-        if (opens) {
-            braces++;
-            opened++;
-            if (parensSeen > 0) blocksAfter++;
-        } else if (StrCmp(text, "}") == 0) {
-            braces--;
-            closed++;
+        const bool closes = !opens && StrCmp(text, "}") == 0;
+        if (opens || closes) {
+            CountByte(k, static_cast<uint8_t>(text[0]), 0);
         } else if (text[0] == '(') {
-            parensSeen++;
+            CountByte(k, '(', 0);
+            CountByte(k, ')', 0);
         }
-        const char* first = TreeToken(tree, firstIndex);
         const char* next = i + 1 < to ? TreeToken(tree, i + 1) : "";
         bool complete = false;
-        if (StrCmp(first, "function") == 0) {
-            complete = opened >= 1 && opened == closed && braces == 0;
-        } else if (StrCmp(first, "if") == 0 || StrCmp(first, "for") == 0 || StrCmp(first, "foreach") == 0) {
-            complete = opened >= 1 && braces == 0 && blocksAfter >= 1 && StrCmp(text, "}") == 0;
-            if (complete && StrCmp(first, "if") == 0 && (StrCmp(next, "else") == 0 || StrCmp(next, "elseif") == 0)) {
-                complete = false;
-            }
-        } else if (StrCmp(first, "try") == 0) {
-            complete = opened >= 1 && braces == 0 && StrCmp(text, "}") == 0 && StrCmp(next, "catch") != 0 &&
+        if (isTry) {
+            complete = k.bracesOpened >= 1 && k.braces == 0 && closes && StrCmp(next, "catch") != 0 &&
                        StrCmp(next, "finally") != 0;
-        } else if (StrCmp(first, "param") == 0) {
-            complete = parensSeen >= 1;
         } else {
-            complete = ((n > 0 && text[n - 1] == ';') || LineEndAfter(tree, i)) && braces == 0;
+            const bool separated = (n > 0 && text[n - 1] == ';') || LineEndAfter(tree, i);
+            complete = EndRuleComplete(rule, k, separated ? ';' : 0);
+            if (rule == RULE_BLOCK) {
+                complete = complete && closes &&
+                           !(isIf && (StrCmp(next, "else") == 0 || StrCmp(next, "elseif") == 0));
+            }
         }
         if (complete || i + 1 == to) {
             r = TolerantChild(level, tree, firstIndex, i + 1, depth, out);
             empty = true;
-            braces = opened = closed = parensSeen = blocksAfter = 0;
-        } else if (opens && tree->close[i] < to && StrCmp(first, "param") != 0) {
+            k = {};
+        } else if (opens && tree->close[i] < to && rule != RULE_PARAM) {
             const uint8_t marks = tree->marks[i];
-            if ((marks & (parensSeen > 0 ? BLOCK_BRACE : BLOCK_BRACE_AFTER_PAREN)) != 0) blocksAfter++;
-            if ((marks & BLOCK_PAREN) != 0) parensSeen++;
+            if ((marks & (k.parensOpened > 0 ? BLOCK_BRACE : BLOCK_BRACE_AFTER_PAREN)) != 0) k.blocksAfterParens++;
+            if ((marks & BLOCK_PAREN) != 0) {
+                k.parensOpened++;
+                k.parensClosed++;
+            }
             i = tree->close[i] - 1;   // the "}" is read next
         }
     }

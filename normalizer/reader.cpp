@@ -21,16 +21,6 @@ namespace {
 constexpr uint8_t LINE_END = 0x0A;
 constexpr uint8_t CARRIAGE_RETURN = 0x0D;
 
-// The end rule (and the comment state) that firstWord selects.
-enum EndRule : uint8_t {
-    RULE_SEPARATOR,     // any other first word, also none: complete at a balanced ";"
-    RULE_FUNCTION,      // "function"
-    RULE_BLOCK,         // "for", "foreach", "if"
-    RULE_PARAM,         // "param"
-    RULE_LINE_COMMENT,  // "#": nothing counted, separator rule
-    RULE_BLOCK_COMMENT, // "<#": nothing counted, separator rule
-};
-
 EndRule ClassifyFirstWord(const char* word) {
     switch (word[0]) {
     case 'f':
@@ -181,21 +171,7 @@ inline res AddChar(ReaderRun* run, uint8_t c) {
 // current: the byte last stored (reader->counts.currentChar), passed by the byte loops that hold it in
 // a register instead of reading back the field they have just written.
 inline void CheckEnd(ScriptReader* reader, EndRule rule, uint8_t current) {
-    const ByteCounts& k = reader->counts;
-    bool complete;
-    switch (rule) {
-    case RULE_FUNCTION:
-        complete = k.bracesOpened >= 1 && k.bracesOpened == k.bracesClosed && k.braces == 0;
-        break;
-    case RULE_BLOCK:
-        complete = k.bracesOpened >= 1 && CountsBalanced(k) && k.blocksAfterParens >= 1;
-        break;
-    case RULE_PARAM:
-        complete = k.parensOpened >= 1 && k.parensClosed >= 1 && k.parens == 0;
-        break;
-    default: complete = current == ';' && CountsBalanced(k); break;
-    }
-    if (complete) reader->complete = 1;
+    if (EndRuleComplete(rule, reader->counts, current)) reader->complete = 1;
 }
 
 // Zeroes what can have been written since the last wipe: the buffer up to the highest length
@@ -257,6 +233,8 @@ res ReaderTakeFirstWord(ScriptReader* reader) {
     reader->firstWordLength = static_cast<int32_t>(StrLen(reader->firstWord));
     return RES_OK;
 }
+
+EndRule ReaderEndRule(const char* firstWord) { return ClassifyFirstWord(firstWord); }
 
 bool ReaderIsBalanced(const ScriptReader* reader) { return CountsBalanced(reader->counts); }
 

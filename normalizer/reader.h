@@ -72,6 +72,8 @@ res ParseBodyTokens(void* tokens, uint32_t first, uint32_t end, uint32_t depth, 
 res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context);
 res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* context);
 
+// The end rule a first word (lower-cased, as ScriptReader keeps it) selects.
+EndRule ReaderEndRule(const char* firstWord);
 res ReaderAddChar(ScriptReader* reader, uint8_t c);
 res ReaderCheckEnd(ScriptReader* reader);
 bool ReaderIsBalanced(const ScriptReader* reader);

@@ -89,6 +89,27 @@ inline void CountByte(ByteCounts& k, uint8_t c, uint8_t previous) {
     }
 }
 
+// The end rule a statement's first word selects (and the comment state).
+enum EndRule : uint8_t {
+    RULE_SEPARATOR,     // any other first word, also none: complete at a balanced ";"
+    RULE_FUNCTION,      // "function"
+    RULE_BLOCK,         // "for", "foreach", "if"
+    RULE_PARAM,         // "param"
+    RULE_LINE_COMMENT,  // "#": nothing counted, separator rule
+    RULE_BLOCK_COMMENT, // "<#": nothing counted, separator rule
+};
+
+// The end rules: whether a statement under rule is complete with the counts k, current being the
+// byte recorded last.
+inline bool EndRuleComplete(EndRule rule, const ByteCounts& k, uint8_t current) {
+    switch (rule) {
+    case RULE_FUNCTION: return k.bracesOpened >= 1 && k.bracesOpened == k.bracesClosed && k.braces == 0;
+    case RULE_BLOCK: return k.bracesOpened >= 1 && CountsBalanced(k) && k.blocksAfterParens >= 1;
+    case RULE_PARAM: return k.parensOpened >= 1 && k.parensClosed >= 1 && k.parens == 0;
+    default: return current == ';' && CountsBalanced(k);
+    }
+}
+
 // The counting state a byte meets, which decides what the byte can change.
 enum RunState : uint8_t { RUN_CODE, RUN_SINGLE, RUN_DOUBLE, RUN_COMMENT, RUN_STATES };
 
