@@ -1,7 +1,7 @@
 // The deep normalizer's tolerant statements: a statement read with the tolerant rules,
 // tokenized once into a tree of its blocks, written construct by construct (elseif chains,
 // several catches, finally, parameter lists), a child that fails as a raw line.
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 #include "normalizer/deep.h"
 #include "normalizer/deep_functions.h"
 #include "normalizer/deep_tolerant.h"
@@ -311,6 +311,60 @@ bool PeekIs(StatementText* st, const char* word) {
     return PeekToken(st, &t) == RES_OK && StrCmp(t->text, word) == 0;
 }
 
+// The parts of a tolerant construct, read from the tokens at st's cursor as the emission
+// reaches them: a block is the one that opens there, written one body deeper.
+struct TolerantSource {
+    OutputText* ot;
+    DeepLevel* level;
+    const TolerantTree* tree;
+    StatementText* st;
+    uint32_t bodyDepth;   // the depth a block's children are written at
+    bool clauses;         // an if: elseif and else clauses may follow its block
+
+    res Token(ScriptToken* token, uint32_t trailing) {
+        res r = level->hooks.simplify(&level->hooks, token);
+        if (r != RES_OK) return r;
+        return OutputAppend(ot, token->result, 0, trailing);
+    }
+    res Header(ScriptToken* token) { return AppendHeader(level, ot, token); }
+    res Body(uint32_t) { return TolerantBlock(level, tree, st, bodyDepth, ot); }
+    // elseif (or "else if") with its condition, else, or neither.
+    res NextClause(construct_emit::Clause* clause) {
+        clause->kind = construct_emit::CLAUSE_NONE;
+        if (!clauses || !(PeekIs(st, "elseif") || PeekIs(st, "else"))) return RES_OK;
+        ScriptToken* t = nullptr;
+        Take(st, &t);
+        const bool elseIf = StrCmp(t->text, "elseif") == 0 || PeekIs(st, "if");
+        if (StrCmp(t->text, "else") == 0 && elseIf) Take(st, &t);
+        if (!elseIf) {
+            clause->kind = construct_emit::CLAUSE_ELSE;
+            return RES_OK;
+        }
+        const res r = Take(st, &clause->condition);
+        if (r == RES_OK) clause->kind = construct_emit::CLAUSE_ELSEIF;
+        return r;
+    }
+    // Any number of catches, each with the tokens before its block as its types.
+    res NextCatch(construct_emit::Catch* clause) {
+        *clause = {false, 0, 0};
+        if (!PeekIs(st, "catch")) return RES_OK;
+        ScriptToken* t = nullptr;
+        Take(st, &t);
+        clause->present = true;
+        clause->typesFrom = st->cursor;
+        while (PeekToken(st, &t) == RES_OK && !TokenIs(t, "{")) Take(st, &t);
+        clause->typesTo = st->cursor;
+        return RES_OK;
+    }
+    bool Finally() {
+        if (!PeekIs(st, "finally")) return false;
+        ScriptToken* t = nullptr;
+        Take(st, &t);
+        return true;
+    }
+    const char* TypeText(uint32_t i) { return TokenAt(st, i); }
+};
+
 // The construct at st's cursor (st: the statement's range of the tree's tokens).
 res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText* st, uint32_t depth, OutputText* ot) {
     const int32_t d = static_cast<int32_t>(depth);
@@ -336,40 +390,9 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         return r;
     }
     if (StrCmp(k, "foreach") == 0 || StrCmp(k, "if") == 0) {
-        const bool isIf = k[0] == 'i';
         if ((r = Take(st, &t)) != RES_OK) return r;
-        r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, k);
-        if (r == RES_OK) r = AppendHeader(level, ot, t);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
-        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
-        while (r == RES_OK && isIf && (PeekIs(st, "elseif") || PeekIs(st, "else"))) {
-            Take(st, &t);
-            const bool elseIf = StrCmp(t->text, "elseif") == 0 || PeekIs(st, "if");
-            if (StrCmp(t->text, "else") == 0 && elseIf) Take(st, &t);
-            if (elseIf) {
-                ScriptToken* condition = nullptr;
-                if ((r = Take(st, &condition)) != RES_OK) return r;
-                r = OutputIndent(ot, d);
-                if (r == RES_OK) r = OutputAppendLiteral(ot, "elseif");
-                if (r == RES_OK) r = AppendHeader(level, ot, condition);
-                if (r == RES_OK) r = OutputAppendLiteral(ot, "\n");
-                if (r == RES_OK) r = OutputIndent(ot, d);
-                if (r == RES_OK) r = OutputAppendLiteral(ot, "{\n");
-            } else {
-                r = OutputIndent(ot, d);
-                if (r == RES_OK) r = OutputAppendLiteral(ot, "else {\n");
-            }
-            if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
-            if (r == RES_OK) r = OutputIndent(ot, d);
-            if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
-            if (!elseIf) break;
-        }
-        return r;
+        TolerantSource source = {ot, level, tree, st, depth + 1, k[0] == 'i'};
+        return construct_emit::EmitKeywordHeader(source, d, k, t);
     }
     if (StrCmp(k, "for") == 0) {
         ScriptToken* header = nullptr;

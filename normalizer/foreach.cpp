@@ -1,5 +1,5 @@
 // foreach loops: "foreach" glued to the header, "{", the body one level deeper, "}".
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 namespace {
 
@@ -35,16 +35,9 @@ res EmitForeachNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
     res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "foreach");
-    if (r == RES_OK) r = EmissionAppendToken(&e, node->foreachLoop.header, 0);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "\n");
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "{\n");
-    if (r == RES_OK) r = EmissionAppendBody(&e, node->foreachLoop.children);
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    construct_emit::StrictSource source(&e, node->foreachLoop.children, nullptr);
+    r = construct_emit::EmitKeywordHeader(source, static_cast<int32_t>(node->depth), "foreach",
+                                          node->foreachLoop.header);
     if (r == RES_OK) r = EmissionFinish(&e, node);
     return EmissionEnd(&e, r);
 }
