@@ -379,15 +379,8 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         if (depth > 0) DeepForgetFunction(level->request, name->text);   // a definition that may not run
         ScriptToken* params = nullptr;
         if (PeekToken(st, &t) == RES_OK && t->text[0] == '(') Take(st, &params);
-        r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "Function ");
-        if (r == RES_OK) r = AppendToken(level, ot, name);
-        if (r == RES_OK && params != nullptr) r = OutputAppendLiteral(ot, params->text);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, " {\n");
-        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
-        return r;
+        TolerantSource source = {ot, level, tree, st, depth + 1, false};
+        return construct_emit::EmitFunction(source, d, name, params);
     }
     if (StrCmp(k, "foreach") == 0 || StrCmp(k, "if") == 0) {
         if ((r = Take(st, &t)) != RES_OK) return r;

@@ -1,5 +1,5 @@
 // Function definitions: "Function name {", the body one level deeper, "}".
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 namespace {
 
@@ -35,14 +35,8 @@ res EmitFunctionNodeWith(ScriptNode* node, const EmitHooks* hooks) {
     ConstructEmission e;
     res r = EmissionBeginWith(&e, hooks);
     if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "Function ");
-    if (r == RES_OK) r = EmissionAppendToken(&e, node->function.name, 0);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, " {\n");
-    if (r == RES_OK) r = EmissionAppendBody(&e, node->function.children);
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
+    construct_emit::StrictSource source(&e, node->function.children, nullptr);
+    r = construct_emit::EmitFunction(source, static_cast<int32_t>(node->depth), node->function.name, nullptr);
     if (r == RES_OK) r = EmissionFinish(&e, node);
     return EmissionEnd(&e, r);
 }
