@@ -289,17 +289,18 @@ res TolerantBlock(DeepLevel* level, const TolerantTree* tree, StatementText* st,
     return r;
 }
 
-res AppendToken(DeepLevel* level, OutputText* ot, ScriptToken* token) {
+// A token as the hooks write it, then `trailing` blanks.
+res AppendToken(DeepLevel* level, OutputText* ot, ScriptToken* token, uint32_t trailing) {
     res r = level->hooks.simplify(&level->hooks, token);
     if (r != RES_OK) return r;
-    return OutputAppend(ot, token->result, 0, 0);
+    return OutputAppend(ot, token->result, 0, trailing);
 }
 
 // A construct's header (a condition, a foreach header): evaluated within its brackets.
 res AppendHeader(DeepLevel* level, OutputText* ot, ScriptToken* token) {
     const ScriptToken* saved = level->header;
     level->header = token;
-    const res r = AppendToken(level, ot, token);
+    const res r = AppendToken(level, ot, token, 0);
     level->header = saved;
     return r;
 }
@@ -321,11 +322,7 @@ struct TolerantSource {
     uint32_t bodyDepth;   // the depth a block's children are written at
     bool clauses;         // an if: elseif and else clauses may follow its block
 
-    res Token(ScriptToken* token, uint32_t trailing) {
-        res r = level->hooks.simplify(&level->hooks, token);
-        if (r != RES_OK) return r;
-        return OutputAppend(ot, token->result, 0, trailing);
-    }
+    res Token(ScriptToken* token, uint32_t trailing) { return AppendToken(level, ot, token, trailing); }
     res Header(ScriptToken* token) { return AppendHeader(level, ot, token); }
     res Body(uint32_t) { return TolerantBlock(level, tree, st, bodyDepth, ot); }
     // elseif (or "else if") with its condition, else, or neither.
@@ -394,21 +391,10 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         if (n <= 2 || header->text[0] != '(' || header->text[n - 1] != ')') return RES_FAIL;
         StatementText* inner = nullptr;
         if ((r = CreateStatementTextWith(header->text + 1, n - 2, &kTolerant, &inner)) != RES_OK) return r;
-        r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "for( ");
-        for (uint32_t i = 0; i < inner->tokenCount && r == RES_OK; i++) {
-            void* e = nullptr;
-            r = ListGet(inner->tokens, i, &e);
-            if (r == RES_OK) r = AppendToken(level, ot, static_cast<ScriptToken*>(e));
-            if (r == RES_OK) r = OutputAppendLiteral(ot, " ");
-        }
+        // The body's children stand at the loop's own depth.
+        TolerantSource source = {ot, level, tree, st, depth, false};
+        r = construct_emit::EmitFor(source, d, inner->tokens);
         DestroyStatementText(inner);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, ")\n");
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "{");
-        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth, ot);
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
         return r;
     }
     // try: any number of catch blocks with optional types, then an optional finally.
