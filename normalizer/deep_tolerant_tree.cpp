@@ -398,35 +398,8 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         return r;
     }
     // try: any number of catch blocks with optional types, then an optional finally.
-    r = OutputIndent(ot, d);
-    if (r == RES_OK) r = OutputAppendLiteral(ot, "try{\n");
-    if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
-    if (r == RES_OK) r = OutputIndent(ot, d);
-    if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
-    while (r == RES_OK && PeekIs(st, "catch")) {
-        Take(st, &t);
-        r = OutputIndent(ot, d);
-        bool typed = false;
-        while (r == RES_OK && PeekToken(st, &t) == RES_OK && !TokenIs(t, "{")) {
-            if (!typed) r = OutputAppendLiteral(ot, "catch ");
-            typed = true;
-            Take(st, &t);
-            if (r == RES_OK) r = OutputAppendLiteral(ot, t->text);
-        }
-        if (r == RES_OK) r = OutputAppendLiteral(ot, typed ? " {\n" : "catch {\n");
-        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
-    }
-    if (r == RES_OK && PeekIs(st, "finally")) {
-        Take(st, &t);
-        r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "finally {\n");
-        if (r == RES_OK) r = TolerantBlock(level, tree, st, depth + 1, ot);
-        if (r == RES_OK) r = OutputIndent(ot, d);
-        if (r == RES_OK) r = OutputAppendLiteral(ot, "}\n");
-    }
-    return r;
+    TolerantSource source = {ot, level, tree, st, depth + 1, false};
+    return construct_emit::EmitTry(source, d);
 }
 
 res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint32_t to, uint32_t depth,
