@@ -166,4 +166,17 @@ struct StrictSource {
     }
 };
 
+// A strict node emitted with one of the emitters above: emit(source, depth) over the node's
+// first and second child lists, the output joined into the node.
+template <typename Emit>
+res EmitStrictNode(ScriptNode* node, const EmitHooks* hooks, void* first, void* second, Emit emit) {
+    ConstructEmission e;
+    res r = EmissionBeginWith(&e, hooks);
+    if (r != RES_OK) return r;
+    StrictSource source(&e, first, second);
+    r = emit(source, static_cast<int32_t>(node->depth));
+    if (r == RES_OK) r = EmissionFinish(&e, node);
+    return EmissionEnd(&e, r);
+}
+
 }  // namespace construct_emit

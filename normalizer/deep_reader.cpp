@@ -169,19 +169,9 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         }
         ReaderEvent event = READER_END;
         ReaderRunScan(&run, text, count, &i, &start, &event);
-        if (event == READER_END) {
-            // The end of the input takes what is pending; a failure re-reads it and goes on.
-            if (reader->length == 0) break;
-            if (const res strict = StrictStatement(level, reader->buffer, static_cast<uint32_t>(reader->length),
-                                                   text + start, i > start ? i - start : 0, out);
-                strict != RES_OK) {
-                DeepNoteFailure(level->request, strict);
-                r = reread();
-                continue;
-            }
-            DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
-            break;
-        }
+        // The end of the input takes what is pending; a failure re-reads the statement and
+        // reading goes on after it.
+        if (event == READER_END && reader->length == 0) break;
         if (event == READER_FAILED) {
             r = reread();
             continue;
@@ -194,6 +184,7 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
             continue;
         }
         DeepNoteStatement(level->request, text + start, i - start, level->level == 0);
+        if (event == READER_END) break;
         ReaderRunWipe(&run);
     }
     ReaderRunDestroy(&run);

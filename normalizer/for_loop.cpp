@@ -68,13 +68,10 @@ res ParseForNode(ScriptNode* node) {
 res EmitForNode(ScriptNode* node) { return EmitForNodeWith(node, nullptr); }
 
 res EmitForNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    construct_emit::StrictSource source(&e, node->forLoop.children, nullptr);
-    r = construct_emit::EmitFor(source, static_cast<int32_t>(node->depth), node->forLoop.headerParts);
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [node](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitFor(source, depth, node->forLoop.headerParts);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->forLoop.children, nullptr, emit);
 }
 
 res DestroyForNode(ScriptNode* node) {

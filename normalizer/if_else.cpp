@@ -18,13 +18,10 @@ res ParseIfNode(ScriptNode* node) {
 res EmitIfNode(ScriptNode* node) { return EmitIfNodeWith(node, nullptr); }
 
 res EmitIfNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    construct_emit::StrictSource source(&e, node->ifElse.thenChildren, node->ifElse.elseChildren);
-    r = construct_emit::EmitKeywordHeader(source, static_cast<int32_t>(node->depth), "if", node->ifElse.condition);
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [node](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitKeywordHeader(source, depth, "if", node->ifElse.condition);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->ifElse.thenChildren, node->ifElse.elseChildren, emit);
 }
 
 res DestroyIfNode(ScriptNode* node) {

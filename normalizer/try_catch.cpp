@@ -16,13 +16,10 @@ res ParseTryNode(ScriptNode* node) {
 res EmitTryNode(ScriptNode* node) { return EmitTryNodeWith(node, nullptr); }
 
 res EmitTryNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    construct_emit::StrictSource source(&e, node->tryCatch.tryChildren, node->tryCatch.catchChildren);
-    r = construct_emit::EmitTry(source, static_cast<int32_t>(node->depth));
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitTry(source, depth);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->tryCatch.tryChildren, node->tryCatch.catchChildren, emit);
 }
 
 res DestroyTryNode(ScriptNode* node) {
