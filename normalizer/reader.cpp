@@ -125,7 +125,7 @@ inline uint32_t StorePlainRun(ReaderRun* run, const char* text, uint32_t n) {
     ScriptReader* reader = run->reader;
     const int32_t length = reader->length;
     if (length < 2 || !MarksSettled(run)) return 0;
-    const bool comment = run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT;
+    const bool comment = IsCommentRule(run->rule);
     const bool* stop = RunStops(comment, reader->firstWordLength != 0, reader->counts);
     const uint32_t k = CopyPlainRun(stop, text, n, reader->buffer, length);
     if (k == 0) return 0;
@@ -162,7 +162,7 @@ inline res AddChar(ReaderRun* run, uint8_t c) {
         if (r != RES_OK) return r;
     }
     ApplyCommentMarks(run);
-    if (run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) return RES_OK;
+    if (IsCommentRule(run->rule)) return RES_OK;
 
     CountByte(reader->counts, c, reader->counts.previousChar);
     return RES_OK;
@@ -478,8 +478,8 @@ inline bool ReadTokenWhole(ReaderRun* run, ScriptToken* token, uint32_t n) {
     ScriptReader* reader = run->reader;
     ByteCounts& k = reader->counts;
     if (reader->firstWordLength == 0 || reader->length < 2 || k.singleQuotes != 0 || k.doubleQuotes != 0 ||
-        run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT ||
-        !MarksSettled(run) || static_cast<uint32_t>(READER_BUFFER_SIZE - reader->length) < n + 1)
+        IsCommentRule(run->rule) || !MarksSettled(run) ||
+        static_cast<uint32_t>(READER_BUFFER_SIZE - reader->length) < n + 1)
         return false;
     if (token->reading == READ_SEEN) token->reading = ReadTokenCounts(token->text, n);
     if ((token->reading & READ_BYTEWISE) != 0) return false;
