@@ -132,6 +132,22 @@ res EmissionEnd(ConstructEmission* emission, res r) {
     return r;
 }
 
+res BuildConstructNode(StatementText* statement, uint32_t depth, NodeKind kind, res (*parse)(ScriptNode* node),
+                       res (*destroy)(ScriptNode* node), ScriptNode** outNode) {
+    ScriptNode* node = nullptr;
+    res r = CreateStatementNode(statement, kind, depth, &node);
+    if (r != RES_OK) return r;
+    r = parse(node);
+    if (r != RES_OK) {
+        // The caller destroys the statement, and with it the node's memory.
+        node->statement = nullptr;
+        destroy(node);
+        return r;
+    }
+    *outNode = node;
+    return RES_OK;
+}
+
 res DestroyConstructNode(ScriptNode* node, void* tokenCopies, void* const* childLists, uint32_t childCount) {
     if (tokenCopies != nullptr) {
         ReleaseTokenPieces(tokenCopies);

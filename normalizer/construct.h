@@ -55,6 +55,12 @@ res EmissionFinish(ConstructEmission* emission, ScriptNode* node);
 // Releases the body text and the OutputText; returns r unchanged.
 res EmissionEnd(ConstructEmission* emission, res r);
 
+// Makes a node of the kind on the statement and fills it with parse; on failure the node is
+// destroyed with destroy and nothing of it survives (the caller destroys the statement, and with
+// it the node's memory).
+res BuildConstructNode(StatementText* statement, uint32_t depth, NodeKind kind, res (*parse)(ScriptNode* node),
+                       res (*destroy)(ScriptNode* node), ScriptNode** outNode);
+
 // Destroys a construct node: the token-copy list (may be null), then each child list that is
 // not null in the order given, then the node's statement when it is still set. Always RES_OK.
 res DestroyConstructNode(ScriptNode* node, void* tokenCopies, void* const* childLists, uint32_t childCount);

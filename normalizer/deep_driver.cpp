@@ -95,6 +95,38 @@ bool WrittenAsTheyAre(const TokenView* view) {
     return true;
 }
 
+// What emitting a node with the deep hooks takes, by kind: its emitter, and the header token
+// evaluated within its brackets (null: none). A kind without an emitter fails.
+struct DeepKind {
+    res (*emit)(DeepLevel* level, ScriptNode* node, const EmitHooks* hooks) = nullptr;
+    const ScriptToken* (*header)(const ScriptNode* node) = nullptr;
+};
+
+res EmitPlainKind(DeepLevel* level, ScriptNode* node, const EmitHooks*) { return DeepEmitPlain(level, node); }
+res EmitForKind(DeepLevel*, ScriptNode* node, const EmitHooks* hooks) { return EmitForNodeWith(node, hooks); }
+res EmitForeachKind(DeepLevel*, ScriptNode* node, const EmitHooks* hooks) { return EmitForeachNodeWith(node, hooks); }
+res EmitIfKind(DeepLevel*, ScriptNode* node, const EmitHooks* hooks) { return EmitIfNodeWith(node, hooks); }
+res EmitTryKind(DeepLevel*, ScriptNode* node, const EmitHooks* hooks) { return EmitTryNodeWith(node, hooks); }
+res EmitFunctionKind(DeepLevel* level, ScriptNode* node, const EmitHooks* hooks) {
+    if (node->depth > 0) DeepForgetFunction(level->request, node->function.name->text);   // may not run
+    return EmitFunctionNodeWith(node, hooks);
+}
+const ScriptToken* ForeachHeader(const ScriptNode* node) { return node->foreachLoop.header; }
+const ScriptToken* IfHeader(const ScriptNode* node) { return node->ifElse.condition; }
+
+struct DeepKindTable {
+    DeepKind kinds[NODE_FUNCTION + 1];
+    constexpr DeepKindTable() : kinds() {
+        kinds[NODE_PLAIN] = {&EmitPlainKind, nullptr};
+        kinds[NODE_FOR] = {&EmitForKind, nullptr};
+        kinds[NODE_FOREACH] = {&EmitForeachKind, &ForeachHeader};
+        kinds[NODE_IF] = {&EmitIfKind, &IfHeader};
+        kinds[NODE_TRY] = {&EmitTryKind, nullptr};
+        kinds[NODE_FUNCTION] = {&EmitFunctionKind, nullptr};
+    }
+};
+constexpr DeepKindTable kDeepKinds;
+
 res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     DeepLevel* level = static_cast<DeepLevel*>(hooks->context);
     // A construct's bodies are one more level on the stack; past the request's bound the
@@ -110,21 +142,9 @@ res HookEmitNode(const EmitHooks* hooks, ScriptNode* node) {
     if (construct && level->level > 0 && node->statement->cursor < node->statement->tokenCount) return RES_FAIL;
     if (construct) level->blocks++;
     const ScriptToken* const savedHeader = level->header;
-    if (node->kind == NODE_IF) level->header = node->ifElse.condition;
-    if (node->kind == NODE_FOREACH) level->header = node->foreachLoop.header;
-    res r = RES_FAIL;
-    switch (node->kind) {
-    case NODE_PLAIN: r = DeepEmitPlain(level, node); break;
-    case NODE_FOR: r = EmitForNodeWith(node, hooks); break;
-    case NODE_FOREACH: r = EmitForeachNodeWith(node, hooks); break;
-    case NODE_IF: r = EmitIfNodeWith(node, hooks); break;
-    case NODE_TRY: r = EmitTryNodeWith(node, hooks); break;
-    case NODE_FUNCTION:
-        if (node->depth > 0) DeepForgetFunction(level->request, node->function.name->text);   // may not run
-        r = EmitFunctionNodeWith(node, hooks);
-        break;
-    default: break;
-    }
+    const DeepKind* kind = node->kind <= NODE_FUNCTION ? &kDeepKinds.kinds[node->kind] : nullptr;
+    if (kind != nullptr && kind->header != nullptr) level->header = kind->header(node);
+    const res r = kind != nullptr && kind->emit != nullptr ? kind->emit(level, node, hooks) : RES_FAIL;
     level->header = savedHeader;
     if (construct) level->blocks--;
     if (r == RES_OK) level->request->stats.statements++;

@@ -1,6 +1,6 @@
 // for loops: the header split into its own tokens, "for( part part ... )", then "{" with the
 // body, read at the loop's own depth, following it directly, and "}".
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 namespace {
 
@@ -68,27 +68,10 @@ res ParseForNode(ScriptNode* node) {
 res EmitForNode(ScriptNode* node) { return EmitForNodeWith(node, nullptr); }
 
 res EmitForNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "for( ");
-    uint32_t count = 0;
-    if (r == RES_OK) r = ListCount(node->forLoop.headerParts, &count);
-    for (uint32_t i = 0; i < count && r == RES_OK; i++) {
-        void* part = nullptr;
-        r = ListGet(node->forLoop.headerParts, i, &part);
-        if (r == RES_OK) r = EmissionAppendToken(&e, static_cast<ScriptToken*>(part), 1);
-    }
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, ")\n");
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "{");
-    if (r == RES_OK) r = EmissionAppendBody(&e, node->forLoop.children);
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [node](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitFor(source, depth, node->forLoop.headerParts);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->forLoop.children, nullptr, emit);
 }
 
 res DestroyForNode(ScriptNode* node) {

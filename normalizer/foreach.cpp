@@ -1,5 +1,5 @@
 // foreach loops: "foreach" glued to the header, "{", the body one level deeper, "}".
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 namespace {
 
@@ -15,38 +15,16 @@ res ParseForeachTokens(ScriptNode* node) {
 }  // namespace
 
 res BuildForeachNode(StatementText* statement, uint32_t depth, ScriptNode** outNode) {
-    ScriptNode* node = nullptr;
-    res r = CreateStatementNode(statement, NODE_FOREACH, depth, &node);
-    if (r != RES_OK) return r;
-    r = ParseForeachTokens(node);
-    if (r != RES_OK) {
-        // The caller destroys the statement, and with it the node's memory.
-        node->statement = nullptr;
-        DestroyForeachNode(node);
-        return r;
-    }
-    *outNode = node;
-    return RES_OK;
+    return BuildConstructNode(statement, depth, NODE_FOREACH, &ParseForeachTokens, &DestroyForeachNode, outNode);
 }
 
 res EmitForeachNode(ScriptNode* node) { return EmitForeachNodeWith(node, nullptr); }
 
 res EmitForeachNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "foreach");
-    if (r == RES_OK) r = EmissionAppendToken(&e, node->foreachLoop.header, 0);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "\n");
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "{\n");
-    if (r == RES_OK) r = EmissionAppendBody(&e, node->foreachLoop.children);
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [node](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitKeywordHeader(source, depth, "foreach", node->foreachLoop.header);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->foreachLoop.children, nullptr, emit);
 }
 
 res DestroyForeachNode(ScriptNode* node) {

@@ -1,5 +1,5 @@
 // Function definitions: "Function name {", the body one level deeper, "}".
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 namespace {
 
@@ -15,36 +15,16 @@ res ParseFunctionTokens(ScriptNode* node) {
 }  // namespace
 
 res BuildFunctionNode(StatementText* statement, uint32_t depth, ScriptNode** outNode) {
-    ScriptNode* node = nullptr;
-    res r = CreateStatementNode(statement, NODE_FUNCTION, depth, &node);
-    if (r != RES_OK) return r;
-    r = ParseFunctionTokens(node);
-    if (r != RES_OK) {
-        // The caller destroys the statement, and with it the node's memory.
-        node->statement = nullptr;
-        DestroyFunctionNode(node);
-        return r;
-    }
-    *outNode = node;
-    return RES_OK;
+    return BuildConstructNode(statement, depth, NODE_FUNCTION, &ParseFunctionTokens, &DestroyFunctionNode, outNode);
 }
 
 res EmitFunctionNode(ScriptNode* node) { return EmitFunctionNodeWith(node, nullptr); }
 
 res EmitFunctionNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "Function ");
-    if (r == RES_OK) r = EmissionAppendToken(&e, node->function.name, 0);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, " {\n");
-    if (r == RES_OK) r = EmissionAppendBody(&e, node->function.children);
-    if (r == RES_OK) r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "}\n");
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [node](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitFunction(source, depth, node->function.name, nullptr);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->function.children, nullptr, emit);
 }
 
 res DestroyFunctionNode(ScriptNode* node) {

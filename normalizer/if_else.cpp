@@ -1,6 +1,6 @@
 // if statements: "if" glued to the condition, the then block and, when present, the else block,
 // each one level deeper.
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 res ParseIfNode(ScriptNode* node) {
     StatementText* statement = node->statement;
@@ -18,19 +18,10 @@ res ParseIfNode(ScriptNode* node) {
 res EmitIfNode(ScriptNode* node) { return EmitIfNodeWith(node, nullptr); }
 
 res EmitIfNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = OutputIndent(e.ot, depth);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "if");
-    if (r == RES_OK) r = EmissionAppendToken(&e, node->ifElse.condition, 0);
-    if (r == RES_OK) r = OutputAppendLiteral(e.ot, "\n");
-    r = EmissionAppendBlock(&e, r, depth, "{\n", node->ifElse.thenChildren);
-    // The else block is written too, so that what the branch does is in the scanned text.
-    if (node->ifElse.elseChildren != nullptr) r = EmissionAppendBlock(&e, r, depth, "else {\n", node->ifElse.elseChildren);
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [node](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitKeywordHeader(source, depth, "if", node->ifElse.condition);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->ifElse.thenChildren, node->ifElse.elseChildren, emit);
 }
 
 res DestroyIfNode(ScriptNode* node) {

@@ -7,11 +7,11 @@ static_assert(offsetof(ScriptReader, length) == 65536);
 static_assert(offsetof(ScriptReader, firstWord) == 65540);
 static_assert(offsetof(ScriptReader, firstWordLength) == 65668);
 static_assert(offsetof(ScriptReader, complete) == 65672);
-static_assert(offsetof(ScriptReader, previousChar) == 65676);
-static_assert(offsetof(ScriptReader, currentChar) == 65677);
-static_assert(offsetof(ScriptReader, singleQuotes) == 65680);
-static_assert(offsetof(ScriptReader, braces) == 65696);
-static_assert(offsetof(ScriptReader, blocksAfterParens) == 65716);
+static_assert(offsetof(ScriptReader, counts) + offsetof(ByteCounts, previousChar) == 65676);
+static_assert(offsetof(ScriptReader, counts) + offsetof(ByteCounts, currentChar) == 65677);
+static_assert(offsetof(ScriptReader, counts) + offsetof(ByteCounts, singleQuotes) == 65680);
+static_assert(offsetof(ScriptReader, counts) + offsetof(ByteCounts, braces) == 65696);
+static_assert(offsetof(ScriptReader, counts) + offsetof(ByteCounts, blocksAfterParens) == 65716);
 static_assert(sizeof(ScriptReader) == 65720);
 static_assert(offsetof(ReaderRun, rule) == sizeof(void*));
 static_assert(offsetof(ReaderRun, written) == sizeof(void*) + 4);
@@ -20,17 +20,6 @@ namespace {
 
 constexpr uint8_t LINE_END = 0x0A;
 constexpr uint8_t CARRIAGE_RETURN = 0x0D;
-constexpr uint8_t BACKTICK = 0x60;
-
-// The end rule (and the comment state) that firstWord selects.
-enum EndRule : uint8_t {
-    RULE_SEPARATOR,     // any other first word, also none: complete at a balanced ";"
-    RULE_FUNCTION,      // "function"
-    RULE_BLOCK,         // "for", "foreach", "if"
-    RULE_PARAM,         // "param"
-    RULE_LINE_COMMENT,  // "#": nothing counted, separator rule
-    RULE_BLOCK_COMMENT, // "<#": nothing counted, separator rule
-};
 
 EndRule ClassifyFirstWord(const char* word) {
     switch (word[0]) {
@@ -64,13 +53,14 @@ inline void ApplyCommentMarks(ScriptReader* reader, int32_t length, uint8_t* rul
     }
 }
 
+inline bool IsCommentRule(uint8_t rule) { return rule == RULE_LINE_COMMENT || rule == RULE_BLOCK_COMMENT; }
+
 inline void ApplyCommentMarks(ReaderRun* run) { ApplyCommentMarks(run->reader, run->reader->length, &run->rule); }
 
 // Stores one byte at the end of the buffer, the bounds check included.
 inline res StoreByte(ReaderRun* run, uint8_t c) {
     ScriptReader* reader = run->reader;
-    reader->previousChar = reader->currentChar;
-    reader->currentChar = c;
+    RecordByte(reader->counts, c);
     if (reader->length >= READER_BUFFER_SIZE) return RES_NO_MEMORY;
     reader->buffer[reader->length++] = static_cast<char>(c);
     if (reader->length > run->written) run->written = reader->length;
@@ -95,34 +85,6 @@ struct PlainByteTable {
 };
 constexpr PlainByteTable kPlainBytes;
 
-// The counting state a byte meets, which decides what the byte can change.
-enum RunState : uint8_t { RUN_CODE, RUN_SINGLE, RUN_DOUBLE, RUN_COMMENT, RUN_STATES };
-
-// For each state, with the first word taken (1) or not (0): the bytes that can do more than be
-// stored. A NUL, a carriage return and a line end stop every run, since the drivers treat them
-// on their own; so do a blank, "{" and "(" while no first word is taken.
-struct RunStopTable {
-    bool stop[2][RUN_STATES][256];
-    constexpr RunStopTable() : stop() {
-        const char* const special[RUN_STATES] = {
-            ";{}()[]'\"",   // code: separators, brackets and quotes
-            "'",             // in a single-quoted string only its closing quote counts
-            "\"",            // in a double-quoted one only a double quote (the backtick before
-                             // it is read back from previousChar)
-            ";",             // a comment statement ends at a separator; nothing else counts
-        };
-        for (int taken = 0; taken < 2; taken++) {
-            for (int state = 0; state < RUN_STATES; state++) {
-                bool* row = stop[taken][state];
-                row[0] = row['\r'] = row['\n'] = true;
-                for (const char* c = special[state]; *c != '\0'; c++) row[static_cast<uint8_t>(*c)] = true;
-                if (taken == 0) row[' '] = row['{'] = row['('] = true;
-            }
-        }
-    }
-};
-constexpr RunStopTable kRunStops;
-
 // True when the comment marks are already applied, so that storing a byte past the first two
 // cannot change the first word or the rule.
 inline bool MarksSettled(const ReaderRun* run) {
@@ -132,16 +94,16 @@ inline bool MarksSettled(const ReaderRun* run) {
     return true;
 }
 
-// Copies the longest run of in[0..n) that holds no stop byte of the counting state (a comment
-// statement, an open single or double quote, or code; blanks stop it while no first word is
-// taken) to buffer[length..], up to the room left, and returns its length.
-inline uint32_t CopyPlainRun(bool comment, bool wordTaken, int32_t singleQuotes, int32_t doubleQuotes, const char* in,
-                             uint32_t n, char* buffer, int32_t length) {
-    const RunState state = comment            ? RUN_COMMENT
-                           : singleQuotes > 0 ? RUN_SINGLE
-                           : doubleQuotes > 0 ? RUN_DOUBLE
-                                              : RUN_CODE;
-    const bool* stop = kRunStops.stop[wordTaken ? 1 : 0][state];
+// The stop bytes of a run in the counting state: a comment statement, an open single or double
+// quote, or code; blanks stop it while no first word is taken.
+inline const bool* RunStops(bool comment, bool wordTaken, const ByteCounts& counts) {
+    const RunState state = comment ? RUN_COMMENT : QuoteState(counts);
+    return kRunStops.stop[wordTaken ? RUN_STRICT : RUN_STRICT_NO_WORD][state];
+}
+
+// Copies the longest run of in[0..n) that holds no byte of stop to buffer[length..], up to the
+// room left, and returns its length.
+inline uint32_t CopyPlainRun(const bool* stop, const char* in, uint32_t n, char* buffer, int32_t length) {
     const uint32_t room = static_cast<uint32_t>(READER_BUFFER_SIZE - length);
     const uint32_t limit = n < room ? n : room;
     char* out = buffer + length;
@@ -154,43 +116,6 @@ inline uint32_t CopyPlainRun(bool comment, bool wordTaken, int32_t singleQuotes,
     return k;
 }
 
-// Counts one byte of a statement that is not a comment: quotes open and close, brackets, braces
-// and parentheses move their depths and totals.
-inline void CountByte(uint8_t c, uint8_t previous, int32_t& singleQuotes, int32_t& doubleQuotes, int32_t& parens,
-                      int32_t& brackets, int32_t& braces, int32_t& bracesOpened, int32_t& bracesClosed,
-                      int32_t& parensOpened, int32_t& parensClosed, int32_t& blocksAfterParens) {
-    if (singleQuotes > 0) {
-        if (c == '\'') singleQuotes--;
-    } else if (doubleQuotes > 0) {
-        if (c == '"' && previous != BACKTICK) doubleQuotes--;
-    } else {
-        switch (c) {
-        case '\'': singleQuotes++; break;
-        case '"': doubleQuotes++; break;
-        case '(':
-            parens++;
-            parensOpened++;
-            break;
-        case ')':
-            parens--;
-            parensClosed++;
-            break;
-        case '[': brackets++; break;
-        case ']': brackets--; break;
-        case '{':
-            braces++;
-            bracesOpened++;
-            if (parensOpened > 0 && parens == 0) blocksAfterParens++;
-            break;
-        case '}':
-            braces--;
-            bracesClosed++;
-            break;
-        default: break;
-        }
-    }
-}
-
 // Stores the longest run of text[0..n) whose bytes AddChar would only store, and returns its
 // length (0 when the record is not in a state that allows a run). Such a byte leaves every
 // counter, the first word and the rule as they are; only the stored bytes, length, written and
@@ -200,14 +125,14 @@ inline uint32_t StorePlainRun(ReaderRun* run, const char* text, uint32_t n) {
     ScriptReader* reader = run->reader;
     const int32_t length = reader->length;
     if (length < 2 || !MarksSettled(run)) return 0;
-    const bool comment = run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT;
-    const uint32_t k = CopyPlainRun(comment, reader->firstWordLength != 0, reader->singleQuotes, reader->doubleQuotes,
-                                    text, n, reader->buffer, length);
+    const bool comment = IsCommentRule(run->rule);
+    const bool* stop = RunStops(comment, reader->firstWordLength != 0, reader->counts);
+    const uint32_t k = CopyPlainRun(stop, text, n, reader->buffer, length);
     if (k == 0) return 0;
     reader->length = length + static_cast<int32_t>(k);
     if (reader->length > run->written) run->written = reader->length;
-    reader->previousChar = k >= 2 ? static_cast<uint8_t>(text[k - 2]) : reader->currentChar;
-    reader->currentChar = static_cast<uint8_t>(text[k - 1]);
+    reader->counts.previousChar = k >= 2 ? static_cast<uint8_t>(text[k - 2]) : reader->counts.currentChar;
+    reader->counts.currentChar = static_cast<uint8_t>(text[k - 1]);
     return k;
 }
 
@@ -219,8 +144,7 @@ inline res AddChar(ReaderRun* run, uint8_t c) {
     if (kPlainBytes.plain[c] && reader->length >= 2 && reader->length < READER_BUFFER_SIZE &&
         (reader->buffer[0] != '#' || run->rule == RULE_LINE_COMMENT) &&
         (reader->buffer[0] != '<' || reader->buffer[1] != '#' || run->rule == RULE_BLOCK_COMMENT)) {
-        reader->previousChar = reader->currentChar;
-        reader->currentChar = c;
+        RecordByte(reader->counts, c);
         reader->buffer[reader->length++] = static_cast<char>(c);
         if (reader->length > run->written) run->written = reader->length;
         return RES_OK;
@@ -232,37 +156,22 @@ inline res AddChar(ReaderRun* run, uint8_t c) {
         reader->length--;
         return RES_OK;
     }
-    if (c == ';' && reader->singleQuotes == 0 && reader->doubleQuotes == 0) return RES_OK;
+    if (c == ';' && reader->counts.singleQuotes == 0 && reader->counts.doubleQuotes == 0) return RES_OK;
     if (reader->firstWordLength == 0 && (c == ' ' || c == '{' || c == '(')) {
         r = TakeFirstWord(run);
         if (r != RES_OK) return r;
     }
     ApplyCommentMarks(run);
-    if (run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT) return RES_OK;
+    if (IsCommentRule(run->rule)) return RES_OK;
 
-    CountByte(c, reader->previousChar, reader->singleQuotes, reader->doubleQuotes, reader->parens, reader->brackets,
-              reader->braces, reader->bracesOpened, reader->bracesClosed, reader->parensOpened, reader->parensClosed,
-              reader->blocksAfterParens);
+    CountByte(reader->counts, c, reader->counts.previousChar);
     return RES_OK;
 }
 
-// current: the byte last stored (reader->currentChar), passed by the byte loops that hold it in
+// current: the byte last stored (reader->counts.currentChar), passed by the byte loops that hold it in
 // a register instead of reading back the field they have just written.
 inline void CheckEnd(ScriptReader* reader, EndRule rule, uint8_t current) {
-    bool complete;
-    switch (rule) {
-    case RULE_FUNCTION:
-        complete = reader->bracesOpened >= 1 && reader->bracesOpened == reader->bracesClosed && reader->braces == 0;
-        break;
-    case RULE_BLOCK:
-        complete = reader->bracesOpened >= 1 && ReaderIsBalanced(reader) && reader->blocksAfterParens >= 1;
-        break;
-    case RULE_PARAM:
-        complete = reader->parensOpened >= 1 && reader->parensClosed >= 1 && reader->parens == 0;
-        break;
-    default: complete = current == ';' && ReaderIsBalanced(reader); break;
-    }
-    if (complete) reader->complete = 1;
+    if (EndRuleComplete(rule, reader->counts, current)) reader->complete = 1;
 }
 
 // Zeroes what can have been written since the last wipe: the buffer up to the highest length
@@ -325,10 +234,9 @@ res ReaderTakeFirstWord(ScriptReader* reader) {
     return RES_OK;
 }
 
-bool ReaderIsBalanced(const ScriptReader* reader) {
-    return reader->singleQuotes == 0 && reader->doubleQuotes == 0 && reader->parens == 0 &&
-           reader->brackets == 0 && reader->braces == 0;
-}
+EndRule ReaderEndRule(const char* firstWord) { return ClassifyFirstWord(firstWord); }
+
+bool ReaderIsBalanced(const ScriptReader* reader) { return CountsBalanced(reader->counts); }
 
 // The record may come from outside the drivers with any firstWord, so the rule is read from it.
 res ReaderAddChar(ScriptReader* reader, uint8_t c) {
@@ -337,7 +245,7 @@ res ReaderAddChar(ScriptReader* reader, uint8_t c) {
 }
 
 res ReaderCheckEnd(ScriptReader* reader) {
-    CheckEnd(reader, ClassifyFirstWord(reader->firstWord), reader->currentChar);
+    CheckEnd(reader, ClassifyFirstWord(reader->firstWord), reader->counts.currentChar);
     return RES_OK;
 }
 
@@ -361,33 +269,31 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
     char* const buffer = reader->buffer;
     int32_t length = reader->length;
     int32_t written = run->written;
-    uint8_t previous = reader->previousChar;
-    uint8_t current = reader->currentChar;
-    int32_t singleQuotes = reader->singleQuotes, doubleQuotes = reader->doubleQuotes;
-    int32_t parens = reader->parens, brackets = reader->brackets, braces = reader->braces;
-    int32_t bracesOpened = reader->bracesOpened, bracesClosed = reader->bracesClosed;
-    int32_t parensOpened = reader->parensOpened, parensClosed = reader->parensClosed;
-    int32_t blocksAfterParens = reader->blocksAfterParens;
+    // The last two bytes are held apart from the counts, as the byte loop moves them on every
+    // byte and the counts only on the bytes that count.
+    uint8_t previous = reader->counts.previousChar;
+    uint8_t current = reader->counts.currentChar;
+    ByteCounts k = reader->counts;
     int32_t firstWordLength = reader->firstWordLength;
     uint8_t rule = run->rule;
     res step = RES_OK;
     ReaderEvent what = READER_END;
     uint32_t i = *position;
+    // The stop bytes of a run, changed only where the rule, the first word or a quote changes.
+    const bool* stop = RunStops(IsCommentRule(rule), firstWordLength != 0, k);
 
     while (i < count) {
-        const bool comment = rule == RULE_LINE_COMMENT || rule == RULE_BLOCK_COMMENT;
         // Bytes that can only be stored, in a run (the comment marks are settled from the
         // second byte on).
         if (length >= 2) {
             const char* in = text + i;
-            const uint32_t k =
-                CopyPlainRun(comment, firstWordLength != 0, singleQuotes, doubleQuotes, in, count - i, buffer, length);
-            if (k > 0) {
-                length += static_cast<int32_t>(k);
+            const uint32_t run = CopyPlainRun(stop, in, count - i, buffer, length);
+            if (run > 0) {
+                length += static_cast<int32_t>(run);
                 if (length > written) written = length;
-                previous = k >= 2 ? static_cast<uint8_t>(in[k - 2]) : current;
-                current = static_cast<uint8_t>(in[k - 1]);
-                i += k;
+                previous = run >= 2 ? static_cast<uint8_t>(in[run - 2]) : current;
+                current = static_cast<uint8_t>(in[run - 1]);
+                i += run;
                 if (i >= count) break;
             }
         }
@@ -409,7 +315,7 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
             // Recorded but not kept: the next byte stores over it.
             buffer[length] = static_cast<char>(c);
             if (length + 1 > written) written = length + 1;
-            if (singleQuotes == 0 && doubleQuotes == 0 && parens == 0 && brackets == 0 && braces == 0) {
+            if (CountsBalanced(k)) {
                 what = READER_STATEMENT;
                 break;
             }
@@ -417,8 +323,8 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
         }
         buffer[length++] = static_cast<char>(c);
         if (length > written) written = length;
-        if (c == ';' && singleQuotes == 0 && doubleQuotes == 0) {
-            if (parens == 0 && brackets == 0 && braces == 0) {
+        if (c == ';' && k.singleQuotes == 0 && k.doubleQuotes == 0) {
+            if (k.parens == 0 && k.brackets == 0 && k.braces == 0) {
                 reader->complete = 1;
                 what = READER_STATEMENT;
                 break;
@@ -434,26 +340,22 @@ res ReaderRunScan(ReaderRun* run, const char* text, uint32_t count, uint32_t* po
             }
             firstWordLength = reader->firstWordLength;
             rule = ClassifyFirstWord(reader->firstWord);
+            stop = RunStops(IsCommentRule(rule), true, k);
         }
+        const uint8_t ruleBefore = rule;
         ApplyCommentMarks(reader, length, &rule);
-        if (rule == RULE_LINE_COMMENT || rule == RULE_BLOCK_COMMENT) continue;
-        CountByte(c, previous, singleQuotes, doubleQuotes, parens, brackets, braces, bracesOpened, bracesClosed,
-                  parensOpened, parensClosed, blocksAfterParens);
+        if (IsCommentRule(rule)) {
+            if (rule != ruleBefore) stop = RunStops(true, firstWordLength != 0, k);
+            continue;
+        }
+        CountByte(k, c, previous);
+        if (c == '\'' || c == '"') stop = RunStops(false, firstWordLength != 0, k);
     }
 
     reader->length = length;
-    reader->previousChar = previous;
-    reader->currentChar = current;
-    reader->singleQuotes = singleQuotes;
-    reader->doubleQuotes = doubleQuotes;
-    reader->parens = parens;
-    reader->brackets = brackets;
-    reader->braces = braces;
-    reader->bracesOpened = bracesOpened;
-    reader->bracesClosed = bracesClosed;
-    reader->parensOpened = parensOpened;
-    reader->parensClosed = parensClosed;
-    reader->blocksAfterParens = blocksAfterParens;
+    k.previousChar = previous;
+    k.currentChar = current;
+    reader->counts = k;
     reader->firstWordLength = firstWordLength;
     run->rule = rule;
     run->written = written;
@@ -532,29 +434,26 @@ struct TokenCounts {
 };
 
 uint32_t ReadTokenCounts(const char* text, uint32_t n) {
-    int32_t singleQuotes = 0, doubleQuotes = 0, parens = 0, parensOpened = 0, parensClosed = 0, brackets = 0;
-    int32_t braces = 0, bracesOpened = 0, bracesClosed = 0, blocksAfterParens = 0;
+    ByteCounts k = {};   // previousChar is not read for the first byte: no double quote is open there
     int32_t parensAtBrace = 0;
     bool openBefore = false;
-    uint8_t previous = 0;   // not read for the first byte: no double quote is open there
-    for (uint32_t k = 0; k < n; k++) {
-        const uint8_t c = static_cast<uint8_t>(text[k]);
+    for (uint32_t i = 0; i < n; i++) {
+        const uint8_t c = static_cast<uint8_t>(text[i]);
         if (c == LINE_END) return READ_DONE | READ_BYTEWISE;
-        if (c == '{' && singleQuotes == 0 && doubleQuotes == 0) {
-            if (bracesOpened > 0) return READ_DONE | READ_BYTEWISE;
-            openBefore = parensOpened > 0;
-            parensAtBrace = parens;
+        if (c == '{' && k.singleQuotes == 0 && k.doubleQuotes == 0) {
+            if (k.bracesOpened > 0) return READ_DONE | READ_BYTEWISE;
+            openBefore = k.parensOpened > 0;
+            parensAtBrace = k.parens;
         }
-        CountByte(c, previous, singleQuotes, doubleQuotes, parens, brackets, braces, bracesOpened, bracesClosed,
-                  parensOpened, parensClosed, blocksAfterParens);
-        previous = c;
+        RecordByte(k, c);
+        CountByte(k, c, k.previousChar);
     }
-    if (singleQuotes != 0 || doubleQuotes != 0 || parensOpened > 127 || parensClosed > 127 || brackets < -8 ||
-        brackets > 7 || bracesClosed > 15 || parensAtBrace < -16 || parensAtBrace > 15)
+    if (k.singleQuotes != 0 || k.doubleQuotes != 0 || k.parensOpened > 127 || k.parensClosed > 127 ||
+        k.brackets < -8 || k.brackets > 7 || k.bracesClosed > 15 || parensAtBrace < -16 || parensAtBrace > 15)
         return READ_DONE | READ_BYTEWISE;
-    return READ_DONE | static_cast<uint32_t>(parensOpened) | static_cast<uint32_t>(parensClosed) << 7 |
-           static_cast<uint32_t>(brackets + 8) << 14 | (bracesOpened != 0 ? READ_BRACE : 0) |
-           static_cast<uint32_t>(bracesClosed) << 19 | (openBefore ? READ_OPEN_BEFORE : 0) |
+    return READ_DONE | static_cast<uint32_t>(k.parensOpened) | static_cast<uint32_t>(k.parensClosed) << 7 |
+           static_cast<uint32_t>(k.brackets + 8) << 14 | (k.bracesOpened != 0 ? READ_BRACE : 0) |
+           static_cast<uint32_t>(k.bracesClosed) << 19 | (openBefore ? READ_OPEN_BEFORE : 0) |
            static_cast<uint32_t>(parensAtBrace + 16) << 24;
 }
 
@@ -577,9 +476,10 @@ inline bool ReadTokenWhole(ReaderRun* run, ScriptToken* token, uint32_t n) {
         return false;
     }
     ScriptReader* reader = run->reader;
-    if (reader->firstWordLength == 0 || reader->length < 2 || reader->singleQuotes != 0 ||
-        reader->doubleQuotes != 0 || run->rule == RULE_LINE_COMMENT || run->rule == RULE_BLOCK_COMMENT ||
-        !MarksSettled(run) || static_cast<uint32_t>(READER_BUFFER_SIZE - reader->length) < n + 1)
+    ByteCounts& k = reader->counts;
+    if (reader->firstWordLength == 0 || reader->length < 2 || k.singleQuotes != 0 || k.doubleQuotes != 0 ||
+        IsCommentRule(run->rule) || !MarksSettled(run) ||
+        static_cast<uint32_t>(READER_BUFFER_SIZE - reader->length) < n + 1)
         return false;
     if (token->reading == READ_SEEN) token->reading = ReadTokenCounts(token->text, n);
     if ((token->reading & READ_BYTEWISE) != 0) return false;
@@ -587,20 +487,19 @@ inline bool ReadTokenWhole(ReaderRun* run, ScriptToken* token, uint32_t n) {
     const char* text = token->text;
     MemCopy(reader->buffer + reader->length, text, n);
     reader->length += static_cast<int32_t>(n);
-    reader->previousChar = n >= 2 ? static_cast<uint8_t>(text[n - 2]) : reader->currentChar;
-    reader->currentChar = static_cast<uint8_t>(text[n - 1]);
-    if (t.bracesOpened != 0 && (reader->parensOpened > 0 || t.openBefore) && reader->parens + t.parensAtBrace == 0)
-        reader->blocksAfterParens++;
-    reader->parens += t.parensOpened - t.parensClosed;
-    reader->parensOpened += t.parensOpened;
-    reader->parensClosed += t.parensClosed;
-    reader->brackets += t.brackets;
-    reader->braces += t.bracesOpened - t.bracesClosed;
-    reader->bracesOpened += t.bracesOpened;
-    reader->bracesClosed += t.bracesClosed;
+    k.previousChar = n >= 2 ? static_cast<uint8_t>(text[n - 2]) : k.currentChar;
+    k.currentChar = static_cast<uint8_t>(text[n - 1]);
+    if (t.bracesOpened != 0 && (k.parensOpened > 0 || t.openBefore) && k.parens + t.parensAtBrace == 0)
+        k.blocksAfterParens++;
+    k.parens += t.parensOpened - t.parensClosed;
+    k.parensOpened += t.parensOpened;
+    k.parensClosed += t.parensClosed;
+    k.brackets += t.brackets;
+    k.braces += t.bracesOpened - t.bracesClosed;
+    k.bracesOpened += t.bracesOpened;
+    k.bracesClosed += t.bracesClosed;
     if (text[n - 1] != ';') {
-        reader->previousChar = reader->currentChar;
-        reader->currentChar = ' ';
+        RecordByte(k, ' ');
         reader->buffer[reader->length++] = ' ';
     }
     if (reader->length > run->written) run->written = reader->length;
@@ -645,7 +544,7 @@ res CutBlockTokens(void* tokens, uint32_t first, uint32_t end, bool knownSizes, 
                 if (r == RES_OK) ApplyCommentMarks(&run);
             }
         }
-        if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), reader->currentChar);
+        if (r == RES_OK) CheckEnd(reader, static_cast<EndRule>(run.rule), reader->counts.currentChar);
         if (r == RES_OK && reader->complete) {
             r = take(reader, begin, i + 1);
             if (r == RES_OK) WipeReader(&run);

@@ -2,6 +2,7 @@
 // statements and builds a node of each.
 #pragma once
 
+#include "normalizer/reader_counts.h"
 #include "normalizer/statement.h"
 
 constexpr int32_t READER_BUFFER_SIZE = 65536;
@@ -15,18 +16,7 @@ struct ScriptReader {
     char firstWord[READER_WORD_SIZE];  // lower-cased, NUL-terminated; "#" or "<#" for a comment
     int32_t firstWordLength;           // 0 until the first word is taken
     int32_t complete;                  // 1 when the end rules found the statement complete
-    uint8_t previousChar;
-    uint8_t currentChar;
-    int32_t singleQuotes;
-    int32_t doubleQuotes;
-    int32_t parens;
-    int32_t brackets;
-    int32_t braces;
-    int32_t bracesOpened;
-    int32_t bracesClosed;
-    int32_t parensOpened;
-    int32_t parensClosed;
-    int32_t blocksAfterParens;         // "{" opened at paren depth 0 after a "(" was seen
+    ByteCounts counts;                 // the last two bytes recorded, the quotes, depths and totals
 };
 
 // A reader in use by a driver, with what the drivers keep beside the record:
@@ -82,6 +72,8 @@ res ParseBodyTokens(void* tokens, uint32_t first, uint32_t end, uint32_t depth, 
 res ReadScriptStatements(const char* text, uint32_t count, StatementSink sink, void* context);
 res ReadBlockStatements(void* tokens, uint32_t depth, StatementSink sink, void* context);
 
+// The end rule a first word (lower-cased, as ScriptReader keeps it) selects.
+EndRule ReaderEndRule(const char* firstWord);
 res ReaderAddChar(ScriptReader* reader, uint8_t c);
 res ReaderCheckEnd(ScriptReader* reader);
 bool ReaderIsBalanced(const ScriptReader* reader);

@@ -1,6 +1,6 @@
 // try statements: "try{", the try block and, when present, "catch {" and the catch block, each
 // one level deeper.
-#include "normalizer/construct.h"
+#include "normalizer/construct_emit.h"
 
 res ParseTryNode(ScriptNode* node) {
     StatementText* statement = node->statement;
@@ -16,15 +16,10 @@ res ParseTryNode(ScriptNode* node) {
 res EmitTryNode(ScriptNode* node) { return EmitTryNodeWith(node, nullptr); }
 
 res EmitTryNodeWith(ScriptNode* node, const EmitHooks* hooks) {
-    ConstructEmission e;
-    res r = EmissionBeginWith(&e, hooks);
-    if (r != RES_OK) return r;
-    const int32_t depth = static_cast<int32_t>(node->depth);
-    r = EmissionAppendBlock(&e, r, depth, "try{\n", node->tryCatch.tryChildren);
-    if (node->tryCatch.catchChildren != nullptr)
-        r = EmissionAppendBlock(&e, r, depth, "catch {\n", node->tryCatch.catchChildren);
-    if (r == RES_OK) r = EmissionFinish(&e, node);
-    return EmissionEnd(&e, r);
+    auto emit = [](construct_emit::StrictSource& source, int32_t depth) {
+        return construct_emit::EmitTry(source, depth);
+    };
+    return construct_emit::EmitStrictNode(node, hooks, node->tryCatch.tryChildren, node->tryCatch.catchChildren, emit);
 }
 
 res DestroyTryNode(ScriptNode* node) {

@@ -55,7 +55,10 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
     }
     EXPECT_GE(checked.size(), 2u) << "the evaluator's objects are not in " << archive;
     const size_t evaluatorObjects = checked.size();
-    for (const char* member : {"deep_codec.cpp.o", "deep_driver.cpp.o", "deep_reader.cpp.o", "deep_secure.cpp.o"}) {
+    static const char* const kDeepObjects[] = {"deep_codec.cpp.o",           "deep_driver.cpp.o",
+                                               "deep_reader.cpp.o",          "deep_secure.cpp.o",
+                                               "deep_tolerant_reader.cpp.o", "deep_tolerant_tree.cpp.o"};
+    for (const char* member : kDeepObjects) {
         checked.push_back(member);
     }
     size_t members = 0;
@@ -70,7 +73,7 @@ TEST(NoExecution, DeepObjectsCallNoProcessFileOrNetworkFunction) {
         for (const char* denied : kDenied) EXPECT_EQ(it->second.count(denied), 0u) << member << " calls " << denied;
         members++;
     }
-    EXPECT_EQ(members, evaluatorObjects + 4);
+    EXPECT_EQ(members, evaluatorObjects + std::size(kDeepObjects));
     // The cipher of the SecureString layers is the module's own: no member calls a cryptographic
     // library, deep_secure.cpp calls the AES code, and the AES code calls nothing (sanitizer
     // instrumentation, and the offset table its position-independent code reaches it through, aside).

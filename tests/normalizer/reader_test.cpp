@@ -211,7 +211,7 @@ TEST_F(ReaderTest, CommentMarkReplacesTheFirstWord) {
     EXPECT_EQ(reader->firstWordLength, 5);
     reader = Feed("<#x (y");
     EXPECT_STREQ(reader->firstWord, "<#");
-    EXPECT_EQ(reader->parens, 0);
+    EXPECT_EQ(reader->counts.parens, 0);
 }
 
 TEST_F(ReaderTest, FirstWordLimitAt127Bytes) {
@@ -256,20 +256,20 @@ TEST_F(ReaderTest, StatementLimitAt65536Bytes) {
 
 TEST_F(ReaderTest, CountersOfAddChar) {
     ScriptReader* reader = Feed("if ($a) { [x] } ) }");
-    EXPECT_EQ(reader->parens, -1);
-    EXPECT_EQ(reader->parensOpened, 1);
-    EXPECT_EQ(reader->parensClosed, 2);
-    EXPECT_EQ(reader->braces, -1);
-    EXPECT_EQ(reader->bracesOpened, 1);
-    EXPECT_EQ(reader->bracesClosed, 2);
-    EXPECT_EQ(reader->blocksAfterParens, 1);
-    EXPECT_EQ(reader->brackets, 0);
+    EXPECT_EQ(reader->counts.parens, -1);
+    EXPECT_EQ(reader->counts.parensOpened, 1);
+    EXPECT_EQ(reader->counts.parensClosed, 2);
+    EXPECT_EQ(reader->counts.braces, -1);
+    EXPECT_EQ(reader->counts.bracesOpened, 1);
+    EXPECT_EQ(reader->counts.bracesClosed, 2);
+    EXPECT_EQ(reader->counts.blocksAfterParens, 1);
+    EXPECT_EQ(reader->counts.brackets, 0);
     EXPECT_FALSE(ReaderIsBalanced(reader));
 
     // Quotes never go below zero; a line end is not kept.
     reader = Feed("'a\n'\"b`\"c\"");
-    EXPECT_EQ(reader->singleQuotes, 0);
-    EXPECT_EQ(reader->doubleQuotes, 0);
+    EXPECT_EQ(reader->counts.singleQuotes, 0);
+    EXPECT_EQ(reader->counts.doubleQuotes, 0);
     EXPECT_EQ(reader->length, 9);
     EXPECT_TRUE(ReaderIsBalanced(reader));
 }
@@ -466,8 +466,8 @@ TEST_F(ReaderTest, BlockDriverCutsWhatTheOneByteOperationsCut) {
                 if (r != RES_OK) return r;
             }
             if (token.back() != ';') {
-                ref->previousChar = ref->currentChar;
-                ref->currentChar = ' ';
+                ref->counts.previousChar = ref->counts.currentChar;
+                ref->counts.currentChar = ' ';
                 if (ref->length >= READER_BUFFER_SIZE) return RES_NO_MEMORY;
                 ref->buffer[ref->length++] = ' ';
                 if (ref->buffer[0] == '#') StrCopy(ref->firstWord, "#");
