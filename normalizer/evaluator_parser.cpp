@@ -59,10 +59,18 @@ bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     }
     while (e->pos < e->end && (IsNameChar(e->s[e->pos]) || e->s[e->pos] == ':')) e->pos++;
     // Scope prefixes name the same variable.
-    static const char* const kScopes[] = {"global:", "script:", "local:"};
-    for (const char* scope : kScopes) {
-        uint32_t n = StrLen(scope);
-        if (e->pos - s > n && WordIs(e->s + s, n, scope)) s += n;
+    struct Scope {
+        const char* name;
+        uint32_t length;
+    };
+    static constexpr Scope kScopes[] = {{"global:", 7}, {"script:", 7}, {"local:", 6}};
+    // Only a name with a ":" in it can begin with one (the scopes' own ":" is their last byte).
+    for (uint32_t k = s; k < e->pos && k < s + 7; k++) {
+        if (e->s[k] != ':') continue;
+        for (const Scope& scope : kScopes) {
+            if (e->pos - s > scope.length && WordIs(e->s + s, scope.length, scope.name)) s += scope.length;
+        }
+        break;
     }
     *start = s;
     *length = e->pos - s;
@@ -169,6 +177,9 @@ EvalValue* ReadNumber(Eval* e) {
     }
     return NewNumber(e, n, EVAL_INT32);
 }
+
+// The bytes a type literal's name may have, its NUL included.
+constexpr uint32_t kTypeNameCapacity = 96;
 
 // [type]: the name lower-cased without blanks and without a leading "system.".
 bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
@@ -326,7 +337,7 @@ EvalValue* ParsePrimary(Eval* e) {
         return v;
     }
     if (c == '[') {
-        char name[96];
+        char name[kTypeNameCapacity];
         if (!ReadTypeName(e, name, sizeof name)) return nullptr;
         EvalValue* type = NewValue(e, EVAL_TYPE);
         if (type == nullptr) return nullptr;
@@ -765,13 +776,75 @@ EvalValue* ParseStatements(Eval* e, char close) {
     return out;
 }
 
+// True when the evaluation of text (whole or as a prefix) cannot but fail at its first operand,
+// decided by reading no more than that operand: a variable that is not known, alone or as the
+// operand of casts ([type]$name, [a] [b] $name) and of opening parentheses ( ($name ...),
+// (([t]$name ...)) ). The grammar reads such a start as ParsePipeline, ParseUnary and
+// ParsePrimary do: no command word can begin with "$", "[" or "(", a type literal followed by
+// an operand is a cast of it, a group is a pipeline of its own, and a variable LookupVariable
+// does not know fails the whole of what holds it. False whenever that is not certain (inside
+// a call, where locals are read; a subexpression; a type with a static member after it; a
+// type name that does not close; anything else).
+// Each level is one ParseUnary and at most one ParsePipeline deeper: the evaluation stays below
+// the nesting bound, whose flag it would otherwise set.
+bool StartFails(DeepRequest* request, const char* text, uint32_t length) {
+    constexpr uint32_t kLevels = 16;
+    if (DeepInCall(request) || DeepCallNesting(request) + 2 * kLevels + 8 >= DEEP_MAX_NESTING) return false;
+    Eval e{};
+    e.request = request;
+    e.s = text;
+    e.end = length;
+    for (uint32_t level = 0; level < kLevels; level++) {
+        SkipBlanks(&e);
+        if (e.pos >= e.end) return false;
+        const char c = e.s[e.pos];
+        if (c == '(') {
+            e.pos++;
+            continue;
+        }
+        if (c == '[') {
+            // ReadTypeName: to the "]" that closes it, nested brackets counted, blanks left out.
+            uint32_t depth = 0, n = 0;
+            bool closed = false;
+            e.pos++;
+            while (e.pos < e.end) {
+                const char t = e.s[e.pos++];
+                if (t == '[') depth++;
+                if (t == ']') {
+                    if (depth == 0) {
+                        closed = true;
+                        break;
+                    }
+                    depth--;
+                }
+                if (IsBlank(t)) continue;
+                if (n + 1 >= kTypeNameCapacity) return true;   // too long a name: no type, no value
+                n++;
+            }
+            if (!closed) return false;
+            if (n == 0) return true;   // "[]": no type, no value
+            if (AtPair(&e, ':', ':')) return false;
+            continue;   // a cast: its operand follows
+        }
+        if (c != '$') return false;
+        // ParsePrimary: "$(" and "$ (" are subexpressions.
+        uint32_t open = e.pos + 1;
+        while (open < e.end && e.s[open] == ' ') open++;
+        if (open < e.end && e.s[open] == '(') return false;
+        uint32_t start = 0, nameLength = 0;
+        if (!ReadVariableName(&e, &start, &nameLength)) return true;
+        return VariableUnknownAtStart(&e, e.s + start, nameLength);
+    }
+    return false;
+}
+
 }  // namespace evaluator
 
 using namespace evaluator;
 
 bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool wholeText, bool allowBinding,
                   EvalValue** outValue, uint32_t* consumed, uint32_t* operations) {
-    if (request->exhausted) return false;
+    if (request->exhausted || StartFails(request, text, length)) return false;
     Eval e{};
     EvalLocal* locals = nullptr;
     e.request = request;
