@@ -777,14 +777,16 @@ EvalValue* ParseStatements(Eval* e, char close) {
 }
 
 // True when the evaluation of text (whole or as a prefix) cannot but fail at its first operand,
-// decided by reading no more than that operand: a variable that is not known, alone or as the
-// operand of casts ([type]$name, [a] [b] $name) and of opening parentheses ( ($name ...),
-// (([t]$name ...)) ). The grammar reads such a start as ParsePipeline, ParseUnary and
-// ParsePrimary do: no command word can begin with "$", "[" or "(", a type literal followed by
-// an operand is a cast of it, a group is a pipeline of its own, and a variable LookupVariable
-// does not know fails the whole of what holds it. False whenever that is not certain (inside
-// a call, where locals are read; a subexpression; a type with a static member after it; a
-// type name that does not close; anything else).
+// decided by reading no more than that operand: a variable that is not known, a double-quoted
+// string whose first interpolated variable is not known, or a command word that names neither
+// a modelled command nor a function of the script; alone, as the operand of casts ([type]$name,
+// [a] [b] "$name") or within opening parentheses (($name ...), ((Get-Thing ...))). The grammar
+// reads such a start as ParsePipeline, ParseUnary and ParsePrimary do: no command word can
+// begin with "$", "[", "(" or a quote, a type literal followed by an operand is a cast of it, a
+// group is a pipeline of its own, and an operand with no value fails the whole of what holds
+// it. False whenever that is not certain (inside a call, where locals are read; a
+// subexpression; a type with a static member after it; a type name that does not close;
+// anything else).
 // Each level is one ParseUnary and at most one ParsePipeline deeper: the evaluation stays below
 // the nesting bound, whose flag it would otherwise set.
 bool StartFails(DeepRequest* request, const char* text, uint32_t length) {
@@ -794,13 +796,56 @@ bool StartFails(DeepRequest* request, const char* text, uint32_t length) {
     e.request = request;
     e.s = text;
     e.end = length;
+    bool pipeline = true;   // where ParsePipeline begins: at the start and within a "("
     for (uint32_t level = 0; level < kLevels; level++) {
         SkipBlanks(&e);
         if (e.pos >= e.end) return false;
         const char c = e.s[e.pos];
         if (c == '(') {
             e.pos++;
+            pipeline = true;
             continue;
+        }
+        if (IsLetter(c)) {
+            // CommandElement: a command word that names neither a command the evaluator models
+            // nor a function of the script, after which ParsePrimary reads nothing at a letter.
+            // After a cast a word is no operand: the type alone is the value.
+            if (!pipeline) return false;
+            char name[64];
+            if (!ReadCommandWord(&e, name, sizeof name)) return false;
+            if (FindCommand(name, CMD_FIRST) != nullptr) return false;
+            // ScriptFunctionNamed: no function after a word cut at the capacity.
+            if (request->calls == nullptr || (e.pos < e.end && IsWordChar(e.s[e.pos]))) return true;
+            uint32_t n = 0;
+            while (name[n] != '\0') n++;
+            return !DeepMayBeFunction(request, name, n);
+        }
+        pipeline = false;
+        if (c == '"') {
+            // ReadDoubleQuoted up to its first interpolation: a string that does not close, or
+            // whose first variable is not known, has no value.
+            for (uint32_t k = e.pos + 1;;) {
+                if (k >= e.end) return true;
+                const char t = e.s[k];
+                if (t == '"') {
+                    if (k + 1 < e.end && e.s[k + 1] == '"') {
+                        k += 2;
+                        continue;
+                    }
+                    return false;
+                }
+                if (t == '$' && k + 1 < e.end) {
+                    const char n = e.s[k + 1];
+                    if (n == '(') return false;
+                    if (IsNameChar(n) || n == '{') {
+                        e.pos = k;
+                        uint32_t start = 0, nameLength = 0;
+                        if (!ReadVariableName(&e, &start, &nameLength)) return true;
+                        return VariableUnknownAtStart(&e, e.s + start, nameLength);
+                    }
+                }
+                k += (t == '`' && k + 1 < e.end) ? 2 : 1;
+            }
         }
         if (c == '[') {
             // ReadTypeName: to the "]" that closes it, nested brackets counted, blanks left out.
