@@ -52,6 +52,15 @@ bool KnownVariable(DeepLevel* level, const char* text, uint32_t length, uint32_t
     return (length > 0 && FindBinding(level->request, text, length) != nullptr) || KnownConstant(text, available);
 }
 
+// KnownConstant where text runs to the end of a token, whose NUL ends the reference as surely as
+// the end of a copy would (a reference reads fewer bytes than the copy holds).
+bool KnownConstantInToken(const char* text) { return DeepConstantReference(text); }
+
+// KnownVariable where text runs to the end of a token.
+bool KnownVariableInToken(DeepLevel* level, const char* text, uint32_t length) {
+    return (length > 0 && FindBinding(level->request, text, length) != nullptr) || KnownConstantInToken(text);
+}
+
 // next: the following token's text, or null. The tokenizer cuts before every "(", so "@(" and
 // "$(" arrive as "@" or "$" followed by a token that begins with "(".
 bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char* next) {
@@ -70,7 +79,7 @@ bool StartsSpan(DeepLevel* level, const char* text, uint32_t length, const char*
         while (t[k] != '\0' && IsLowerNameByte(t[k])) k++;
         if (k > 1 && FindBinding(level->request, t + 1, k - 1) != nullptr) return true;
         // A constant starts an expression, never the target of an assignment.
-        return (next == nullptr || next[0] != '=') && KnownConstant(t + 1, n - 1);
+        return (next == nullptr || next[0] != '=') && KnownConstantInToken(t + 1);
     }
     // A call of a function the script defines; a split group's first piece may hold more words.
     if (level->request->calls == nullptr) return false;
@@ -373,7 +382,7 @@ bool StartsArgument(DeepLevel* level, const char* text, uint32_t length, const c
     if (c == '$') {
         uint32_t k = 1;
         while (k < length && IsNameByte(text[k])) k++;
-        return KnownVariable(level, text + 1, k - 1, length - 1);
+        return KnownVariableInToken(level, text + 1, k - 1);
     }
     return false;
 }
