@@ -388,6 +388,15 @@ void DeepForgetFunction(DeepRequest* request, const char* name) {
     }
 }
 
+bool DeepMayBeFunction(const DeepRequest* request, const char* name, uint32_t length) {
+    // DeepFindFunction's tests before it reads a definition.
+    DeepCalls* calls = request->calls;
+    if (calls == nullptr || calls->count == 0) return false;
+    StripScope(&name, &length);
+    if (((calls->lengths >> (length < 63 ? length : 63)) & 1) == 0) return false;
+    return Lookup(calls, name, length, DeepNameHash(name, length)) != nullptr;
+}
+
 DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t length) {
     DeepCalls* calls = request->calls;
     if (calls == nullptr || calls->count == 0) return nullptr;

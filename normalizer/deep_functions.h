@@ -52,6 +52,9 @@ void DeepForgetFunction(DeepRequest* request, const char* name);
 // The function a command word names (ignoring case and a global:, script: or local: prefix), or
 // null when there is none or it is unknown.
 DeepFunction* DeepFindFunction(DeepRequest* request, const char* name, uint32_t length);
+// False when DeepFindFunction gives null for the name without reading anything: the script
+// defines no function of that name. Reads the table only.
+bool DeepMayBeFunction(const DeepRequest* request, const char* name, uint32_t length);
 // Evaluates a call: binds the arguments (and the pipeline input, null for none) to the
 // parameters and evaluates the body. The collected output (a $null value when there is none,
 // the item itself for one, an array for more), or null when the call is unknown. nesting: the evaluator

@@ -178,6 +178,24 @@ res TokenViewReserve(TokenView* view, uint32_t capacity) {
     return RES_OK;
 }
 
+namespace {
+
+// Copies n <= 32 bytes in a few word moves: the first and the last word of the run, which may
+// overlap.
+inline void CopyShort(char* to, const char* from, uint32_t n) {
+    if (n >= 8) {
+        for (uint32_t k = 0; k + 8 < n; k += 8) __builtin_memcpy(to + k, from + k, 8);
+        __builtin_memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        __builtin_memcpy(to, from, 4);
+        __builtin_memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (uint32_t k = 0; k < n; k++) to[k] = from[k];
+    }
+}
+
+}  // namespace
+
 res TokenViewJoin(TokenView* view) {
     if (view->joined != nullptr) return RES_OK;
     uint64_t size = 1;
@@ -192,7 +210,7 @@ res TokenViewJoin(TokenView* view) {
         const uint32_t length = TokenLength(view->tokens[i]);
         const char* text = view->tokens[i]->text;
         if (length <= 32) {
-            for (uint32_t k = 0; k < length; k++) joined[n + k] = text[k];   // most tokens are short
+            CopyShort(joined + n, text, length);   // most tokens are short
         } else {
             MemCopy(joined + n, text, length);
         }

@@ -203,6 +203,9 @@ EvalValue* FindLocal(Eval* e, const char* name, uint32_t length);
 // A variable's value, or null when it is not known; *constant says it came from the table of
 // well-known variables.
 EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* constant = nullptr);
+// True when LookupVariable would give null for the name at the start of an evaluation outside
+// calls (no $_, no locals yet), decided without allocating anything.
+bool VariableUnknownAtStart(Eval* e, const char* name, uint32_t length);
 bool SetVariable(Eval* e, const char* name, uint32_t length, EvalValue* value);
 
 // ---- the grammar (evaluator_parser.cpp) --------------------------------------------------------

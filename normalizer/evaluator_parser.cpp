@@ -59,10 +59,18 @@ bool ReadVariableName(Eval* e, uint32_t* start, uint32_t* length) {
     }
     while (e->pos < e->end && (IsNameByte(e->s[e->pos]) || e->s[e->pos] == ':')) e->pos++;
     // Scope prefixes name the same variable.
-    static const char* const kScopes[] = {"global:", "script:", "local:"};
-    for (const char* scope : kScopes) {
-        uint32_t n = StrLen(scope);
-        if (e->pos - s > n && WordIsLower(e->s + s, n, scope)) s += n;
+    struct Scope {
+        const char* name;
+        uint32_t length;
+    };
+    static constexpr Scope kScopes[] = {{"global:", 7}, {"script:", 7}, {"local:", 6}};
+    // Only a name with a ":" in it can begin with one (the scopes' own ":" is their last byte).
+    for (uint32_t k = s; k < e->pos && k < s + 7; k++) {
+        if (e->s[k] != ':') continue;
+        for (const Scope& scope : kScopes) {
+            if (e->pos - s > scope.length && WordIsLower(e->s + s, scope.length, scope.name)) s += scope.length;
+        }
+        break;
     }
     *start = s;
     *length = e->pos - s;
@@ -169,6 +177,9 @@ EvalValue* ReadNumber(Eval* e) {
     }
     return NewNumber(e, n, EVAL_INT32);
 }
+
+// The bytes a type literal's name may have, its NUL included.
+constexpr uint32_t kTypeNameCapacity = 96;
 
 // [type]: the name lower-cased without blanks and without a leading "system.".
 bool ReadTypeName(Eval* e, char* name, uint32_t capacity) {
@@ -326,7 +337,7 @@ EvalValue* ParsePrimary(Eval* e) {
         return v;
     }
     if (c == '[') {
-        char name[96];
+        char name[kTypeNameCapacity];
         if (!ReadTypeName(e, name, sizeof name)) return nullptr;
         EvalValue* type = NewValue(e, EVAL_TYPE);
         if (type == nullptr) return nullptr;
@@ -765,13 +776,120 @@ EvalValue* ParseStatements(Eval* e, char close) {
     return out;
 }
 
+// True when the evaluation of text (whole or as a prefix) cannot but fail at its first operand,
+// decided by reading no more than that operand: a variable that is not known, a double-quoted
+// string whose first interpolated variable is not known, or a command word that names neither
+// a modelled command nor a function of the script; alone, as the operand of casts ([type]$name,
+// [a] [b] "$name") or within opening parentheses (($name ...), ((Get-Thing ...))). The grammar
+// reads such a start as ParsePipeline, ParseUnary and ParsePrimary do: no command word can
+// begin with "$", "[", "(" or a quote, a type literal followed by an operand is a cast of it, a
+// group is a pipeline of its own, and an operand with no value fails the whole of what holds
+// it. False whenever that is not certain (inside a call, where locals are read; a
+// subexpression; a type with a static member after it; a type name that does not close;
+// anything else).
+// Each level is one ParseUnary and at most one ParsePipeline deeper: the evaluation stays below
+// the nesting bound, whose flag it would otherwise set.
+bool StartFails(DeepRequest* request, const char* text, uint32_t length) {
+    constexpr uint32_t kLevels = 16;
+    if (DeepInCall(request) || DeepCallNesting(request) + 2 * kLevels + 8 >= DEEP_MAX_NESTING) return false;
+    Eval e{};
+    e.request = request;
+    e.s = text;
+    e.end = length;
+    bool pipeline = true;   // where ParsePipeline begins: at the start and within a "("
+    for (uint32_t level = 0; level < kLevels; level++) {
+        SkipBlanks(&e);
+        if (e.pos >= e.end) return false;
+        const char c = e.s[e.pos];
+        if (c == '(') {
+            e.pos++;
+            pipeline = true;
+            continue;
+        }
+        if (IsAsciiLetter(c)) {
+            // CommandElement: a command word that names neither a command the evaluator models
+            // nor a function of the script, after which ParsePrimary reads nothing at a letter.
+            // After a cast a word is no operand: the type alone is the value.
+            if (!pipeline) return false;
+            char name[64];
+            if (!ReadCommandWord(&e, name, sizeof name)) return false;
+            if (FindCommand(name, CMD_FIRST) != nullptr) return false;
+            // ScriptFunctionNamed: no function after a word cut at the capacity.
+            if (request->calls == nullptr || (e.pos < e.end && IsWordChar(e.s[e.pos]))) return true;
+            uint32_t n = 0;
+            while (name[n] != '\0') n++;
+            return !DeepMayBeFunction(request, name, n);
+        }
+        pipeline = false;
+        if (c == '"') {
+            // ReadDoubleQuoted up to its first interpolation: a string that does not close, or
+            // whose first variable is not known, has no value.
+            for (uint32_t k = e.pos + 1;;) {
+                if (k >= e.end) return true;
+                const char t = e.s[k];
+                if (t == '"') {
+                    if (k + 1 < e.end && e.s[k + 1] == '"') {
+                        k += 2;
+                        continue;
+                    }
+                    return false;
+                }
+                if (t == '$' && k + 1 < e.end) {
+                    const char n = e.s[k + 1];
+                    if (n == '(') return false;
+                    if (IsNameByte(n) || n == '{') {
+                        e.pos = k;
+                        uint32_t start = 0, nameLength = 0;
+                        if (!ReadVariableName(&e, &start, &nameLength)) return true;
+                        return VariableUnknownAtStart(&e, e.s + start, nameLength);
+                    }
+                }
+                k += (t == '`' && k + 1 < e.end) ? 2 : 1;
+            }
+        }
+        if (c == '[') {
+            // ReadTypeName: to the "]" that closes it, nested brackets counted, blanks left out.
+            uint32_t depth = 0, n = 0;
+            bool closed = false;
+            e.pos++;
+            while (e.pos < e.end) {
+                const char t = e.s[e.pos++];
+                if (t == '[') depth++;
+                if (t == ']') {
+                    if (depth == 0) {
+                        closed = true;
+                        break;
+                    }
+                    depth--;
+                }
+                if (IsBlank(t)) continue;
+                if (n + 1 >= kTypeNameCapacity) return true;   // too long a name: no type, no value
+                n++;
+            }
+            if (!closed) return false;
+            if (n == 0) return true;   // "[]": no type, no value
+            if (AtPair(&e, ':', ':')) return false;
+            continue;   // a cast: its operand follows
+        }
+        if (c != '$') return false;
+        // ParsePrimary: "$(" and "$ (" are subexpressions.
+        uint32_t open = e.pos + 1;
+        while (open < e.end && e.s[open] == ' ') open++;
+        if (open < e.end && e.s[open] == '(') return false;
+        uint32_t start = 0, nameLength = 0;
+        if (!ReadVariableName(&e, &start, &nameLength)) return true;
+        return VariableUnknownAtStart(&e, e.s + start, nameLength);
+    }
+    return false;
+}
+
 }  // namespace evaluator
 
 using namespace evaluator;
 
 bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool wholeText, bool allowBinding,
                   EvalValue** outValue, uint32_t* consumed, uint32_t* operations) {
-    if (request->exhausted) return false;
+    if (request->exhausted || StartFails(request, text, length)) return false;
     Eval e{};
     EvalLocal* locals = nullptr;
     e.request = request;

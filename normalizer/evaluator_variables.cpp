@@ -89,6 +89,16 @@ EvalValue* LookupVariable(Eval* e, const char* name, uint32_t length, bool* cons
     return ConstantValue(e, c);
 }
 
+bool VariableUnknownAtStart(Eval* e, const char* name, uint32_t length) {
+    // LookupVariable's order of decisions, with $_ unset, no locals and no call.
+    if (WordIs(name, length, "null")) return false;
+    if (length == 1 && name[0] == '_') return true;
+    if (DeepBinding* slot = BindingSlot(e->request, name, length)) return slot->value == nullptr;
+    const DeepConstant* c = length > 4 && WordIs(name, 4, "env:") ? FindEnvironmentConstant(name + 4, length - 4)
+                                                                   : FindAutomaticConstant(name, length);
+    return c == nullptr;
+}
+
 // Sets a variable from inside an expression: a binding where the evaluation may bind (a depth-0
 // assignment), else a local one of this evaluation. Inside a call of a script function the
 // variable belongs to the call's scope, which outlives this evaluation: not modelled, unknown.

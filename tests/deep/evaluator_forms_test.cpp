@@ -54,6 +54,35 @@ TEST_F(EvaluatorFormsTest, ConcatTakesOneValueOrOneArrayOrMany) {
     Check(cases, std::size(cases));
 }
 
+// An evaluation that begins with a variable, a string's first variable or a command word, alone
+// or under casts and parentheses, is given up at once when it is unknown; every near miss of
+// that still evaluates: $null, a constant of the environment, a binding named with its scope,
+// casts of casts, a static member, a function of the script.
+TEST_F(EvaluatorFormsTest, StartsWithAVariableUnderCastsAndGroups) {
+    const Case cases[] = {
+        {"$a = 'i'\n$x = ($a + 'ex')\n", "$a = 'i' \n$x = iex \n"},
+        {"$a = 'i'\n$x = ($GLOBAL:a + 'ex')\n", "$a = 'i' \n$x = iex \n"},
+        {"$x = ([string]$null + 'iex')\n", "$x = iex \n"},
+        {"$x = [string] $env:windir + '\\x'\n", "$x = C:\\WINDOWS\\x \n"},
+        {"$x = ((  [char]105)) + 'ex'\n", "$x = iex \n"},
+        {"$a = 'i'\n$x = [string[]] [char[]] $a -join '+'\n", "$a = 'i' \n$x = i \n"},
+        {"$x = ([string]::Concat('i', 'ex'))\n", "$x = iex \n"},
+        {"$x = [string]$unknown + 'a'\n", nullptr},
+        {"$x = [a] [b] $unknown + 'c'\n", nullptr},
+        {"$x = (($unknown)) + 'a'\n", nullptr},
+        {"$x = ($script:unknown + 'a')\n", nullptr},
+        {"$x = ($_ + 'a')\n", nullptr},
+        {"$x = [] $a + 'a'\n", nullptr},
+        // a double-quoted string by its first variable, a group by its command word
+        {"$a = 'i'\n$x = [string]\"$a\" + 'ex'\n", "$a = 'i' \n$x = iex \n"},
+        {"$a = 'i'\n$x = [string]\"a\"\"$a\" + 'ex'\n", "$a = 'i' \n$x = a\"iex \n"},
+        {"$x = [string]\"$b\" + 'ex'\n", nullptr},
+        {"function Get-Thing { 'ie' }\n$x = [string](Get-Thing) + 'x'\n", "Function get-thing {\n    'ie' \n}\n\n$x = iex \n"},
+        {"function Get-Thing { 'ie' }\n$x = [string](Get-Other) + 'x'\n", nullptr},
+    };
+    Check(cases, std::size(cases));
+}
+
 TEST_F(EvaluatorFormsTest, SplitWithAMaximumCount) {
     if (!AMSIMOD_HAVE_PCRE2) GTEST_SKIP() << "built without PCRE2: -split stays unevaluated (RegexOperatorsFollowTheBuild)";
     const Case cases[] = {
