@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -200,20 +201,47 @@ bool ReadInputList(const std::string& list, bool nulSeparated, std::vector<std::
     return true;
 }
 
+namespace {
+// Where ReadInput takes its bytes from: a file through stdio (unbuffered: the reads are large,
+// and the first one goes straight into the bytes), or standard input through std::cin.
+class InputSource {
+public:
+    explicit InputSource(std::FILE* file) : file_(file) {}
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+    ~InputSource() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    // Up to `count` bytes into `to`; fewer only at the end or on an error.
+    size_t Read(char* to, size_t count) {
+        if (file_ != nullptr) return std::fread(to, 1, count, file_);
+        std::cin.read(to, static_cast<std::streamsize>(count));
+        return static_cast<size_t>(std::cin.gcount());
+    }
+    bool AtEnd() const { return file_ != nullptr ? std::feof(file_) != 0 : std::cin.eof(); }
+    bool Failed() const { return file_ != nullptr ? std::ferror(file_) != 0 : std::cin.bad(); }
+
+private:
+    std::FILE* file_;
+};
+}  // namespace
+
 ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
     ReadResult result;
     bytes->clear();
     // Up to the limit and one byte more, which tells that there is more.
     const uint64_t wanted = limit != 0 ? limit + 1 : UINT64_MAX;
-    std::ifstream file;
-    std::istream* in = &std::cin;
+    std::FILE* file = nullptr;
     if (input.path != "-") {
-        file.open(input.path, std::ios::binary);
-        if (!file) {
+        file = std::fopen(input.path.c_str(), "rb");
+        if (file == nullptr) {
             result.error = std::strerror(errno);
             return result;
         }
-        in = &file;
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    }
+    InputSource in(file);
+    if (file != nullptr) {
         // The size the file reports is read in one block straight into the bytes, taken in one
         // allocation; the reads below go on to the end of the file whatever it said (files of
         // /proc report 0, a file may grow).
@@ -224,20 +252,18 @@ ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
             const uint64_t first = std::min(reported, wanted);
             if (first > bytes->max_size()) throw std::bad_alloc();
             bytes->resize(static_cast<size_t>(first));
-            file.read(bytes->data(), static_cast<std::streamsize>(first));
-            bytes->resize(static_cast<size_t>(file.gcount()));
+            bytes->resize(in.Read(bytes->data(), static_cast<size_t>(first)));
         }
     }
     // Standard input, and what a file holds past the size it reported, in blocks.
     char chunk[1 << 16];
-    while (bytes->size() < wanted) {
+    while (bytes->size() < wanted && !in.AtEnd() && !in.Failed()) {
         uint64_t room = wanted - bytes->size();
-        in->read(chunk, static_cast<std::streamsize>(std::min<uint64_t>(sizeof chunk, room)));
-        std::streamsize got = in->gcount();
-        if (got > 0) bytes->append(chunk, static_cast<size_t>(got));
-        if (!*in) break;
+        size_t got = in.Read(chunk, static_cast<size_t>(std::min<uint64_t>(sizeof chunk, room)));
+        if (got > 0) bytes->append(chunk, got);
+        else break;
     }
-    if (in->bad()) {
+    if (in.Failed()) {
         result.error = "read error";
         return result;
     }
