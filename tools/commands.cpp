@@ -238,7 +238,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
     stage = "reading it";
     try {
         ViewScanner scanner(context, &o);
-        std::string bytes;
+        InputBytes bytes;
         ReadResult read = ReadInput(input, context.options.maxFileSize, &bytes);
         if (!read.ok) {
             o.problems.push_back({Problem::kCannotRead, read.error});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -201,6 +202,20 @@ bool ReadInputList(const std::string& list, bool nulSeparated, std::vector<std::
     return true;
 }
 
+char* InputBytes::Room(size_t count) {
+    if (capacity_ - size_ < count) {
+        if (count > PTRDIFF_MAX - size_) throw std::bad_alloc();
+        const size_t wanted = size_ + count;
+        const size_t doubled = size_ <= PTRDIFF_MAX / 2 ? 2 * size_ : wanted;
+        const size_t capacity = std::max(wanted, doubled);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    return data_.get() + size_;
+}
+
 namespace {
 // Where ReadInput takes its bytes from: a file through stdio (unbuffered: the reads are large,
 // and the first one goes straight into the bytes), or standard input through std::cin.
@@ -226,9 +241,9 @@ private:
 };
 }  // namespace
 
-ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
+ReadResult ReadInput(const Input& input, uint64_t limit, InputBytes* bytes) {
     ReadResult result;
-    bytes->clear();
+    bytes->Truncate(0);
     // Up to the limit and one byte more, which tells that there is more.
     const uint64_t wanted = limit != 0 ? limit + 1 : UINT64_MAX;
     std::FILE* file = nullptr;
@@ -250,18 +265,20 @@ ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
         if (!ec) result.size = reported;
         if (!ec && reported > 0) {
             const uint64_t first = std::min(reported, wanted);
-            if (first > bytes->max_size()) throw std::bad_alloc();
-            bytes->resize(static_cast<size_t>(first));
-            bytes->resize(in.Read(bytes->data(), static_cast<size_t>(first)));
+            if (first > PTRDIFF_MAX) throw std::bad_alloc();
+            const auto count = static_cast<size_t>(first);
+            bytes->Commit(in.Read(bytes->Room(count), count));
         }
     }
-    // Standard input, and what a file holds past the size it reported, in blocks.
+    // Standard input, and what a file holds past the size it reported, in blocks (through the
+    // stack, so that the read that finds the end of a file grows nothing).
     char chunk[1 << 16];
     while (bytes->size() < wanted && !in.AtEnd() && !in.Failed()) {
-        uint64_t room = wanted - bytes->size();
-        size_t got = in.Read(chunk, static_cast<size_t>(std::min<uint64_t>(sizeof chunk, room)));
-        if (got > 0) bytes->append(chunk, got);
-        else break;
+        const auto count = static_cast<size_t>(std::min<uint64_t>(sizeof chunk, wanted - bytes->size()));
+        const size_t got = in.Read(chunk, count);
+        if (got == 0) break;
+        std::memcpy(bytes->Room(got), chunk, got);
+        bytes->Commit(got);
     }
     if (in.Failed()) {
         result.error = "read error";
@@ -269,7 +286,7 @@ ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
     }
     if (limit != 0 && bytes->size() > limit) {
         result.truncated = true;
-        bytes->resize(limit);
+        bytes->Truncate(static_cast<size_t>(limit));
         if (result.size <= limit) {
             result.size = limit + 1;   // standard input, or a file that grew: at least this much
             result.sizeIsLowerBound = true;
