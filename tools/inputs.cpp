@@ -92,6 +92,20 @@ private:
         found_.push_back(Input{path.string(), problem, std::move(detail)});
     }
 
+    // An entry's own type (a link's, not its target's): from the listing where it tells the
+    // type (the directory_entry keeps it), else from the system. (symlink_status(ec) of a
+    // directory_entry asks the system every time.)
+    static fs::file_status OwnStatus(const fs::directory_entry& entry, std::error_code& ec) {
+        if (entry.is_symlink(ec)) return fs::file_status(fs::file_type::symlink);
+        if (ec) return fs::file_status();
+        // Not a link: these answer from the same type.
+        if (entry.is_directory(ec)) return fs::file_status(fs::file_type::directory);
+        if (ec) return fs::file_status();
+        if (entry.is_regular_file(ec)) return fs::file_status(fs::file_type::regular);
+        if (ec) return fs::file_status();
+        return fs::file_status(fs::file_type::unknown);
+    }
+
     // One folder's entries: subfolders go on pending_, everything else the walk takes (or
     // cannot take) into found_.
     void List(const Pending& folder) {
@@ -102,7 +116,7 @@ private:
             const std::string name = path.filename().string();
             const std::string rel = folder.rel.empty() ? name : folder.rel + "/" + name;
             std::error_code statusEc;
-            fs::file_status own = it->symlink_status(statusEc);
+            const fs::file_status own = OwnStatus(*it, statusEc);
             if (statusEc) {
                 // Not even the entry's type can be had: reading it reports why.
                 if (Wanted(path, rel)) Add(path, WalkProblem::kNone);
