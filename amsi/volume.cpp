@@ -263,6 +263,10 @@ res FillVolume(AmsiVolume* volume, const uint16_t* fileName, char** contentNameT
     // Asked after the strict normalizer ran, so that the host calls of a strict open keep their
     // order; with the answer 0 nothing follows.
     if (ConfigQuery(AMSI_CONFIG_GROUP, AMSI_DEEP_CONFIG_ITEM) != 0) {
+        // The volume holds its two copies of the generated text: the caller's is released before
+        // deep normalization runs (while the strict tree is still held), not after it.
+        MemFree(*text);
+        *text = nullptr;
         AddDeepFile(volume, copy);
         AddStrictResult(volume, normalizerCode);
     }

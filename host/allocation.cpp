@@ -2,6 +2,7 @@
 // small blocks come from, the chunks that page-sized blocks come from, and MemAlloc / MemFree,
 // which count every block in the account.
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -94,6 +95,34 @@ void* TakeSmallBlock(BlockCache* cache, BlockClass cls) {
     if (cache != nullptr) return CutBlock(&cache->run, &cache->runEnd, cls.size);
     std::lock_guard<std::mutex> guard(g_sharedRun.mutex);
     return CutBlock(&g_sharedRun.run, &g_sharedRun.runEnd, cls.size);
+}
+
+void* CutPoolRegion(BlockCache* cache, size_t size) {
+    void* region = CutBlock(&cache->poolRun, &cache->poolRunEnd, size);
+    if (region != nullptr) cache->out += size;
+    return region;
+}
+
+bool ExtendPoolRegion(BlockCache* cache, const void* end, size_t grow) {
+    if (end != cache->poolRun || static_cast<size_t>(cache->poolRunEnd - cache->poolRun) < grow) return false;
+    cache->poolRun += grow;
+    cache->out += grow;
+    return true;
+}
+
+void GivePoolRegion(BlockCache* cache, void* region, size_t size) {
+    auto* at = static_cast<uint8_t*>(region);
+    while (size >= 16) {
+        // The largest class that fits what is left: 2^k + 16, else a multiple of 16 up to 128.
+        size_t piece = size >= kSmallMax ? kSmallMax : size;
+        if (piece > 128) {
+            const size_t power = std::bit_floor(piece - 16);
+            piece = power >= 128 ? power + 16 : 128;
+        }
+        GiveBlock(cache, at, piece);
+        at += piece;
+        size -= piece;
+    }
 }
 
 void GiveSmallBlock(void* block, BlockClass cls) {

@@ -64,6 +64,8 @@ struct BlockCache {
     size_t limit = kCacheLimit;        // for `bytes`: the highest `out`, within kCacheGrowth
     uint8_t* run = nullptr;            // the rest of the run small blocks are cut from
     uint8_t* runEnd = nullptr;
+    uint8_t* poolRun = nullptr;        // the rest of the run pool regions are cut from (pools.cpp)
+    uint8_t* poolRunEnd = nullptr;
 };
 
 // The size a block of `size` bytes is allocated with, and its small class (-1: none).
@@ -89,6 +91,16 @@ constexpr BlockClass ClassOf(size_t size) {
 void* TakeSmallBlock(BlockCache* cache, BlockClass cls);
 // A small block the cache cannot keep, to its class's depot.
 void GiveSmallBlock(void* block, BlockClass cls);
+
+// Pool regions (pools.cpp): `size` bytes (a multiple of 16, at most kSmallMax) cut from the
+// cache's pool run, which holds nothing but pool regions, so that the region cut last can grow
+// in place; null without memory. ExtendPoolRegion grows the region that ends at `end` by `grow`
+// bytes (a multiple of 16) when it is the one cut last and the run has the room, else false.
+// GivePoolRegion gives a region of `size` bytes back as small blocks of the classes it splits
+// into.
+void* CutPoolRegion(BlockCache* cache, size_t size);
+bool ExtendPoolRegion(BlockCache* cache, const void* end, size_t grow);
+void GivePoolRegion(BlockCache* cache, void* region, size_t size);
 
 // Allocates a block of at least `size` bytes (null when there is no memory), from the cache
 // when one is given and holds one. Inline, so that a caller whose size is known takes its class's

@@ -12,15 +12,17 @@ namespace {
 
 using namespace detail;
 
-// The first kListInline items live in the list's header; a longer list moves them to an array
-// whose capacity fills its block.
-constexpr uint32_t kListInline = 8;
+// The first kListInline items live in the list's header (64 bytes with six: a short
+// statement's token list fits); a longer list moves them to an array whose capacity fills its
+// block.
+constexpr uint32_t kListInline = 6;
 struct List {
     void** items;
     uint32_t count;
     uint32_t capacity;
     void* inlineItems[kListInline];
 };
+static_assert(sizeof(List) == 64);
 constexpr res kListIndexPastEnd = 0x22100019;
 
 }  // namespace

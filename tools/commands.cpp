@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -238,7 +239,7 @@ Outcome ProcessInput(const Context& context, const Input& input) noexcept {
     stage = "reading it";
     try {
         ViewScanner scanner(context, &o);
-        std::string bytes;
+        InputBytes bytes;
         ReadResult read = ReadInput(input, context.options.maxFileSize, &bytes);
         if (!read.ok) {
             o.problems.push_back({Problem::kCannotRead, read.error});
@@ -459,13 +460,17 @@ int RunScan(const Options& options) {
         if (!loaded) return 2;
         const host::Module& module = *loaded;
         const bool deepOn = ConfigureVolumes(o);
+        // The inputs are collected on a thread of their own while the rules compile (both take
+        // milliseconds before any worker can start); the walk writes nothing.
+        std::future<std::vector<Input>> walked =
+            std::async(std::launch::async, [&o] { return CollectInputs(o.inputs, o.walk); });
         std::unique_ptr<RuleSet> rules = LoadScanRules(o.rules, o.ruleOptions);
         if (!rules) return 2;
         if (std::string error; !rules->Select(o.filter, &error)) {
             UsageError(error);
             return 2;
         }
-        std::vector<Input> inputs = CollectInputs(o.inputs, o.walk);
+        std::vector<Input> inputs = walked.get();
         Context context{module, o, Utf8ToUtf16(o.app), deepOn, rules.get(), READ_ALL};
         Progress progress(*o.progress, inputs.size());
         Summary summary;

@@ -1,7 +1,11 @@
 #include "tools/decode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace amsiscan {
 namespace {
@@ -26,6 +30,16 @@ public:
         for (size_t k = 0; k < 8; ++k) units_[count_ + k] = bytes[k];
         count_ += 8;
     }
+#if defined(__SSE2__)
+    // Sixteen ASCII bytes at once, widened to units.
+    void PutAscii16(__m128i bytes) {
+        if (count_ + 16 > kUnits) Flush();
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(units_ + count_), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(units_ + count_ + 8), _mm_unpackhi_epi8(bytes, zero));
+        count_ += 16;
+    }
+#endif
     void Flush() {
         out_.append(units_, count_);
         count_ = 0;
@@ -38,8 +52,8 @@ private:
     size_t count_ = 0;
 };
 
-// Decodes UTF-8, replacing each maximal invalid subsequence with U+FFFD; runs of ASCII go eight
-// bytes at a time.
+// Decodes UTF-8, replacing each maximal invalid subsequence with U+FFFD; runs of ASCII go sixteen
+// bytes at a time where the processor has SSE2 (every x86-64 one), then eight.
 std::u16string DecodeUtf8(std::string_view in, uint64_t* invalid) {
     std::u16string out;
     out.reserve(in.size());
@@ -53,7 +67,16 @@ std::u16string DecodeUtf8(std::string_view in, uint64_t* invalid) {
         if (b < 0x80) {
             w.Put(b);
             ++i;
-            // The ASCII that follows, eight bytes at a time while no byte has its high bit set.
+            // The ASCII that follows, sixteen then eight bytes at a time while no byte has its
+            // high bit set.
+#if defined(__SSE2__)
+            while (i + 16 <= n) {
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                if (_mm_movemask_epi8(block) != 0) break;
+                w.PutAscii16(block);
+                i += 16;
+            }
+#endif
             while (i + 8 <= n) {
                 uint64_t word;
                 std::memcpy(&word, p + i, sizeof word);
@@ -122,6 +145,8 @@ std::u16string DecodeUtf16(std::string_view in, bool bigEndian, uint64_t* invali
     char16_t* o = out.data();
     if (bigEndian) {
         for (size_t u = 0; u < units; ++u) o[u] = static_cast<char16_t>((p[2 * u] << 8) | p[2 * u + 1]);
+    } else if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(o, p, 2 * units);   // the units as they lie
     } else {
         for (size_t u = 0; u < units; ++u) o[u] = static_cast<char16_t>((p[2 * u + 1] << 8) | p[2 * u]);
     }

@@ -1,6 +1,10 @@
 #include "tools/encoding.h"
 
 #include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace amsiscan {
 namespace {
@@ -25,6 +29,9 @@ const std::string_view kBomUtf16Be("\xFE\xFF", 2);
 EncodingChoice SniffUtf16(std::string_view bytes, EncodingChoice otherwise) {
     const size_t pairs = std::min(bytes.size(), kSniffBytes) / 2;
     if (pairs == 0) return otherwise;
+    // Without a zero byte among the pairs both counts stay 0, which the tests below refuse: most
+    // scripts are told in one search.
+    if (std::memchr(bytes.data(), '\0', 2 * pairs) == nullptr) return otherwise;
     size_t lowHalf = 0, highHalf = 0;   // units like "A\0" and like "\0A"
     for (size_t i = 0; i < pairs; ++i) {
         const bool first = bytes[2 * i] == '\0', second = bytes[2 * i + 1] == '\0';
@@ -92,8 +99,33 @@ EncodingChoice ChooseEncoding(std::string_view bytes, const EncodingRequest& req
 bool LooksBinary(const std::u16string& text, Encoding encoding) {
     const bool wide = encoding == Encoding::kUtf16Le || encoding == Encoding::kUtf16Be;
     const size_t units = std::min(text.size(), wide ? kSniffBytes / 2 : kSniffBytes);
-    return std::find(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(units), u'\0') !=
-           text.begin() + static_cast<std::ptrdiff_t>(units);
+    const char16_t* p = text.data();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Thirty-two units at a time.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 32 <= units; i += 32) {
+        const auto* at = reinterpret_cast<const __m128i*>(p + i);
+        const __m128i any = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_loadu_si128(at), zero), _mm_cmpeq_epi16(_mm_loadu_si128(at + 1), zero)),
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_loadu_si128(at + 2), zero), _mm_cmpeq_epi16(_mm_loadu_si128(at + 3), zero)));
+        if (_mm_movemask_epi8(any) != 0) return true;
+    }
+#else
+    // Sixteen units at a time: a unit of a 64-bit word is zero exactly when the borrow of
+    // subtracting 1 from it reaches its high bit while its own high bit is clear.
+    constexpr uint64_t kOnes = 0x0001000100010001ull, kHighs = 0x8000800080008000ull;
+    for (; i + 16 <= units; i += 16) {
+        uint64_t w[4];
+        std::memcpy(w, p + i, sizeof w);
+        const uint64_t zero = ((w[0] - kOnes) & ~w[0]) | ((w[1] - kOnes) & ~w[1]) | ((w[2] - kOnes) & ~w[2]) |
+                              ((w[3] - kOnes) & ~w[3]);
+        if ((zero & kHighs) != 0) return true;
+    }
+#endif
+    for (; i < units; ++i)
+        if (p[i] == u'\0') return true;
+    return false;
 }
 
 }  // namespace amsiscan

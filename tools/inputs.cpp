@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +92,20 @@ private:
         found_.push_back(Input{path.string(), problem, std::move(detail)});
     }
 
+    // An entry's own type (a link's, not its target's): from the listing where it tells the
+    // type (the directory_entry keeps it), else from the system. (symlink_status(ec) of a
+    // directory_entry asks the system every time.)
+    static fs::file_status OwnStatus(const fs::directory_entry& entry, std::error_code& ec) {
+        if (entry.is_symlink(ec)) return fs::file_status(fs::file_type::symlink);
+        if (ec) return fs::file_status();
+        // Not a link: these answer from the same type.
+        if (entry.is_directory(ec)) return fs::file_status(fs::file_type::directory);
+        if (ec) return fs::file_status();
+        if (entry.is_regular_file(ec)) return fs::file_status(fs::file_type::regular);
+        if (ec) return fs::file_status();
+        return fs::file_status(fs::file_type::unknown);
+    }
+
     // One folder's entries: subfolders go on pending_, everything else the walk takes (or
     // cannot take) into found_.
     void List(const Pending& folder) {
@@ -100,7 +116,7 @@ private:
             const std::string name = path.filename().string();
             const std::string rel = folder.rel.empty() ? name : folder.rel + "/" + name;
             std::error_code statusEc;
-            fs::file_status own = it->symlink_status(statusEc);
+            const fs::file_status own = OwnStatus(*it, statusEc);
             if (statusEc) {
                 // Not even the entry's type can be had: reading it reports why.
                 if (Wanted(path, rel)) Add(path, WalkProblem::kNone);
@@ -200,20 +216,61 @@ bool ReadInputList(const std::string& list, bool nulSeparated, std::vector<std::
     return true;
 }
 
-ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
+char* InputBytes::Room(size_t count) {
+    if (capacity_ - size_ < count) {
+        if (count > PTRDIFF_MAX - size_) throw std::bad_alloc();
+        const size_t wanted = size_ + count;
+        const size_t doubled = size_ <= PTRDIFF_MAX / 2 ? 2 * size_ : wanted;
+        const size_t capacity = std::max(wanted, doubled);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    return data_.get() + size_;
+}
+
+namespace {
+// Where ReadInput takes its bytes from: a file through stdio (unbuffered: the reads are large,
+// and the first one goes straight into the bytes), or standard input through std::cin.
+class InputSource {
+public:
+    explicit InputSource(std::FILE* file) : file_(file) {}
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+    ~InputSource() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    // Up to `count` bytes into `to`; fewer only at the end or on an error.
+    size_t Read(char* to, size_t count) {
+        if (file_ != nullptr) return std::fread(to, 1, count, file_);
+        std::cin.read(to, static_cast<std::streamsize>(count));
+        return static_cast<size_t>(std::cin.gcount());
+    }
+    bool AtEnd() const { return file_ != nullptr ? std::feof(file_) != 0 : std::cin.eof(); }
+    bool Failed() const { return file_ != nullptr ? std::ferror(file_) != 0 : std::cin.bad(); }
+
+private:
+    std::FILE* file_;
+};
+}  // namespace
+
+ReadResult ReadInput(const Input& input, uint64_t limit, InputBytes* bytes) {
     ReadResult result;
-    bytes->clear();
+    bytes->Truncate(0);
     // Up to the limit and one byte more, which tells that there is more.
     const uint64_t wanted = limit != 0 ? limit + 1 : UINT64_MAX;
-    std::ifstream file;
-    std::istream* in = &std::cin;
+    std::FILE* file = nullptr;
     if (input.path != "-") {
-        file.open(input.path, std::ios::binary);
-        if (!file) {
+        file = std::fopen(input.path.c_str(), "rb");
+        if (file == nullptr) {
             result.error = std::strerror(errno);
             return result;
         }
-        in = &file;
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    }
+    InputSource in(file);
+    if (file != nullptr) {
         // The size the file reports is read in one block straight into the bytes, taken in one
         // allocation; the reads below go on to the end of the file whatever it said (files of
         // /proc report 0, a file may grow).
@@ -222,28 +279,28 @@ ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes) {
         if (!ec) result.size = reported;
         if (!ec && reported > 0) {
             const uint64_t first = std::min(reported, wanted);
-            if (first > bytes->max_size()) throw std::bad_alloc();
-            bytes->resize(static_cast<size_t>(first));
-            file.read(bytes->data(), static_cast<std::streamsize>(first));
-            bytes->resize(static_cast<size_t>(file.gcount()));
+            if (first > PTRDIFF_MAX) throw std::bad_alloc();
+            const auto count = static_cast<size_t>(first);
+            bytes->Commit(in.Read(bytes->Room(count), count));
         }
     }
-    // Standard input, and what a file holds past the size it reported, in blocks.
+    // Standard input, and what a file holds past the size it reported, in blocks (through the
+    // stack, so that the read that finds the end of a file grows nothing).
     char chunk[1 << 16];
-    while (bytes->size() < wanted) {
-        uint64_t room = wanted - bytes->size();
-        in->read(chunk, static_cast<std::streamsize>(std::min<uint64_t>(sizeof chunk, room)));
-        std::streamsize got = in->gcount();
-        if (got > 0) bytes->append(chunk, static_cast<size_t>(got));
-        if (!*in) break;
+    while (bytes->size() < wanted && !in.AtEnd() && !in.Failed()) {
+        const auto count = static_cast<size_t>(std::min<uint64_t>(sizeof chunk, wanted - bytes->size()));
+        const size_t got = in.Read(chunk, count);
+        if (got == 0) break;
+        std::memcpy(bytes->Room(got), chunk, got);
+        bytes->Commit(got);
     }
-    if (in->bad()) {
+    if (in.Failed()) {
         result.error = "read error";
         return result;
     }
     if (limit != 0 && bytes->size() > limit) {
         result.truncated = true;
-        bytes->resize(limit);
+        bytes->Truncate(static_cast<size_t>(limit));
         if (result.size <= limit) {
             result.size = limit + 1;   // standard input, or a file that grew: at least this much
             result.sizeIsLowerBound = true;

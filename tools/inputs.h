@@ -1,8 +1,11 @@
 // The inputs of a run: files, folders walked recursively, and "-" for standard input.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/glob.h"
@@ -57,8 +60,34 @@ struct ReadResult {
     bool truncated = false;         // larger than the limit: only its first `limit` bytes are in *bytes
 };
 
+// The bytes of an input as read: a buffer the reads fill where they land, never cleared first
+// (a string is filled with zero bytes before a read can go into it).
+class InputBytes {
+public:
+    const char* data() const { return data_.get(); }
+    size_t size() const { return size_; }
+    operator std::string_view() const { return {data_.get(), size_}; }
+    // Room for `count` bytes past the size (the buffer grows to at least twice its size when it
+    // must), where a read puts them; Commit then counts those it put. Throws std::bad_alloc.
+    char* Room(size_t count);
+    void Commit(size_t count) { size_ += count; }
+    void Truncate(size_t size) {
+        if (size < size_) size_ = size;
+    }
+    void swap(InputBytes& other) noexcept {
+        data_.swap(other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
+
+private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 // Reads an input whole, or only its first `limit` bytes when it is larger (0: no limit).
 // Throws std::bad_alloc when the bytes do not fit in memory.
-ReadResult ReadInput(const Input& input, uint64_t limit, std::string* bytes);
+ReadResult ReadInput(const Input& input, uint64_t limit, InputBytes* bytes);
 
 }  // namespace amsiscan

@@ -194,7 +194,7 @@ int RunReport(const Options& options) {
             if (it == record.end() || !it->is_string()) return std::nullopt;
             return it->get<std::string>();
         };
-        std::string bytes, error;
+        InputBytes bytes;
         if (repaired) {
             check.state = "missing";
             check.notes.push_back("the recorded path is not valid UTF-8, so the input cannot be found again");

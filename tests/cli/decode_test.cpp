@@ -157,10 +157,10 @@ TEST(Decode, EdgeCasesMatchTheReference) {
         {"NUL bytes", std::string("a\0b\0\0\0\0\0\0\0\0c", 12)},
     };
     for (const auto& [label, bytes] : cases) ExpectSameAsReference(bytes, label);
-    // A sequence at every offset of the eight-byte ASCII steps, and at the very end.
+    // A sequence at every offset of the sixteen- and eight-byte ASCII steps, and at the very end.
     for (const char* sequence : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80", "\xE2\x82"}) {
-        for (size_t at = 0; at <= 17; ++at) {
-            std::string bytes = ascii.substr(0, 17);
+        for (size_t at = 0; at <= 35; ++at) {
+            std::string bytes = ascii.substr(0, 35);
             bytes.insert(at, sequence);
             ExpectSameAsReference(bytes, "sequence at " + std::to_string(at));
         }
@@ -190,6 +190,78 @@ TEST(Decode, TextsAcrossTheDecodersBlocksMatchTheReference) {
             else bytes.append(1 + random() % 20, static_cast<char>('a' + pick));
         }
         ExpectSameAsReference(bytes, std::string("long ") + kind);
+    }
+}
+
+// What the encoding and binary checks answer, one unit at a time: the zero-byte counts of the
+// first kSniffBytes (UTF-16 without a byte-order mark) and a NUL among the first units.
+const char* ReferenceSniff(const std::string& bytes) {
+    const size_t pairs = std::min(bytes.size(), kSniffBytes) / 2;
+    size_t low = 0, high = 0;
+    for (size_t i = 0; i < pairs; ++i) {
+        const bool first = bytes[2 * i] == '\0', second = bytes[2 * i + 1] == '\0';
+        low += second && !first;
+        high += first && !second;
+    }
+    if (pairs > 0 && 2 * low >= pairs && 8 * high <= low) return "utf-16le";
+    if (pairs > 0 && 2 * high >= pairs && 8 * low <= high) return "utf-16be";
+    return "utf-8";
+}
+
+bool ReferenceBinary(const std::u16string& text, size_t units) {
+    for (size_t i = 0; i < std::min(text.size(), units); ++i)
+        if (text[i] == u'\0') return true;
+    return false;
+}
+
+// Zero bytes at the edges of the checks' blocks and of the first kSniffBytes, in texts of every
+// length around them.
+TEST(Decode, SniffAndBinaryCheckMatchTheReference) {
+    std::vector<std::string> texts;
+    for (size_t length : {size_t{0}, size_t{1}, size_t{2}, size_t{31}, size_t{32}, size_t{33}, size_t{64}, size_t{65},
+                          kSniffBytes - 1, kSniffBytes, kSniffBytes + 1, kSniffBytes + 40}) {
+        const std::string plain(length, 'a');
+        texts.push_back(plain);
+        for (size_t at : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{31}, size_t{32}, size_t{33},
+                          length / 2, kSniffBytes / 2 - 1, kSniffBytes / 2, kSniffBytes - 2, kSniffBytes - 1,
+                          kSniffBytes, length - 1}) {
+            if (at >= length) continue;
+            std::string bytes = plain;
+            bytes[at] = '\0';
+            texts.push_back(bytes);
+        }
+    }
+    // UTF-16 told by its zero bytes, on either side, and cut at the sniffed length.
+    for (size_t units : {size_t{3}, size_t{40}, kSniffBytes / 2 + 5}) {
+        std::string le, be;
+        for (size_t i = 0; i < units; ++i) {
+            le += std::string("x\0", 2);
+            be += std::string("\0x", 2);
+        }
+        texts.push_back(le);
+        texts.push_back(be);
+        texts.push_back(std::string(kSniffBytes, 'a') + le);
+    }
+    for (const std::string& bytes : texts) {
+        const std::string label = "length " + std::to_string(bytes.size()) + ", zero bytes " +
+                                  std::to_string(std::count(bytes.begin(), bytes.end(), '\0'));
+        const EncodingChoice choice = ChooseEncoding(bytes, EncodingRequest{});
+        EXPECT_STREQ(choice.name != nullptr ? choice.name : "utf-8", ReferenceSniff(bytes)) << label;
+        const DecodedScript script = DecodeScript(bytes);
+        const bool wide = choice.encoding == Encoding::kUtf16Le || choice.encoding == Encoding::kUtf16Be;
+        EXPECT_EQ(LooksBinary(script.text, choice.encoding),
+                  ReferenceBinary(script.text, wide ? kSniffBytes / 2 : kSniffBytes))
+            << label;
+        // And on the units as they are, a NUL at every place of a block and past the checked part.
+        for (Encoding encoding : {Encoding::kUtf8, Encoding::kUtf16Le}) {
+            const size_t units = encoding == Encoding::kUtf8 ? kSniffBytes : kSniffBytes / 2;
+            for (size_t at : {size_t{0}, size_t{7}, size_t{8}, size_t{31}, size_t{32}, size_t{63}, units - 1, units}) {
+                std::u16string text(std::max(script.text.size(), at + 1), u'a');
+                text[at] = u'\0';
+                EXPECT_EQ(LooksBinary(text, encoding), ReferenceBinary(text, units)) << label << ", NUL at " << at;
+            }
+        }
+        if (HasFailure()) return;
     }
 }
 

@@ -2,11 +2,16 @@
 // and lists of paths read with --files-from (and -0).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "tests/cli/amsiscan_fixture.h"
+#include "tools/inputs.h"
 
 namespace fs = std::filesystem;
 
@@ -156,5 +161,50 @@ TEST_F(InputsTest, FollowWalksLinksToFoldersAndReportsLoopsOnce) {
     EXPECT_NE(follow.err.find("unreadable 3: dangling link 1, file system loop 2)"), std::string::npos) << follow.err;
 }
 #endif
+
+// A file is read whole into the input's bytes, or cut at the limit with the one byte more that
+// tells there is more: at sizes around the first read and the 64 KiB blocks behind it, with zero
+// bytes among the bytes; a file that reports no size (/proc) is read to its end all the same.
+TEST(ReadInputTest, ReadsFilesWholeOrCutAtTheLimit) {
+    const fs::path dir = fs::temp_directory_path() / ("amsiscan-read-" + std::to_string(std::random_device()()));
+    fs::create_directories(dir);
+    std::mt19937 random(11);
+    for (size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{65536}, size_t{65537}, size_t{200001}}) {
+        std::string content(size, '\0');
+        for (char& c : content) c = static_cast<char>(random() % 4 == 0 ? 0 : random());
+        const fs::path path = dir / ("in-" + std::to_string(size));
+        std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+        for (uint64_t limit : {uint64_t{0}, uint64_t{1}, uint64_t{size} - 1, uint64_t{size}, uint64_t{size} + 1}) {
+            if (size == 0 && limit == UINT64_MAX) continue;
+            SCOPED_TRACE("size " + std::to_string(size) + ", limit " + std::to_string(limit));
+            amsiscan::InputBytes bytes;
+            const amsiscan::ReadResult read = amsiscan::ReadInput(amsiscan::Input{path.string(), amsiscan::WalkProblem::kNone, {}}, limit, &bytes);
+            ASSERT_TRUE(read.ok) << read.error;
+            EXPECT_EQ(read.size, size);
+            EXPECT_FALSE(read.sizeIsLowerBound);
+            const bool cut = limit != 0 && size > limit;
+            EXPECT_EQ(read.truncated, cut);
+            EXPECT_EQ(std::string_view(bytes), std::string_view(content).substr(0, cut ? limit : size));
+        }
+    }
+    amsiscan::InputBytes bytes;
+    const amsiscan::ReadResult missing = amsiscan::ReadInput(amsiscan::Input{(dir / "none").string(), amsiscan::WalkProblem::kNone, {}}, 0, &bytes);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.error, std::strerror(ENOENT));
+    fs::remove_all(dir);
+#ifdef __linux__
+    const amsiscan::ReadResult status = amsiscan::ReadInput(amsiscan::Input{"/proc/self/status", amsiscan::WalkProblem::kNone, {}}, 0, &bytes);
+    ASSERT_TRUE(status.ok) << status.error;
+    EXPECT_EQ(std::string_view(bytes).substr(0, 5), "Name:");
+    EXPECT_EQ(std::string_view(bytes).back(), '\n');
+    EXPECT_EQ(status.size, bytes.size());
+    const amsiscan::ReadResult cut = amsiscan::ReadInput(amsiscan::Input{"/proc/self/status", amsiscan::WalkProblem::kNone, {}}, 10, &bytes);
+    ASSERT_TRUE(cut.ok) << cut.error;
+    EXPECT_TRUE(cut.truncated && cut.sizeIsLowerBound);
+    EXPECT_EQ(cut.size, 11u);
+    EXPECT_EQ(bytes.size(), 10u);
+    EXPECT_EQ(std::string_view(bytes).substr(0, 5), "Name:");
+#endif
+}
 
 }  // namespace

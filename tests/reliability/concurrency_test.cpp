@@ -196,6 +196,77 @@ TEST_F(ConcurrencyTest, SmallBlocksFreedOnOtherThreadsAreHandedOutOnceAgain) {
     EXPECT_EQ(host::Account().liveBytes, start.liveBytes);
 }
 
+// Pools filled on one thread (their blocks grow in place in that thread's pool run) and
+// destroyed on another (their regions go back in pieces to that thread's cache and the depots),
+// then pools and blocks made by threads at once: every byte still holds what its own pool's or
+// block's thread wrote, and the account ends where it started.
+TEST_F(ConcurrencyTest, PoolRegionsDestroyedOnOtherThreadsServeThreadsAtOnce) {
+    constexpr size_t kPools = 6000;
+    auto requests = [](size_t i) { return 3 + i % 9; };   // of 40 to 120 bytes each
+    auto requestSize = [](size_t i, size_t k) { return 40 + (i * 7 + k * 13) % 81; };
+    const host::MemoryAccount start = host::Account();
+    std::vector<void*> pools(kPools);
+    std::thread maker([&] {
+        for (size_t i = 0; i < kPools; ++i) {
+            ASSERT_EQ(host::svc::PoolCreate(4096, 0, &pools[i]), RES_OK);
+            for (size_t k = 0; k < requests(i); ++k) ASSERT_NE(host::svc::PoolAlloc(pools[i], requestSize(i, k)), nullptr);
+        }
+    });
+    maker.join();
+    std::thread freer([&] {
+        for (void* pool : pools) host::svc::PoolDestroy(pool);
+    });
+    freer.join();
+    EXPECT_EQ(host::Account().poolBytes, start.poolBytes);
+
+    constexpr int kTakers = 4;
+    struct Piece {
+        uint8_t* at;
+        size_t size;
+        uint8_t value;
+    };
+    std::vector<std::vector<Piece>> written(kTakers);
+    std::vector<std::vector<void*>> made(kTakers), blocks(kTakers);
+    std::vector<std::thread> takers;
+    for (int t = 0; t < kTakers; ++t) {
+        takers.emplace_back([&, t] {
+            for (size_t i = static_cast<size_t>(t); i < kPools; i += kTakers) {
+                const auto value = static_cast<uint8_t>(i % 251 + 1);
+                void* pool = nullptr;
+                if (host::svc::PoolCreate(4096, 0, &pool) != RES_OK) continue;
+                made[t].push_back(pool);
+                for (size_t k = 0; k < requests(i); ++k) {
+                    auto* p = static_cast<uint8_t*>(host::svc::PoolAlloc(pool, requestSize(i, k)));
+                    if (p == nullptr) continue;
+                    std::memset(p, value, requestSize(i, k));
+                    written[t].push_back({p, requestSize(i, k), value});
+                }
+                const size_t size = 16 + (i * 37) % 2100;   // blocks of every class the regions split into
+                auto* block = static_cast<uint8_t*>(host::svc::MemAlloc(size));
+                if (block == nullptr) continue;
+                std::memset(block, value, size);
+                blocks[t].push_back(block);
+                written[t].push_back({block, size, value});
+            }
+        });
+    }
+    for (std::thread& t : takers) t.join();
+    size_t pieces = 0;
+    for (const std::vector<Piece>& list : written) {
+        for (const Piece& piece : list) {
+            ++pieces;
+            for (size_t b = 0; b < piece.size; ++b) ASSERT_EQ(piece.at[b], piece.value) << "piece " << pieces << " byte " << b;
+        }
+    }
+    EXPECT_GT(pieces, kPools * 4);
+    for (int t = 0; t < kTakers; ++t) {
+        for (void* pool : made[t]) host::svc::PoolDestroy(pool);
+        for (void* block : blocks[t]) host::svc::MemFree(block);
+    }
+    EXPECT_EQ(host::Account().poolBytes, start.poolBytes);
+    EXPECT_EQ(host::Account().liveBytes, start.liveBytes);
+}
+
 // ---- the command line's workers (tools/run.h) ------------------------------------------------
 // What a run of RunAll saw: the order of emission and the most inputs that were taken but whose
 // results had not been emitted yet.
