@@ -64,7 +64,7 @@ inline bool TextAddAll(Text* t, const char* s, uint32_t n) {
 inline bool TokenIsText(StatementText* st, uint32_t i, const char* word) {
     void* e = nullptr;
     if (i >= st->tokenCount || ListGet(st->tokens, i, &e) != RES_OK) return false;
-    return StrCmp(static_cast<ScriptToken*>(e)->text, word) == 0;
+    return TextIs(static_cast<ScriptToken*>(e)->text, word);
 }
 
 inline const char* TokenAt(StatementText* st, uint32_t i) {

@@ -119,24 +119,43 @@ uint32_t NextSignificantFrom(Tolerant* t, uint32_t i) {
     return t->significantAt;
 }
 
-// Whether the buffer ends with "}" before its trailing blanks, reading each byte once.
+// Whether the buffer ends with "}" before its trailing blanks: the bytes added since the last
+// call are read back from the end, only as far as their trailing blanks go, and none twice.
 bool EndsWithBrace(Tolerant* t) {
-    for (; t->blanksScanned < t->buffer.length; t->blanksScanned++) {
-        if (!IsBlank(t->buffer.bytes[t->blanksScanned])) t->lastNonBlank = t->blanksScanned + 1;
-    }
+    uint32_t k = t->buffer.length;
+    while (k > t->blanksScanned && IsBlank(t->buffer.bytes[k - 1])) k--;
+    if (k > t->blanksScanned) t->lastNonBlank = k;
+    t->blanksScanned = t->buffer.length;
     return t->lastNonBlank > 0 && t->buffer.bytes[t->lastNonBlank - 1] == '}';
 }
 
 // Follows the openers of verbatim text (${, @', @") and their closers over the bytes not yet
 // examined; the earliest opener below `cut` (where the tokens end) that closes at or after it,
 // or kNone.
+// The bytes that begin an opener or a closer of verbatim text; ScanVerbatim passes the others.
+struct VerbatimBytes {
+    bool at[256];
+};
+constexpr VerbatimBytes MakeVerbatimBytes() {
+    VerbatimBytes v = {};
+    const char bytes[] = "}'\"@$";
+    for (uint32_t i = 0; bytes[i] != '\0'; i++) v.at[static_cast<uint8_t>(bytes[i])] = true;
+    return v;
+}
+constexpr VerbatimBytes kVerbatimBytes = MakeVerbatimBytes();
+
 uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) {
     uint32_t crossed = kNone;
     auto close = [&](uint32_t* open, uint32_t next) {
         if (*open < cut && *open < crossed) crossed = *open;
         *open = next;
     };
-    for (uint32_t k = p->scanned; k < length; k++) {
+    // Every byte below the last is examined now; the last waits for the next call (a two-byte
+    // form may begin there).
+    const uint32_t from = p->scanned;
+    if (length > 0 && p->scanned < length - 1) p->scanned = length - 1;
+    for (uint32_t k = from; k < length; k++) {
+        if (!kVerbatimBytes.at[static_cast<uint8_t>(b[k])]) continue;
         if (b[k] == '}' && p->openDollar != kNone) close(&p->openDollar, kNone);
         if (k + 1 >= length) break;   // the two-byte forms at the last byte wait for the next one
         for (uint32_t form = 0; form < 2; form++) {
@@ -148,7 +167,6 @@ uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) 
             if (b[k] == '@' && b[k + 1] == quote && *open == kNone) *open = k;
         }
         if (b[k] == '$' && b[k + 1] == '{' && p->openDollar == kNone) p->openDollar = k;
-        p->scanned = k + 1;
     }
     return crossed;
 }
@@ -327,24 +345,24 @@ bool JoinsNextLine(Tolerant* t, uint32_t next) {
     if (nc == '{' && tn > 0) {
         const char* a = TokenAt(st, tail);
         const bool afterBrace = tail > 0;
-        const bool chainWord = StrCmp(a, "else") == 0 || StrCmp(a, "elseif") == 0 || StrCmp(a, "catch") == 0 ||
-                               StrCmp(a, "finally") == 0;
+        const bool chainWord = TextIs(a, "else") || TextIs(a, "elseif") || TextIs(a, "catch") ||
+                               TextIs(a, "finally");
         if (!afterBrace || chainWord) {
-            if (tn == 1 && (StrCmp(a, "try") == 0 || StrCmp(a, "else") == 0 || StrCmp(a, "finally") == 0)) join = true;
-            if (tn == 2 && (StrCmp(a, "if") == 0 || StrCmp(a, "elseif") == 0 || StrCmp(a, "foreach") == 0 ||
-                            StrCmp(a, "for") == 0)) {
+            if (tn == 1 && (TextIs(a, "try") || TextIs(a, "else") || TextIs(a, "finally"))) join = true;
+            if (tn == 2 && (TextIs(a, "if") || TextIs(a, "elseif") || TextIs(a, "foreach") ||
+                            TextIs(a, "for"))) {
                 join = true;
             }
-            if (StrCmp(a, "function") == 0 && (tn == 2 || (tn == 3 && TokenAt(st, tail + 2)[0] == '('))) join = true;
-            if (tn == 3 && StrCmp(a, "else") == 0 && TokenIsText(st, tail + 1, "if")) join = true;
+            if (TextIs(a, "function") && (tn == 2 || (tn == 3 && TokenAt(st, tail + 2)[0] == '('))) join = true;
+            if (tn == 3 && TextIs(a, "else") && TokenIsText(st, tail + 1, "if")) join = true;
             // Every token after catch is of bracketed types.
-            if (StrCmp(a, "catch") == 0 && p->typesEnd >= count) join = true;
+            if (TextIs(a, "catch") && p->typesEnd >= count) join = true;
         }
     }
     if (!join && endsWithBrace && count > 0) {
         const char* first = TokenAt(st, 0);
-        if (StrCmp(first, "if") == 0 && (StrCmp(word, "else") == 0 || StrCmp(word, "elseif") == 0)) join = true;
-        if (StrCmp(first, "try") == 0 && (StrCmp(word, "catch") == 0 || StrCmp(word, "finally") == 0)) join = true;
+        if (TextIs(first, "if") && (TextIs(word, "else") || TextIs(word, "elseif"))) join = true;
+        if (TextIs(first, "try") && (TextIs(word, "catch") || TextIs(word, "finally"))) join = true;
     }
     return join;
 }
@@ -365,7 +383,7 @@ bool EndsWithOperatorWord(const char* b, uint32_t end) {
         "notin", "is", "isnot", "as"};
     for (int pass = 0; pass < 2; pass++) {
         for (const char* op : kOperators) {
-            if (StrCmp(w, op) == 0) return true;
+            if (TextIs(w, op)) return true;
         }
         if (w[0] != 'c' && w[0] != 'i') break;
         w++;   // the case-sensitive and -insensitive forms: -ceq, -ireplace, ...
