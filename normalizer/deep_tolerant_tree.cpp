@@ -98,13 +98,13 @@ res TreeCreate(StatementText* st, TolerantTree* tree) {
         const char* text = TreeToken(tree, i);
         tree->marks[i] = 0;
         tree->close[i] = static_cast<uint32_t>(count);
-        if (StrCmp(text, "{") == 0) {
+        if (TextIs(text, "{")) {
             if (top > 0) {
                 uint8_t& outer = tree->marks[open[top - 1]];
                 outer |= BLOCK_BRACE | ((outer & BLOCK_PAREN) != 0 ? BLOCK_BRACE_AFTER_PAREN : 0);
             }
             open[top++] = i;
-        } else if (StrCmp(text, "}") == 0) {
+        } else if (TextIs(text, "}")) {
             if (top > 0) {
                 const uint32_t j = open[--top];
                 tree->close[j] = i;
@@ -223,12 +223,12 @@ res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         if (empty) {
             firstIndex = i;
             rule = ReaderEndRule(text);
-            isIf = StrCmp(text, "if") == 0;
-            isTry = StrCmp(text, "try") == 0;
+            isIf = TextIs(text, "if");
+            isTry = TextIs(text, "try");
         }
         empty = false;
-        const bool opens = StrCmp(text, "{") == 0;
-        const bool closes = !opens && StrCmp(text, "}") == 0;
+        const bool opens = TextIs(text, "{");
+        const bool closes = !opens && TextIs(text, "}");
         if (opens || closes) {
             CountByte(k, static_cast<uint8_t>(text[0]), 0);
         } else if (text[0] == '(') {
@@ -238,14 +238,14 @@ res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         const char* next = i + 1 < to ? TreeToken(tree, i + 1) : "";
         bool complete = false;
         if (isTry) {
-            complete = k.bracesOpened >= 1 && k.braces == 0 && closes && StrCmp(next, "catch") != 0 &&
-                       StrCmp(next, "finally") != 0;
+            complete = k.bracesOpened >= 1 && k.braces == 0 && closes && !TextIs(next, "catch") &&
+                       !TextIs(next, "finally");
         } else {
             const bool separated = (n > 0 && text[n - 1] == ';') || LineEndAfter(tree, i);
             complete = EndRuleComplete(rule, k, separated ? ';' : 0);
             if (rule == RULE_BLOCK) {
                 complete = complete && closes &&
-                           !(isIf && (StrCmp(next, "else") == 0 || StrCmp(next, "elseif") == 0));
+                           !(isIf && (TextIs(next, "else") || TextIs(next, "elseif")));
             }
         }
         if (complete || i + 1 == to) {
@@ -309,7 +309,7 @@ res Take(StatementText* st, ScriptToken** token) { return NextToken(st, token); 
 
 bool PeekIs(StatementText* st, const char* word) {
     ScriptToken* t = nullptr;
-    return PeekToken(st, &t) == RES_OK && StrCmp(t->text, word) == 0;
+    return PeekToken(st, &t) == RES_OK && TextIs(t->text, word);
 }
 
 // The parts of a tolerant construct, read from the tokens at st's cursor as the emission
@@ -331,8 +331,8 @@ struct TolerantSource {
         if (!clauses || !(PeekIs(st, "elseif") || PeekIs(st, "else"))) return RES_OK;
         ScriptToken* t = nullptr;
         Take(st, &t);
-        const bool elseIf = StrCmp(t->text, "elseif") == 0 || PeekIs(st, "if");
-        if (StrCmp(t->text, "else") == 0 && elseIf) Take(st, &t);
+        const bool elseIf = TextIs(t->text, "elseif") || PeekIs(st, "if");
+        if (TextIs(t->text, "else") && elseIf) Take(st, &t);
         if (!elseIf) {
             clause->kind = construct_emit::CLAUSE_ELSE;
             return RES_OK;
@@ -370,7 +370,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
     if (r != RES_OK) return r;
     const char* k = keyword->text;
     ScriptToken* t = nullptr;
-    if (StrCmp(k, "function") == 0) {
+    if (TextIs(k, "function")) {
         ScriptToken* name = nullptr;
         if ((r = Take(st, &name)) != RES_OK) return r;
         if (depth > 0) DeepForgetFunction(level->request, name->text);   // a definition that may not run
@@ -379,12 +379,12 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         TolerantSource source = {ot, level, tree, st, depth + 1, false};
         return construct_emit::EmitFunction(source, d, name, params);
     }
-    if (StrCmp(k, "foreach") == 0 || StrCmp(k, "if") == 0) {
+    if (TextIs(k, "foreach") || TextIs(k, "if")) {
         if ((r = Take(st, &t)) != RES_OK) return r;
         TolerantSource source = {ot, level, tree, st, depth + 1, k[0] == 'i'};
         return construct_emit::EmitKeywordHeader(source, d, k, t);
     }
-    if (StrCmp(k, "for") == 0) {
+    if (TextIs(k, "for")) {
         ScriptToken* header = nullptr;
         if ((r = Take(st, &header)) != RES_OK) return r;
         const uint32_t n = StrLen(header->text);
@@ -411,8 +411,8 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
     OutputText* ot = nullptr;
     res r = OutputTextCreate(&ot);
     if (r == RES_OK && to - from >= 2 &&
-        (StrCmp(first, "function") == 0 || StrCmp(first, "if") == 0 || StrCmp(first, "for") == 0 ||
-         StrCmp(first, "foreach") == 0 || StrCmp(first, "try") == 0)) {
+        (TextIs(first, "function") || TextIs(first, "if") || TextIs(first, "for") ||
+         TextIs(first, "foreach") || TextIs(first, "try"))) {
         StatementText range = *tree->st;
         range.cursor = from;
         range.tokenCount = to;
