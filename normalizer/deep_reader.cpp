@@ -96,9 +96,12 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         tolerant::TolerantText t;
         res rr = tolerant::ReadTolerantStatement(&scans, text, count, start, &t) ? RES_OK : RES_NO_MEMORY;
         res tried = RES_OK;
+        StatementText* tokens = t.tokens;
+        t.tokens = nullptr;
         if (rr == RES_OK && t.buffer.length > 0 &&
             (tried = tolerant::TolerantStatement(level, t.buffer.bytes, t.buffer.length, t.lineEnds > 0,
-                                                 text + start, t.end > start ? t.end - start : 0, out)) != RES_OK) {
+                                                 text + start, t.end > start ? t.end - start : 0, tokens, out)) !=
+                RES_OK) {
             DeepNoteFailure(level->request, tried);
             if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             if (t.lineEnds > 0) tolerant::BlankLineEnds(t.buffer.bytes, t.buffer.length);

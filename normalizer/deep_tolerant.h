@@ -89,6 +89,8 @@ struct TolerantText {
     uint32_t end;            // where reading stopped in the text
     int32_t deepestParens;   // the most parentheses open at once
     uint32_t lineEnds;       // line-end marks written into the buffer
+    StatementText* tokens;   // the buffer's tokens where rule 2 made them all (the caller's to
+                             // destroy), or null
 };
 
 // Reads the statement that begins at start in s[0..n) with the tolerant rules; false without
@@ -97,9 +99,10 @@ bool ReadTolerantStatement(VerbatimScans* scans, const char* s, uint32_t n, uint
 
 // Tokenizes a top-level statement read with the tolerant rules once and writes it.
 // lineEnds: the text holds line-end marks; source: the statement's bytes as read from the
-// level's text.
+// level's text; tokens: the text's tokens as the reader made them (taken over, destroyed here),
+// or null to tokenize it here.
 res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, const char* source,
-                      uint32_t sourceLength, OutputText* out);
+                      uint32_t sourceLength, StatementText* tokens, OutputText* out);
 // The line-end marks of a tolerant buffer as the blanks they stand between.
 void BlankLineEnds(char* text, uint32_t length);
 // Appends a raw line for text at depth, counted.

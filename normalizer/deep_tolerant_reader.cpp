@@ -42,6 +42,8 @@ struct Pending {
     uint32_t restartCount, restartCapacity;
     uint64_t again;        // bytes tokenized again for this statement
     res failed;            // RES_NO_MEMORY once an allocation failed: not joining is then no answer
+    bool spoiled;          // an update failed: rule 2 did not join there, and the tokens, which
+                           // may then not be the text's, are not handed on
 };
 constexpr uint64_t kRetokenizeFactor = 8;
 constexpr uint64_t kRetokenizeSlack = 65536;
@@ -242,7 +244,7 @@ bool PendingJoin(Pending* p, uint32_t at) {
 
 // Brings the pending tokens up to the whole buffer; false when the text does not tokenize, or
 // when it would be tokenized again more than its size allows.
-bool PendingUpdate(Pending* p, const Text* buffer) {
+bool PendingUpdateOnce(Pending* p, const Text* buffer) {
     const uint32_t length = buffer->length;
     const char* b = buffer->bytes;
     if (p->st == nullptr) {
@@ -320,6 +322,12 @@ bool PendingUpdate(Pending* p, const Text* buffer) {
     if (restartHere && !PendingAddRestart(p, here)) return false;
     p->length = length;
     return true;
+}
+
+bool PendingUpdate(Pending* p, const Text* buffer) {
+    const bool updated = PendingUpdateOnce(p, buffer);
+    if (!updated) p->spoiled = true;
+    return updated;
 }
 
 // Rule 2: whether the statement continues on the next line with a block or a chained clause.
@@ -503,6 +511,17 @@ bool ReadTolerantStatement(VerbatimScans* scans, const char* s, uint32_t n, uint
     t.pending.openDollar = t.pending.openSingle = t.pending.openDouble = kNone;
     t.pending.failed = RES_OK;
     const bool ok = ReadTolerantText(&t) && t.pending.failed == RES_OK;
+    // The pending tokens, brought up to the whole statement, are its tokens: they are handed on
+    // rather than made again from the buffer.
+    out->tokens = nullptr;
+    if (ok && t.pending.st != nullptr && !t.pending.spoiled && t.buffer.length > 0 &&
+        PendingUpdate(&t.pending, &t.buffer) && t.pending.length == t.buffer.length) {
+        out->tokens = t.pending.st;
+        out->tokens->text = t.buffer.bytes;
+        out->tokens->textLength = t.buffer.length;
+        out->tokens->cursor = 0;
+        t.pending.st = nullptr;
+    }
     PendingRelease(&t.pending);
     out->buffer = t.buffer;
     out->end = t.i;

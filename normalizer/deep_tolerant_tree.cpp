@@ -456,9 +456,9 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
 }  // namespace
 
 res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, const char* source,
-                      uint32_t sourceLength, OutputText* out) {
-    StatementText* st = nullptr;
-    res r = CreateStatementTextWith(text, length, &kTolerant, &st);
+                      uint32_t sourceLength, StatementText* tokens, OutputText* out) {
+    StatementText* st = tokens;
+    res r = st != nullptr ? RES_OK : CreateStatementTextWith(text, length, &kTolerant, &st);
     if (r != RES_OK) return r;
     uint8_t* ends = nullptr;
     if (lineEnds && (r = TakeLineEnds(st, &ends)) != RES_OK) {
