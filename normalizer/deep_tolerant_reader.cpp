@@ -73,8 +73,12 @@ bool CommentMayStart(const Tolerant* t) {
 // Skips a comment at i (outside quotes); true when one was skipped.
 bool SkipComment(const char* s, uint32_t n, uint32_t* i, bool mayStart) {
     if (*i + 1 < n && s[*i] == '<' && s[*i + 1] == '#') {
+        // The next "#>": each "#" is looked for first, and only then the byte after it.
         uint32_t k = *i + 2;
-        while (k + 1 < n && !(s[k] == '#' && s[k + 1] == '>')) k++;
+        for (;; k++) {
+            while (k < n && s[k] != '#') k++;
+            if (k + 1 >= n || s[k + 1] == '>') break;
+        }
         *i = k + 1 < n ? k + 2 : n;
         return true;
     }

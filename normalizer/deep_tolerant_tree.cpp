@@ -144,7 +144,7 @@ res CopyRange(const TolerantTree* tree, uint32_t from, uint32_t to, StatementTex
         r = ListGet(tree->st->tokens, i, &e);
         const ScriptToken* source = static_cast<ScriptToken*>(e);
         ScriptToken* copy = nullptr;
-        if (r == RES_OK) r = CreateToken(st->pool, source->text, StrLen(source->text), &copy);
+        if (r == RES_OK) r = CreateToken(st->pool, source->text, source->size - 1, &copy);
         if (r == RES_OK) r = ListAppend(st->tokens, copy);
     }
     if (r != RES_OK) {
