@@ -53,7 +53,7 @@ struct Tolerant {
     const char* s;
     uint32_t n;
     uint32_t i;
-    Text buffer;
+    GrowingText buffer;
     ByteCounts counts;       // counted as the strict reader counts; currentChar: the previous input byte
     int32_t deepestParens;   // the most parentheses open at once (the tokenizer follows TOLERANT_PAREN_DEPTH)
     Pending pending;
@@ -248,7 +248,7 @@ bool PendingJoin(Pending* p, uint32_t at) {
 
 // Brings the pending tokens up to the whole buffer; false when the text does not tokenize, or
 // when it would be tokenized again more than its size allows.
-bool PendingUpdateOnce(Pending* p, const Text* buffer) {
+bool PendingUpdateOnce(Pending* p, const GrowingText* buffer) {
     const uint32_t length = buffer->length;
     const char* b = buffer->bytes;
     if (p->st == nullptr) {
@@ -328,7 +328,7 @@ bool PendingUpdateOnce(Pending* p, const Text* buffer) {
     return true;
 }
 
-bool PendingUpdate(Pending* p, const Text* buffer) {
+bool PendingUpdate(Pending* p, const GrowingText* buffer) {
     const bool updated = PendingUpdateOnce(p, buffer);
     if (!updated) p->spoiled = true;
     return updated;
@@ -435,7 +435,7 @@ bool ReadTolerantText(Tolerant* t) {
         uint32_t run = t->i;
         while (run < t->n && !stop[static_cast<uint8_t>(t->s[run])]) run++;
         if (run > t->i) {
-            if (!TextAddAll(&t->buffer, t->s + t->i, run - t->i)) return false;
+            if (!GrowingTextAdd(&t->buffer, t->s + t->i, run - t->i)) return false;
             t->counts.currentChar = static_cast<uint8_t>(t->s[run - 1]);
             t->i = run;
             continue;
@@ -465,7 +465,7 @@ bool ReadTolerantText(Tolerant* t) {
                     k = (k < t->n && t->s[k] == '}') ? k + 1 : 0;
                 }
                 if (k != 0) {
-                    if (!TextAddAll(&t->buffer, t->s + t->i, k - t->i)) return false;
+                    if (!GrowingTextAdd(&t->buffer, t->s + t->i, k - t->i)) return false;
                     t->i = k;
                     t->counts.currentChar = static_cast<uint8_t>(t->s[k - 1]);
                     continue;
@@ -485,7 +485,7 @@ bool ReadTolerantText(Tolerant* t) {
             if (!Balanced(t)) {
                 // Inside a block a line end ends a statement, unless the line goes on.
                 if (LineEndSeparates(t)) {
-                    if (!TextAddAll(&t->buffer, kLineEndMark, sizeof kLineEndMark - 1)) return false;
+                    if (!GrowingTextAdd(&t->buffer, kLineEndMark, sizeof kLineEndMark - 1)) return false;
                     t->lineEnds++;
                 }
                 continue;   // otherwise the line end is not kept
@@ -493,7 +493,7 @@ bool ReadTolerantText(Tolerant* t) {
             if (JoinsNextLine(t, NextSignificantFrom(t, t->i))) continue;
             return true;
         }
-        if (!TextAdd(&t->buffer, c)) return false;
+        if (!GrowingTextAddByte(&t->buffer, c)) return false;
         CountByte(t->counts, static_cast<uint8_t>(c), t->counts.previousChar);
         if (t->counts.parens > t->deepestParens) t->deepestParens = t->counts.parens;
         if (c == ';' && Balanced(t)) return true;

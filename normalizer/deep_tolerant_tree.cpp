@@ -120,12 +120,12 @@ res TreeCreate(StatementText* st, TolerantTree* tree) {
 
 // The text of tokens [from, to) as a body joins them: each followed by a blank unless it ends
 // with ";". A MemAlloc text.
-res JoinRange(const TolerantTree* tree, uint32_t from, uint32_t to, Text* out) {
+res JoinRange(const TolerantTree* tree, uint32_t from, uint32_t to, GrowingText* out) {
     for (uint32_t i = from; i < to; i++) {
         const char* text = TreeToken(tree, i);
         const uint32_t n = StrLen(text);
-        if (!TextAddAll(out, text, n)) return RES_NO_MEMORY;
-        if (n > 0 && text[n - 1] != ';' && !TextAdd(out, ' ')) return RES_NO_MEMORY;
+        if (!GrowingTextAdd(out, text, n)) return RES_NO_MEMORY;
+        if (n > 0 && text[n - 1] != ';' && !GrowingTextAddByte(out, ' ')) return RES_NO_MEMORY;
     }
     return RES_OK;
 }
@@ -193,7 +193,7 @@ res TolerantChild(DeepLevel* level, const TolerantTree* tree, uint32_t from, uin
     const res tried = TolerantNode(level, tree, from, to, depth, out);
     if (tried == RES_OK) return RES_OK;
     DeepNoteFailure(level->request, tried);
-    Text child = {nullptr, 0, 0};
+    GrowingText child = {nullptr, 0, 0};
     res r = JoinRange(tree, from, to, &child);
     if (r == RES_OK) r = AppendRaw(level, child.bytes, child.length, depth, out);
     MemFree(child.bytes);
