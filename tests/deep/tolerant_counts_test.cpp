@@ -9,6 +9,7 @@
 #include "normalizer/deep_tolerant.h"
 #include "normalizer/reader.h"
 #include "tests/deep/deep_fixture.h"
+#include "tests/normalizer/normalizer_support.h"
 
 namespace {
 
@@ -71,16 +72,15 @@ TEST_F(TolerantCountsTest, StrictAndTolerantCutTheSameStatement) {
     }
 }
 
-std::vector<std::string> TokenTexts(StatementText* st) {
-    std::vector<std::string> texts;
+// Every token's size is its text's length and the NUL.
+bool SizesMatchTexts(StatementText* st) {
     for (uint32_t i = 0; i < st->tokenCount; i++) {
         void* e = nullptr;
-        EXPECT_EQ(ListGet(st->tokens, i, &e), RES_OK);
+        if (ListGet(st->tokens, i, &e) != RES_OK) return false;
         const ScriptToken* token = static_cast<ScriptToken*>(e);
-        texts.emplace_back(token->text);
-        EXPECT_EQ(token->size, texts.back().size() + 1);
+        if (token->size != std::string(token->text).size() + 1) return false;
     }
-    return texts;
+    return true;
 }
 
 // Statements that rule 2 joins over lines: the tokens the reader made of the joined text, piece
@@ -98,6 +98,9 @@ const JoinCase kJoinCases[] = {
     {"HereStringAcrossLines", "function F\n{\n $h = @'\nx } y\n'@\n $d = ${a b}\n}\ne", true},
     {"WordRunsOnAfterDroppedLineEnd", "foreach ($i in $l)\n{\n w$i\n}\nv", true},
     {"BacktickBeforeBrace", "if ($a)`\n{ b }\nc", false},
+    // the tokens made at the joined line end are brought up to the separator that ends it
+    {"EndsAtSeparatorAfterJoin", "if ($a)\n{ b 'c d' }; e", true},
+    {"EndsAtInputEndAfterJoin", "function H\n{ $x = \"y z\" }", true},
     {"CommentsDropped", "function G # note\n{ <# block } #> a }\nb", true},
 };
 
@@ -114,8 +117,9 @@ TEST_F(TolerantCountsTest, TokensHandedOnAreThoseOfTheWholeText) {
         ASSERT_EQ(CreateStatementTextWith(read.buffer.bytes, read.buffer.length, &tolerant::kTolerant, &whole), RES_OK);
         if (read.tokens != nullptr) {
             handedOn++;
-            EXPECT_EQ(TokenTexts(read.tokens), TokenTexts(whole));
+            EXPECT_EQ(normtest::TokenTexts(read.tokens->tokens), normtest::TokenTexts(whole->tokens));
             EXPECT_EQ(read.tokens->tokenCount, whole->tokenCount);
+            EXPECT_TRUE(SizesMatchTexts(read.tokens));
             DestroyStatementText(read.tokens);
         }
         if (c.handedOn) {
