@@ -45,6 +45,15 @@ struct Pending {
     bool spoiled;          // an update failed: rule 2 did not join there, and the tokens, which
                            // may then not be the text's, are not handed on
 };
+// A NUL stops a run in every state: a text that ends with one needs no bound in the run loop.
+constexpr bool NulStopsEveryRun() {
+    for (int state = 0; state < RUN_STATES; state++) {
+        if (!kRunStops.stop[RUN_TOLERANT][state][0]) return false;
+    }
+    return true;
+}
+static_assert(NulStopsEveryRun());
+
 constexpr uint64_t kRetokenizeFactor = 8;
 constexpr uint64_t kRetokenizeSlack = 65536;
 
@@ -60,6 +69,7 @@ struct Tolerant {
     uint32_t significantFrom, significantAt;   // NextSignificant(significantFrom) (significantAt 0: none)
     uint32_t blanksScanned, lastNonBlank;      // the buffer's last non-blank byte below blanksScanned, plus one
     uint32_t lineEnds;                         // line-end marks written into the buffer
+    bool endsWithNul;                          // s[n - 1] is a NUL, which ends every run
 };
 
 bool Balanced(const Tolerant* t) { return CountsBalanced(t->counts); }
@@ -433,7 +443,11 @@ bool ReadTolerantText(Tolerant* t) {
         // A run of bytes that are only stored is stored in one step.
         const bool* stop = kRunStops.stop[RUN_TOLERANT][QuoteState(t->counts)];
         uint32_t run = t->i;
-        while (run < t->n && !stop[static_cast<uint8_t>(t->s[run])]) run++;
+        if (t->endsWithNul) {
+            while (!stop[static_cast<uint8_t>(t->s[run])]) run++;   // stops at n - 1 at the latest
+        } else {
+            while (run < t->n && !stop[static_cast<uint8_t>(t->s[run])]) run++;
+        }
         if (run > t->i) {
             if (!GrowingTextAdd(&t->buffer, t->s + t->i, run - t->i)) return false;
             t->counts.currentChar = static_cast<uint8_t>(t->s[run - 1]);
@@ -512,6 +526,7 @@ bool ReadTolerantStatement(VerbatimScans* scans, const char* s, uint32_t n, uint
     t.n = n;
     t.i = start;
     t.counts.currentChar = start > 0 ? static_cast<uint8_t>(s[start - 1]) : 0;
+    t.endsWithNul = n > 0 && s[n - 1] == '\0';
     t.pending.openDollar = t.pending.openSingle = t.pending.openDouble = kNone;
     t.pending.failed = RES_OK;
     const bool ok = ReadTolerantText(&t) && t.pending.failed == RES_OK;
