@@ -156,6 +156,7 @@ constexpr VerbatimBytes MakeVerbatimBytes() {
     VerbatimBytes v = {};
     const char bytes[] = "}'\"@$";
     for (uint32_t i = 0; bytes[i] != '\0'; i++) v.at[static_cast<uint8_t>(bytes[i])] = true;
+    v.at[0] = true;   // the buffer's terminating NUL ends the pass over it
     return v;
 }
 constexpr VerbatimBytes kVerbatimBytes = MakeVerbatimBytes();
@@ -166,12 +167,15 @@ uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) 
         if (*open < cut && *open < crossed) crossed = *open;
         *open = next;
     };
+    if (length == 0) return crossed;
     // Every byte below the last is examined now; the last waits for the next call (a two-byte
     // form may begin there).
     const uint32_t from = p->scanned;
-    if (length > 0 && p->scanned < length - 1) p->scanned = length - 1;
-    for (uint32_t k = from; k < length; k++) {
-        if (!kVerbatimBytes.at[static_cast<uint8_t>(b[k])]) continue;
+    if (p->scanned < length - 1) p->scanned = length - 1;
+    for (uint32_t k = from;; k++) {
+        // b[length] is the buffer's NUL (the reader stores none before it).
+        while (!kVerbatimBytes.at[static_cast<uint8_t>(b[k])]) k++;
+        if (k >= length) break;
         if (b[k] == '}' && p->openDollar != kNone) close(&p->openDollar, kNone);
         if (k + 1 >= length) break;   // the two-byte forms at the last byte wait for the next one
         for (uint32_t form = 0; form < 2; form++) {
