@@ -7,9 +7,6 @@
 #include "normalizer/deep_tolerant.h"
 #include "normalizer/reader.h"
 
-using tolerant::Text;
-using tolerant::TextAdd;
-using tolerant::TextAddAll;
 
 namespace {
 // Builds, emits and writes one strictly read top-level statement; any failure is returned.
@@ -32,22 +29,27 @@ res StrictStatement(DeepLevel* level, const char* text, uint32_t length, const c
 }  // namespace
 
 res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outText, uint32_t* outLength) {
-    Text t = {nullptr, 0, 0};
-    bool ok = true;
-    for (uint32_t d = 0; d < depth && ok; d++) ok = TextAddAll(&t, "    ", 4);
-    const uint32_t base = t.length;
+    // Each byte read writes at most one byte (a blank written before a byte stands for one that
+    // was dropped), then one trailing blank and the NUL: the line is written into one block.
+    const uint64_t size = 4 * static_cast<uint64_t>(depth) + length + 2;
+    if (size > UINT32_MAX / 2) return RES_NO_MEMORY;
+    char* line = static_cast<char*>(MemAlloc(size));
+    if (line == nullptr) return RES_NO_MEMORY;
+    uint32_t w = 0;
+    for (uint32_t d = 0; d < depth; d++, w += 4) MemCopy(line + w, "    ", 4);
+    const uint32_t base = w;
     char quote = 0;
     int32_t parens = 0;
     bool pendingBlank = false;
-    for (uint32_t i = 0; i < length && ok && text[i] != '\0'; i++) {
+    for (uint32_t i = 0; i < length && text[i] != '\0'; i++) {
         char c = text[i];
         if (c == '\r' || c == '\n' || c == '\t') c = ' ';
         const bool inside = quote != 0 || parens > 0;
         if (!inside && c == ' ') {
-            pendingBlank = t.length > base;
+            pendingBlank = w > base;
             continue;
         }
-        if (pendingBlank) ok = TextAdd(&t, ' ');
+        if (pendingBlank) line[w++] = ' ';
         pendingBlank = false;
         if (quote != 0) {
             if (c == quote) quote = 0;
@@ -60,21 +62,13 @@ res DeepRawText(const char* text, uint32_t length, uint32_t depth, char** outTex
         } else if (parens == 0) {
             c = LowerAscii(c);
         }
-        if (ok) ok = TextAdd(&t, c);
+        line[w++] = c;
     }
-    if (ok && t.length > base) ok = TextAdd(&t, ' ');
-    if (!ok) {
-        MemFree(t.bytes);
-        return RES_NO_MEMORY;
-    }
-    if (t.length == base) {
-        t.length = 0;
-        if (t.bytes == nullptr && !TextAdd(&t, ' ')) return RES_NO_MEMORY;
-        t.length = 0;
-        t.bytes[0] = '\0';
-    }
-    *outText = t.bytes;
-    *outLength = t.length;
+    if (w > base) line[w++] = ' ';
+    if (w == base) w = 0;   // nothing but the indentation: an empty line
+    line[w] = '\0';
+    *outText = line;
+    *outLength = w;
     return RES_OK;
 }
 
@@ -102,9 +96,12 @@ res DeepRunLevel(DeepLevel* level, const char* text, uint32_t count, char** outT
         tolerant::TolerantText t;
         res rr = tolerant::ReadTolerantStatement(&scans, text, count, start, &t) ? RES_OK : RES_NO_MEMORY;
         res tried = RES_OK;
+        StatementText* tokens = t.tokens;
+        t.tokens = nullptr;
         if (rr == RES_OK && t.buffer.length > 0 &&
             (tried = tolerant::TolerantStatement(level, t.buffer.bytes, t.buffer.length, t.lineEnds > 0,
-                                                 text + start, t.end > start ? t.end - start : 0, out)) != RES_OK) {
+                                                 text + start, t.end > start ? t.end - start : 0, tokens, out)) !=
+                RES_OK) {
             DeepNoteFailure(level->request, tried);
             if (t.deepestParens > TOLERANT_PAREN_DEPTH) level->request->stats.flags |= DEEP_FLAG_NESTING;
             if (t.lineEnds > 0) tolerant::BlankLineEnds(t.buffer.bytes, t.buffer.length);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "normalizer/deep_internal.h"
+#include "normalizer/growing_text.h"
 #include "normalizer/text.h"
 #include "normalizer/tokenizer.h"
 
@@ -22,49 +23,10 @@ inline constexpr TokenizerOptions kTolerant = {1};
 inline constexpr char kLineEndByte = '\x1e';
 inline constexpr char kLineEndMark[] = " \x1e ";
 
-// A growing MemAlloc text.
-struct Text {
-    char* bytes;
-    uint32_t length;
-    uint32_t capacity;
-};
-
-// Room for n more bytes and the NUL.
-inline bool TextReserve(Text* t, uint32_t n) {
-    const uint64_t needed = static_cast<uint64_t>(t->length) + n + 1;
-    if (needed <= t->capacity) return true;
-    uint64_t grown = t->capacity < 256 ? 256 : static_cast<uint64_t>(t->capacity) * 2;
-    while (grown < needed) grown *= 2;
-    if (grown > UINT32_MAX / 2) return false;
-    char* bigger = static_cast<char*>(MemAlloc(grown));
-    if (bigger == nullptr) return false;
-    if (t->length > 0) MemCopy(bigger, t->bytes, t->length);
-    MemFree(t->bytes);
-    t->bytes = bigger;
-    t->capacity = static_cast<uint32_t>(grown);
-    return true;
-}
-
-inline bool TextAdd(Text* t, char c) {
-    if (t->length + 1 >= t->capacity && !TextReserve(t, 1)) return false;
-    t->bytes[t->length++] = c;
-    t->bytes[t->length] = '\0';
-    return true;
-}
-
-inline bool TextAddAll(Text* t, const char* s, uint32_t n) {
-    if (n == 0) return true;
-    if (!TextReserve(t, n)) return false;
-    MemCopy(t->bytes + t->length, s, n);
-    t->length += n;
-    t->bytes[t->length] = '\0';
-    return true;
-}
-
 inline bool TokenIsText(StatementText* st, uint32_t i, const char* word) {
     void* e = nullptr;
     if (i >= st->tokenCount || ListGet(st->tokens, i, &e) != RES_OK) return false;
-    return StrCmp(static_cast<ScriptToken*>(e)->text, word) == 0;
+    return TextIs(static_cast<ScriptToken*>(e)->text, word);
 }
 
 inline const char* TokenAt(StatementText* st, uint32_t i) {
@@ -85,10 +47,12 @@ struct VerbatimScans {
 
 // One statement read with the tolerant rules.
 struct TolerantText {
-    Text buffer;             // its bytes (a MemAlloc text the caller frees), line ends as kLineEndMark
+    GrowingText buffer;      // its bytes (a MemAlloc text the caller frees), line ends as kLineEndMark
     uint32_t end;            // where reading stopped in the text
     int32_t deepestParens;   // the most parentheses open at once
     uint32_t lineEnds;       // line-end marks written into the buffer
+    StatementText* tokens;   // the buffer's tokens where rule 2 made them all (the caller's to
+                             // destroy), or null
 };
 
 // Reads the statement that begins at start in s[0..n) with the tolerant rules; false without
@@ -97,9 +61,10 @@ bool ReadTolerantStatement(VerbatimScans* scans, const char* s, uint32_t n, uint
 
 // Tokenizes a top-level statement read with the tolerant rules once and writes it.
 // lineEnds: the text holds line-end marks; source: the statement's bytes as read from the
-// level's text.
+// level's text; tokens: the text's tokens as the reader made them (taken over, destroyed here),
+// or null to tokenize it here.
 res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, const char* source,
-                      uint32_t sourceLength, OutputText* out);
+                      uint32_t sourceLength, StatementText* tokens, OutputText* out);
 // The line-end marks of a tolerant buffer as the blanks they stand between.
 void BlankLineEnds(char* text, uint32_t length);
 // Appends a raw line for text at depth, counted.

@@ -42,7 +42,18 @@ struct Pending {
     uint32_t restartCount, restartCapacity;
     uint64_t again;        // bytes tokenized again for this statement
     res failed;            // RES_NO_MEMORY once an allocation failed: not joining is then no answer
+    bool spoiled;          // an update failed: rule 2 did not join there, and the tokens, which
+                           // may then not be the text's, are not handed on
 };
+// A NUL stops a run in every state: a text that ends with one needs no bound in the run loop.
+constexpr bool NulStopsEveryRun() {
+    for (int state = 0; state < RUN_STATES; state++) {
+        if (!kRunStops.stop[RUN_TOLERANT][state][0]) return false;
+    }
+    return true;
+}
+static_assert(NulStopsEveryRun());
+
 constexpr uint64_t kRetokenizeFactor = 8;
 constexpr uint64_t kRetokenizeSlack = 65536;
 
@@ -51,13 +62,14 @@ struct Tolerant {
     const char* s;
     uint32_t n;
     uint32_t i;
-    Text buffer;
+    GrowingText buffer;
     ByteCounts counts;       // counted as the strict reader counts; currentChar: the previous input byte
     int32_t deepestParens;   // the most parentheses open at once (the tokenizer follows TOLERANT_PAREN_DEPTH)
     Pending pending;
     uint32_t significantFrom, significantAt;   // NextSignificant(significantFrom) (significantAt 0: none)
     uint32_t blanksScanned, lastNonBlank;      // the buffer's last non-blank byte below blanksScanned, plus one
     uint32_t lineEnds;                         // line-end marks written into the buffer
+    bool endsWithNul;                          // s[n - 1] is a NUL, which ends every run
 };
 
 bool Balanced(const Tolerant* t) { return CountsBalanced(t->counts); }
@@ -71,8 +83,12 @@ bool CommentMayStart(const Tolerant* t) {
 // Skips a comment at i (outside quotes); true when one was skipped.
 bool SkipComment(const char* s, uint32_t n, uint32_t* i, bool mayStart) {
     if (*i + 1 < n && s[*i] == '<' && s[*i + 1] == '#') {
+        // The next "#>": each "#" is looked for first, and only then the byte after it.
         uint32_t k = *i + 2;
-        while (k + 1 < n && !(s[k] == '#' && s[k + 1] == '>')) k++;
+        for (;; k++) {
+            while (k < n && s[k] != '#') k++;
+            if (k + 1 >= n || s[k + 1] == '>') break;
+        }
         *i = k + 1 < n ? k + 2 : n;
         return true;
     }
@@ -119,24 +135,47 @@ uint32_t NextSignificantFrom(Tolerant* t, uint32_t i) {
     return t->significantAt;
 }
 
-// Whether the buffer ends with "}" before its trailing blanks, reading each byte once.
+// Whether the buffer ends with "}" before its trailing blanks: the bytes added since the last
+// call are read back from the end, only as far as their trailing blanks go, and none twice.
 bool EndsWithBrace(Tolerant* t) {
-    for (; t->blanksScanned < t->buffer.length; t->blanksScanned++) {
-        if (!IsBlank(t->buffer.bytes[t->blanksScanned])) t->lastNonBlank = t->blanksScanned + 1;
-    }
+    uint32_t k = t->buffer.length;
+    while (k > t->blanksScanned && IsBlank(t->buffer.bytes[k - 1])) k--;
+    if (k > t->blanksScanned) t->lastNonBlank = k;
+    t->blanksScanned = t->buffer.length;
     return t->lastNonBlank > 0 && t->buffer.bytes[t->lastNonBlank - 1] == '}';
 }
 
 // Follows the openers of verbatim text (${, @', @") and their closers over the bytes not yet
 // examined; the earliest opener below `cut` (where the tokens end) that closes at or after it,
 // or kNone.
+// The bytes that begin an opener or a closer of verbatim text; ScanVerbatim passes the others.
+struct VerbatimBytes {
+    bool at[256];
+};
+constexpr VerbatimBytes MakeVerbatimBytes() {
+    VerbatimBytes v = {};
+    const char bytes[] = "}'\"@$";
+    for (uint32_t i = 0; bytes[i] != '\0'; i++) v.at[static_cast<uint8_t>(bytes[i])] = true;
+    v.at[0] = true;   // the buffer's terminating NUL ends the pass over it
+    return v;
+}
+constexpr VerbatimBytes kVerbatimBytes = MakeVerbatimBytes();
+
 uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) {
     uint32_t crossed = kNone;
     auto close = [&](uint32_t* open, uint32_t next) {
         if (*open < cut && *open < crossed) crossed = *open;
         *open = next;
     };
-    for (uint32_t k = p->scanned; k < length; k++) {
+    if (length == 0) return crossed;
+    // Every byte below the last is examined now; the last waits for the next call (a two-byte
+    // form may begin there).
+    const uint32_t from = p->scanned;
+    if (p->scanned < length - 1) p->scanned = length - 1;
+    for (uint32_t k = from;; k++) {
+        // b[length] is the buffer's NUL (the reader stores none before it).
+        while (!kVerbatimBytes.at[static_cast<uint8_t>(b[k])]) k++;
+        if (k >= length) break;
         if (b[k] == '}' && p->openDollar != kNone) close(&p->openDollar, kNone);
         if (k + 1 >= length) break;   // the two-byte forms at the last byte wait for the next one
         for (uint32_t form = 0; form < 2; form++) {
@@ -148,7 +187,6 @@ uint32_t ScanVerbatim(Pending* p, const char* b, uint32_t length, uint32_t cut) 
             if (b[k] == '@' && b[k + 1] == quote && *open == kNone) *open = k;
         }
         if (b[k] == '$' && b[k + 1] == '{' && p->openDollar == kNone) p->openDollar = k;
-        p->scanned = k + 1;
     }
     return crossed;
 }
@@ -224,7 +262,7 @@ bool PendingJoin(Pending* p, uint32_t at) {
 
 // Brings the pending tokens up to the whole buffer; false when the text does not tokenize, or
 // when it would be tokenized again more than its size allows.
-bool PendingUpdate(Pending* p, const Text* buffer) {
+bool PendingUpdateOnce(Pending* p, const GrowingText* buffer) {
     const uint32_t length = buffer->length;
     const char* b = buffer->bytes;
     if (p->st == nullptr) {
@@ -304,6 +342,12 @@ bool PendingUpdate(Pending* p, const Text* buffer) {
     return true;
 }
 
+bool PendingUpdate(Pending* p, const GrowingText* buffer) {
+    const bool updated = PendingUpdateOnce(p, buffer);
+    if (!updated) p->spoiled = true;
+    return updated;
+}
+
 // Rule 2: whether the statement continues on the next line with a block or a chained clause.
 bool JoinsNextLine(Tolerant* t, uint32_t next) {
     if (next >= t->n || t->s[next] == '\0') return false;
@@ -327,24 +371,24 @@ bool JoinsNextLine(Tolerant* t, uint32_t next) {
     if (nc == '{' && tn > 0) {
         const char* a = TokenAt(st, tail);
         const bool afterBrace = tail > 0;
-        const bool chainWord = StrCmp(a, "else") == 0 || StrCmp(a, "elseif") == 0 || StrCmp(a, "catch") == 0 ||
-                               StrCmp(a, "finally") == 0;
+        const bool chainWord = TextIs(a, "else") || TextIs(a, "elseif") || TextIs(a, "catch") ||
+                               TextIs(a, "finally");
         if (!afterBrace || chainWord) {
-            if (tn == 1 && (StrCmp(a, "try") == 0 || StrCmp(a, "else") == 0 || StrCmp(a, "finally") == 0)) join = true;
-            if (tn == 2 && (StrCmp(a, "if") == 0 || StrCmp(a, "elseif") == 0 || StrCmp(a, "foreach") == 0 ||
-                            StrCmp(a, "for") == 0)) {
+            if (tn == 1 && (TextIs(a, "try") || TextIs(a, "else") || TextIs(a, "finally"))) join = true;
+            if (tn == 2 && (TextIs(a, "if") || TextIs(a, "elseif") || TextIs(a, "foreach") ||
+                            TextIs(a, "for"))) {
                 join = true;
             }
-            if (StrCmp(a, "function") == 0 && (tn == 2 || (tn == 3 && TokenAt(st, tail + 2)[0] == '('))) join = true;
-            if (tn == 3 && StrCmp(a, "else") == 0 && TokenIsText(st, tail + 1, "if")) join = true;
+            if (TextIs(a, "function") && (tn == 2 || (tn == 3 && TokenAt(st, tail + 2)[0] == '('))) join = true;
+            if (tn == 3 && TextIs(a, "else") && TokenIsText(st, tail + 1, "if")) join = true;
             // Every token after catch is of bracketed types.
-            if (StrCmp(a, "catch") == 0 && p->typesEnd >= count) join = true;
+            if (TextIs(a, "catch") && p->typesEnd >= count) join = true;
         }
     }
     if (!join && endsWithBrace && count > 0) {
         const char* first = TokenAt(st, 0);
-        if (StrCmp(first, "if") == 0 && (StrCmp(word, "else") == 0 || StrCmp(word, "elseif") == 0)) join = true;
-        if (StrCmp(first, "try") == 0 && (StrCmp(word, "catch") == 0 || StrCmp(word, "finally") == 0)) join = true;
+        if (TextIs(first, "if") && (TextIs(word, "else") || TextIs(word, "elseif"))) join = true;
+        if (TextIs(first, "try") && (TextIs(word, "catch") || TextIs(word, "finally"))) join = true;
     }
     return join;
 }
@@ -365,7 +409,7 @@ bool EndsWithOperatorWord(const char* b, uint32_t end) {
         "notin", "is", "isnot", "as"};
     for (int pass = 0; pass < 2; pass++) {
         for (const char* op : kOperators) {
-            if (StrCmp(w, op) == 0) return true;
+            if (TextIs(w, op)) return true;
         }
         if (w[0] != 'c' && w[0] != 'i') break;
         w++;   // the case-sensitive and -insensitive forms: -ceq, -ireplace, ...
@@ -403,9 +447,13 @@ bool ReadTolerantText(Tolerant* t) {
         // A run of bytes that are only stored is stored in one step.
         const bool* stop = kRunStops.stop[RUN_TOLERANT][QuoteState(t->counts)];
         uint32_t run = t->i;
-        while (run < t->n && !stop[static_cast<uint8_t>(t->s[run])]) run++;
+        if (t->endsWithNul) {
+            while (!stop[static_cast<uint8_t>(t->s[run])]) run++;   // stops at n - 1 at the latest
+        } else {
+            while (run < t->n && !stop[static_cast<uint8_t>(t->s[run])]) run++;
+        }
         if (run > t->i) {
-            if (!TextAddAll(&t->buffer, t->s + t->i, run - t->i)) return false;
+            if (!GrowingTextAdd(&t->buffer, t->s + t->i, run - t->i)) return false;
             t->counts.currentChar = static_cast<uint8_t>(t->s[run - 1]);
             t->i = run;
             continue;
@@ -435,7 +483,7 @@ bool ReadTolerantText(Tolerant* t) {
                     k = (k < t->n && t->s[k] == '}') ? k + 1 : 0;
                 }
                 if (k != 0) {
-                    if (!TextAddAll(&t->buffer, t->s + t->i, k - t->i)) return false;
+                    if (!GrowingTextAdd(&t->buffer, t->s + t->i, k - t->i)) return false;
                     t->i = k;
                     t->counts.currentChar = static_cast<uint8_t>(t->s[k - 1]);
                     continue;
@@ -455,7 +503,7 @@ bool ReadTolerantText(Tolerant* t) {
             if (!Balanced(t)) {
                 // Inside a block a line end ends a statement, unless the line goes on.
                 if (LineEndSeparates(t)) {
-                    if (!TextAddAll(&t->buffer, kLineEndMark, sizeof kLineEndMark - 1)) return false;
+                    if (!GrowingTextAdd(&t->buffer, kLineEndMark, sizeof kLineEndMark - 1)) return false;
                     t->lineEnds++;
                 }
                 continue;   // otherwise the line end is not kept
@@ -463,7 +511,7 @@ bool ReadTolerantText(Tolerant* t) {
             if (JoinsNextLine(t, NextSignificantFrom(t, t->i))) continue;
             return true;
         }
-        if (!TextAdd(&t->buffer, c)) return false;
+        if (!GrowingTextAddByte(&t->buffer, c)) return false;
         CountByte(t->counts, static_cast<uint8_t>(c), t->counts.previousChar);
         if (t->counts.parens > t->deepestParens) t->deepestParens = t->counts.parens;
         if (c == ';' && Balanced(t)) return true;
@@ -482,9 +530,21 @@ bool ReadTolerantStatement(VerbatimScans* scans, const char* s, uint32_t n, uint
     t.n = n;
     t.i = start;
     t.counts.currentChar = start > 0 ? static_cast<uint8_t>(s[start - 1]) : 0;
+    t.endsWithNul = n > 0 && s[n - 1] == '\0';
     t.pending.openDollar = t.pending.openSingle = t.pending.openDouble = kNone;
     t.pending.failed = RES_OK;
     const bool ok = ReadTolerantText(&t) && t.pending.failed == RES_OK;
+    // The pending tokens, brought up to the whole statement, are its tokens: they are handed on
+    // rather than made again from the buffer.
+    out->tokens = nullptr;
+    if (ok && t.pending.st != nullptr && !t.pending.spoiled && t.buffer.length > 0 &&
+        PendingUpdate(&t.pending, &t.buffer) && t.pending.length == t.buffer.length) {
+        out->tokens = t.pending.st;
+        out->tokens->text = t.buffer.bytes;
+        out->tokens->textLength = t.buffer.length;
+        out->tokens->cursor = 0;
+        t.pending.st = nullptr;
+    }
     PendingRelease(&t.pending);
     out->buffer = t.buffer;
     out->end = t.i;

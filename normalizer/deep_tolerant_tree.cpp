@@ -98,13 +98,13 @@ res TreeCreate(StatementText* st, TolerantTree* tree) {
         const char* text = TreeToken(tree, i);
         tree->marks[i] = 0;
         tree->close[i] = static_cast<uint32_t>(count);
-        if (StrCmp(text, "{") == 0) {
+        if (TextIs(text, "{")) {
             if (top > 0) {
                 uint8_t& outer = tree->marks[open[top - 1]];
                 outer |= BLOCK_BRACE | ((outer & BLOCK_PAREN) != 0 ? BLOCK_BRACE_AFTER_PAREN : 0);
             }
             open[top++] = i;
-        } else if (StrCmp(text, "}") == 0) {
+        } else if (TextIs(text, "}")) {
             if (top > 0) {
                 const uint32_t j = open[--top];
                 tree->close[j] = i;
@@ -120,12 +120,12 @@ res TreeCreate(StatementText* st, TolerantTree* tree) {
 
 // The text of tokens [from, to) as a body joins them: each followed by a blank unless it ends
 // with ";". A MemAlloc text.
-res JoinRange(const TolerantTree* tree, uint32_t from, uint32_t to, Text* out) {
+res JoinRange(const TolerantTree* tree, uint32_t from, uint32_t to, GrowingText* out) {
     for (uint32_t i = from; i < to; i++) {
         const char* text = TreeToken(tree, i);
         const uint32_t n = StrLen(text);
-        if (!TextAddAll(out, text, n)) return RES_NO_MEMORY;
-        if (n > 0 && text[n - 1] != ';' && !TextAdd(out, ' ')) return RES_NO_MEMORY;
+        if (!GrowingTextAdd(out, text, n)) return RES_NO_MEMORY;
+        if (n > 0 && text[n - 1] != ';' && !GrowingTextAddByte(out, ' ')) return RES_NO_MEMORY;
     }
     return RES_OK;
 }
@@ -144,7 +144,7 @@ res CopyRange(const TolerantTree* tree, uint32_t from, uint32_t to, StatementTex
         r = ListGet(tree->st->tokens, i, &e);
         const ScriptToken* source = static_cast<ScriptToken*>(e);
         ScriptToken* copy = nullptr;
-        if (r == RES_OK) r = CreateToken(st->pool, source->text, StrLen(source->text), &copy);
+        if (r == RES_OK) r = CreateToken(st->pool, source->text, source->size - 1, &copy);
         if (r == RES_OK) r = ListAppend(st->tokens, copy);
     }
     if (r != RES_OK) {
@@ -193,7 +193,7 @@ res TolerantChild(DeepLevel* level, const TolerantTree* tree, uint32_t from, uin
     const res tried = TolerantNode(level, tree, from, to, depth, out);
     if (tried == RES_OK) return RES_OK;
     DeepNoteFailure(level->request, tried);
-    Text child = {nullptr, 0, 0};
+    GrowingText child = {nullptr, 0, 0};
     res r = JoinRange(tree, from, to, &child);
     if (r == RES_OK) r = AppendRaw(level, child.bytes, child.length, depth, out);
     MemFree(child.bytes);
@@ -223,12 +223,12 @@ res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         if (empty) {
             firstIndex = i;
             rule = ReaderEndRule(text);
-            isIf = StrCmp(text, "if") == 0;
-            isTry = StrCmp(text, "try") == 0;
+            isIf = TextIs(text, "if");
+            isTry = TextIs(text, "try");
         }
         empty = false;
-        const bool opens = StrCmp(text, "{") == 0;
-        const bool closes = !opens && StrCmp(text, "}") == 0;
+        const bool opens = TextIs(text, "{");
+        const bool closes = !opens && TextIs(text, "}");
         if (opens || closes) {
             CountByte(k, static_cast<uint8_t>(text[0]), 0);
         } else if (text[0] == '(') {
@@ -238,14 +238,14 @@ res TolerantBody(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
         const char* next = i + 1 < to ? TreeToken(tree, i + 1) : "";
         bool complete = false;
         if (isTry) {
-            complete = k.bracesOpened >= 1 && k.braces == 0 && closes && StrCmp(next, "catch") != 0 &&
-                       StrCmp(next, "finally") != 0;
+            complete = k.bracesOpened >= 1 && k.braces == 0 && closes && !TextIs(next, "catch") &&
+                       !TextIs(next, "finally");
         } else {
             const bool separated = (n > 0 && text[n - 1] == ';') || LineEndAfter(tree, i);
             complete = EndRuleComplete(rule, k, separated ? ';' : 0);
             if (rule == RULE_BLOCK) {
                 complete = complete && closes &&
-                           !(isIf && (StrCmp(next, "else") == 0 || StrCmp(next, "elseif") == 0));
+                           !(isIf && (TextIs(next, "else") || TextIs(next, "elseif")));
             }
         }
         if (complete || i + 1 == to) {
@@ -309,7 +309,7 @@ res Take(StatementText* st, ScriptToken** token) { return NextToken(st, token); 
 
 bool PeekIs(StatementText* st, const char* word) {
     ScriptToken* t = nullptr;
-    return PeekToken(st, &t) == RES_OK && StrCmp(t->text, word) == 0;
+    return PeekToken(st, &t) == RES_OK && TextIs(t->text, word);
 }
 
 // The parts of a tolerant construct, read from the tokens at st's cursor as the emission
@@ -331,8 +331,8 @@ struct TolerantSource {
         if (!clauses || !(PeekIs(st, "elseif") || PeekIs(st, "else"))) return RES_OK;
         ScriptToken* t = nullptr;
         Take(st, &t);
-        const bool elseIf = StrCmp(t->text, "elseif") == 0 || PeekIs(st, "if");
-        if (StrCmp(t->text, "else") == 0 && elseIf) Take(st, &t);
+        const bool elseIf = TextIs(t->text, "elseif") || PeekIs(st, "if");
+        if (TextIs(t->text, "else") && elseIf) Take(st, &t);
         if (!elseIf) {
             clause->kind = construct_emit::CLAUSE_ELSE;
             return RES_OK;
@@ -370,7 +370,7 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
     if (r != RES_OK) return r;
     const char* k = keyword->text;
     ScriptToken* t = nullptr;
-    if (StrCmp(k, "function") == 0) {
+    if (TextIs(k, "function")) {
         ScriptToken* name = nullptr;
         if ((r = Take(st, &name)) != RES_OK) return r;
         if (depth > 0) DeepForgetFunction(level->request, name->text);   // a definition that may not run
@@ -379,12 +379,12 @@ res TolerantConstruct(DeepLevel* level, const TolerantTree* tree, StatementText*
         TolerantSource source = {ot, level, tree, st, depth + 1, false};
         return construct_emit::EmitFunction(source, d, name, params);
     }
-    if (StrCmp(k, "foreach") == 0 || StrCmp(k, "if") == 0) {
+    if (TextIs(k, "foreach") || TextIs(k, "if")) {
         if ((r = Take(st, &t)) != RES_OK) return r;
         TolerantSource source = {ot, level, tree, st, depth + 1, k[0] == 'i'};
         return construct_emit::EmitKeywordHeader(source, d, k, t);
     }
-    if (StrCmp(k, "for") == 0) {
+    if (TextIs(k, "for")) {
         ScriptToken* header = nullptr;
         if ((r = Take(st, &header)) != RES_OK) return r;
         const uint32_t n = StrLen(header->text);
@@ -411,8 +411,8 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
     OutputText* ot = nullptr;
     res r = OutputTextCreate(&ot);
     if (r == RES_OK && to - from >= 2 &&
-        (StrCmp(first, "function") == 0 || StrCmp(first, "if") == 0 || StrCmp(first, "for") == 0 ||
-         StrCmp(first, "foreach") == 0 || StrCmp(first, "try") == 0)) {
+        (TextIs(first, "function") || TextIs(first, "if") || TextIs(first, "for") ||
+         TextIs(first, "foreach") || TextIs(first, "try"))) {
         StatementText range = *tree->st;
         range.cursor = from;
         range.tokenCount = to;
@@ -456,9 +456,9 @@ res TolerantNode(DeepLevel* level, const TolerantTree* tree, uint32_t from, uint
 }  // namespace
 
 res TolerantStatement(DeepLevel* level, const char* text, uint32_t length, bool lineEnds, const char* source,
-                      uint32_t sourceLength, OutputText* out) {
-    StatementText* st = nullptr;
-    res r = CreateStatementTextWith(text, length, &kTolerant, &st);
+                      uint32_t sourceLength, StatementText* tokens, OutputText* out) {
+    StatementText* st = tokens;
+    res r = st != nullptr ? RES_OK : CreateStatementTextWith(text, length, &kTolerant, &st);
     if (r != RES_OK) return r;
     uint8_t* ends = nullptr;
     if (lineEnds && (r = TakeLineEnds(st, &ends)) != RES_OK) {

@@ -9,6 +9,7 @@
 #include "normalizer/deep_tolerant.h"
 #include "normalizer/reader.h"
 #include "tests/deep/deep_fixture.h"
+#include "tests/normalizer/normalizer_support.h"
 
 namespace {
 
@@ -62,12 +63,72 @@ TEST_F(TolerantCountsTest, StrictAndTolerantCutTheSameStatement) {
                                                         0, &read);
         const std::string text = read.buffer.bytes != nullptr ? std::string(read.buffer.bytes, read.buffer.length) : "";
         MemFree(read.buffer.bytes);
+        if (read.tokens != nullptr) DestroyStatementText(read.tokens);
         ASSERT_TRUE(ok);
         EXPECT_EQ(text, c.first);
         EXPECT_EQ(read.end, std::string(c.first).size());
         EXPECT_EQ(read.deepestParens, c.deepestParens);
         EXPECT_EQ(read.lineEnds, 0u);
     }
+}
+
+// Every token's size is its text's length and the NUL.
+bool SizesMatchTexts(StatementText* st) {
+    for (uint32_t i = 0; i < st->tokenCount; i++) {
+        void* e = nullptr;
+        if (ListGet(st->tokens, i, &e) != RES_OK) return false;
+        const ScriptToken* token = static_cast<ScriptToken*>(e);
+        if (token->size != std::string(token->text).size() + 1) return false;
+    }
+    return true;
+}
+
+// Statements that rule 2 joins over lines: the tokens the reader made of the joined text, piece
+// by piece, and hands on must be those of the whole text tokenized at once.
+struct JoinCase {
+    const char* label;
+    const char* script;
+    bool handedOn;   // the reader's tokens reach the whole statement
+};
+
+const JoinCase kJoinCases[] = {
+    {"FunctionBraceNextLine", "function Get-X\n{\n  $a = 1\n  'b'\n}\nc", true},
+    {"IfElseOverLines", "if ($a)\n{\n x\n}\nelse\n{\n y\n}\nz", true},
+    {"TryCatchFinally", "try\n{\n a\n}\ncatch [System.Exception]\n{\n b\n}\nfinally\n{ c }\nd", true},
+    {"HereStringAcrossLines", "function F\n{\n $h = @'\nx } y\n'@\n $d = ${a b}\n}\ne", true},
+    {"WordRunsOnAfterDroppedLineEnd", "foreach ($i in $l)\n{\n w$i\n}\nv", true},
+    {"BacktickBeforeBrace", "if ($a)`\n{ b }\nc", false},
+    // the tokens made at the joined line end are brought up to the separator that ends it
+    {"EndsAtSeparatorAfterJoin", "if ($a)\n{ b 'c d' }; e", true},
+    {"EndsAtInputEndAfterJoin", "function H\n{ $x = \"y z\" }", true},
+    {"CommentsDropped", "function G # note\n{ <# block } #> a }\nb", true},
+};
+
+TEST_F(TolerantCountsTest, TokensHandedOnAreThoseOfTheWholeText) {
+    uint32_t handedOn = 0;
+    for (const JoinCase& c : kJoinCases) {
+        SCOPED_TRACE(c.label);
+        const std::string script = c.script;
+        tolerant::VerbatimScans scans = {};
+        tolerant::TolerantText read = {};
+        ASSERT_TRUE(tolerant::ReadTolerantStatement(&scans, script.c_str(), static_cast<uint32_t>(script.size()), 0,
+                                                    &read));
+        StatementText* whole = nullptr;
+        ASSERT_EQ(CreateStatementTextWith(read.buffer.bytes, read.buffer.length, &tolerant::kTolerant, &whole), RES_OK);
+        if (read.tokens != nullptr) {
+            handedOn++;
+            EXPECT_EQ(normtest::TokenTexts(read.tokens->tokens), normtest::TokenTexts(whole->tokens));
+            EXPECT_EQ(read.tokens->tokenCount, whole->tokenCount);
+            EXPECT_TRUE(SizesMatchTexts(read.tokens));
+            DestroyStatementText(read.tokens);
+        }
+        if (c.handedOn) {
+            EXPECT_NE(read.tokens, nullptr);
+        }
+        DestroyStatementText(whole);
+        MemFree(read.buffer.bytes);
+    }
+    EXPECT_GT(handedOn, 0u);
 }
 
 }  // namespace
