@@ -670,8 +670,8 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
             } else if (c == '$') {
                 uint32_t k = i + 1;
                 while (k < length && IsNameByte(text[k])) k++;
-                candidate = KnownVariable(level, text + i + 1, k - i - 1, length - i - 1) &&
-                            MayContinue(text + k, length - k);
+                candidate = MayContinue(text + k, length - k) &&
+                            KnownVariable(level, text + i + 1, k - i - 1, length - i - 1);
             } else {
                 candidate = true;
             }
