@@ -244,7 +244,13 @@ res WalkPlain(DeepLevel* level, ScriptNode* node) {
     // Rule A on each expression, then the second walk of rule B over them: over all of them, or,
     // when they are the view's tokens one for one, only from where the first walk may have left
     // something new.
-    for (uint32_t i = 0; i < expressions.count && r == RES_OK; i++) r = DeepEvaluateToken(level, expressions.tokens[i]);
+    // Whether any of them now stands for a value is told on the way: the second walk below only
+    // replaces tokens together with what they cover, which it counts in `removed`.
+    bool evaluated = false;
+    for (uint32_t i = 0; i < expressions.count && r == RES_OK; i++) {
+        r = DeepEvaluateToken(level, expressions.tokens[i]);
+        evaluated = evaluated || expressions.tokens[i]->form == FORM_EVAL;
+    }
     uint32_t removed = 0;
     if (r == RES_OK && expressions.count >= 2 && !level->request->exhausted) {
         uint32_t last = UINT32_MAX;
@@ -255,8 +261,7 @@ res WalkPlain(DeepLevel* level, ScriptNode* node) {
         }
     }
     // Nothing evaluated leaves the strict expressions and their results: the strict line.
-    bool changed = start.removed > 0 || removed > 0 || (lead != nullptr && lead->form == FORM_EVAL);
-    for (uint32_t i = 0; i < expressions.count && !changed; i++) changed = expressions.tokens[i]->form == FORM_EVAL;
+    const bool changed = start.removed > 0 || removed > 0 || (lead != nullptr && lead->form == FORM_EVAL) || evaluated;
     if (r == RES_OK && changed) r = WriteLine(node, lead, &expressions);
     TokenViewRelease(&expressions);
     if (whole) DeepPlainAfter(level, &start, r);
