@@ -414,10 +414,14 @@ bool FindPayload(DeepLevel* level, StatementText* st, TokenView* view, Block* bl
         const ScriptToken* end = view->tokens[last - 1];
         const uint32_t length = TokenLength(end);
         bool found = false;
-        static const char* const kNames[] = {"iex", "invoke-expression"};
-        for (const char* name : kNames) {
-            const uint32_t m = StrLen(name);
-            if (!found && length >= m && TextIs(end->text + length - m, name)) found = PipeBefore(view, last - 1, length - m, &x);
+        struct Name {
+            const char* text;
+            uint32_t length;
+        };
+        static const Name kNames[] = {{"iex", 3}, {"invoke-expression", 17}};
+        for (const Name& name : kNames) {
+            const uint32_t m = name.length;
+            if (!found && length >= m && TextIs(end->text + length - m, name.text)) found = PipeBefore(view, last - 1, length - m, &x);
         }
         if (!found && last >= 2) {
             const ScriptToken* call = view->tokens[last - 2];

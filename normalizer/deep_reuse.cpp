@@ -112,6 +112,9 @@ res ReadStrictTokens(const StatementText* st, const TokenView* view, StrictToken
     s->totalPieces = 0;
     s->tokens = s->inlineTokens;
     s->pieces = s->inlinePieces;
+    // Without a piece list the emitter cut nothing: the expressions are the view's tokens as the
+    // first walk leaves them, and nothing needs to be kept (GatherExpressions).
+    if (st->ownedTokens == nullptr) return RES_OK;
     if (count > TOKEN_VIEW_INLINE) {
         s->tokens = static_cast<ScriptToken**>(MemAlloc(static_cast<uint64_t>(count) * sizeof(ScriptToken*)));
         s->pieces = static_cast<uint32_t*>(MemAlloc(static_cast<uint64_t>(count) * sizeof(uint32_t)));
@@ -124,9 +127,7 @@ res ReadStrictTokens(const StatementText* st, const TokenView* view, StrictToken
         s->tokens[k] = view->tokens[k];
         s->pieces[k] = 0;
     }
-    // Without a piece list the emitter cut nothing; the lead operator is never cut, nor a token
-    // that does not begin with a blank or "(".
-    if (st->ownedTokens == nullptr) return RES_OK;
+    // The lead operator is never cut, nor a token that does not begin with a blank or "(".
     for (uint32_t k = count > 0 && PlainIsLeadOperator(s->tokens[0]) ? 1 : 0; k < count; k++) {
         const char first = s->tokens[k]->text[0];
         if (first != '(' && first != ' ') continue;
@@ -150,6 +151,12 @@ res GatherExpressions(const StatementText* st, const StrictTokens* s, const Toke
     if (capacity > UINT32_MAX / 2) return RES_TOO_LONG;
     res r = TokenViewReserve(expressions, static_cast<uint32_t>(capacity));
     if (r != RES_OK) return r;
+    if (s->totalPieces == 0) {
+        // Nothing was cut: every token stands for itself (the view keeps the strict tokens'
+        // order, less those a span took).
+        for (uint32_t j = *lead != nullptr ? 1 : 0; j < view->count; j++) expressions->tokens[expressions->count++] = view->tokens[j];
+        return RES_OK;
+    }
     uint32_t k = 0;       // in the strict tokens
     uint32_t piece = 0;   // in the statement's pieces
     for (uint32_t j = *lead != nullptr ? 1 : 0; j < view->count && r == RES_OK; j++) {
@@ -244,7 +251,13 @@ res WalkPlain(DeepLevel* level, ScriptNode* node) {
     // Rule A on each expression, then the second walk of rule B over them: over all of them, or,
     // when they are the view's tokens one for one, only from where the first walk may have left
     // something new.
-    for (uint32_t i = 0; i < expressions.count && r == RES_OK; i++) r = DeepEvaluateToken(level, expressions.tokens[i]);
+    // Whether any of them now stands for a value is told on the way: the second walk below only
+    // replaces tokens together with what they cover, which it counts in `removed`.
+    bool evaluated = false;
+    for (uint32_t i = 0; i < expressions.count && r == RES_OK; i++) {
+        r = DeepEvaluateToken(level, expressions.tokens[i]);
+        evaluated = evaluated || expressions.tokens[i]->form == FORM_EVAL;
+    }
     uint32_t removed = 0;
     if (r == RES_OK && expressions.count >= 2 && !level->request->exhausted) {
         uint32_t last = UINT32_MAX;
@@ -255,8 +268,7 @@ res WalkPlain(DeepLevel* level, ScriptNode* node) {
         }
     }
     // Nothing evaluated leaves the strict expressions and their results: the strict line.
-    bool changed = start.removed > 0 || removed > 0 || (lead != nullptr && lead->form == FORM_EVAL);
-    for (uint32_t i = 0; i < expressions.count && !changed; i++) changed = expressions.tokens[i]->form == FORM_EVAL;
+    const bool changed = start.removed > 0 || removed > 0 || (lead != nullptr && lead->form == FORM_EVAL) || evaluated;
     if (r == RES_OK && changed) r = WriteLine(node, lead, &expressions);
     TokenViewRelease(&expressions);
     if (whole) DeepPlainAfter(level, &start, r);

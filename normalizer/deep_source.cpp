@@ -18,6 +18,18 @@ struct Walk {
     uint32_t i;
 };
 
+// Eight bytes with A-Z lowered, as LowerAscii does each (bytes of 0x80 and more are kept).
+inline uint64_t LowerWord(const char* p) {
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    uint64_t x = 0;
+    __builtin_memcpy(&x, p, 8);
+    const uint64_t low = x & ~kHigh;                 // no carry between bytes below
+    const uint64_t fromA = (low + 0x3f3f3f3f3f3f3f3full) & kHigh;   // 0x41 and more
+    const uint64_t pastZ = (low + 0x2525252525252525ull) & kHigh;   // 0x5b and more
+    const uint64_t upper = fromA & ~pastZ & ~x;
+    return x | (upper >> 2);
+}
+
 // Skips a comment at w->i; true when one was there.
 bool SkipComment(Walk* w) {
     if (w->i >= w->n) return false;
@@ -49,6 +61,14 @@ bool MatchToken(Walk* w, const char* text, uint32_t length, uint32_t* begin) {
     *begin = w->i;
     bool afterBacktick = false;
     for (uint32_t k = 0; k < length;) {
+        // Eight bytes at a time while they read alike but for case: each of them would be
+        // matched one by one below (a line end kept verbatim, a backtick for a backtick).
+        while (!afterBacktick && k + 8 <= length && w->i + 8 <= w->n &&
+               LowerWord(w->s + w->i) == LowerWord(text + k)) {
+            w->i += 8;
+            k += 8;
+        }
+        if (k >= length) break;
         if (w->i >= w->n) return false;
         const char c = w->s[w->i];
         if (c == '\r' || c == '\n') {
@@ -147,7 +167,8 @@ bool DeepSourceDiffers(DeepLevel* level) {
     if (src->bytes == nullptr) return false;
     if (src->escapes == 0) {
         src->escapes = 1;
-        for (uint32_t i = 0; i < src->length; i++) {
+        // From the end: a statement's bytes mostly end with its line end.
+        for (uint32_t i = src->length; i-- > 0;) {
             const char c = src->bytes[i];
             if (c == '\n' || c == '\r' || c == '`') {
                 src->escapes = 2;

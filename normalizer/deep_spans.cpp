@@ -290,9 +290,10 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
     const ScriptToken* first = view.tokens[i];
     const ScriptToken* following = view.tokens[i + 1];
     const uint32_t firstLength = TokenLength(first);
-    if (!StartsSpan(level, first->text, firstLength, following->text)) return RES_OK;
-    // A complete value followed by what cannot go on with it covers only itself.
+    // A complete value followed by what cannot go on with it covers only itself (told from the
+    // two texts, before the start is looked up among the bindings).
     if (IsClosedValue(first->text, firstLength) && !MayContinue(following->text, TokenLength(following))) return RES_OK;
+    if (!StartsSpan(level, first->text, firstLength, following->text)) return RES_OK;
     if (const res r = TokenViewJoin(&view); r != RES_OK) return r;
     // Up to the bound of tokens, joined by blanks, with where each ends.
     const uint32_t last = view.count - i > DEEP_MAX_SPAN_TOKENS ? i + DEEP_MAX_SPAN_TOKENS : view.count;
@@ -370,8 +371,8 @@ res ArgumentSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** valu
     *covered = 0;
     const ScriptToken* first = view.tokens[i];
     const ScriptToken* following = view.tokens[i + 1];
+    if (!GluedPostfix(following->text)) return RES_OK;   // before the bindings are asked
     if (!StartsArgument(level, first->text, TokenLength(first), following->text)) return RES_OK;
-    if (!GluedPostfix(following->text)) return RES_OK;
     if (i > 0 && first->text[0] == '(') {
         const ScriptToken* before = view.tokens[i - 1];
         if (EndsWithMemberName(before->text, TokenLength(before))) return RES_OK;   // a call's arguments
@@ -669,8 +670,8 @@ char* DeepEvaluateWithin(DeepLevel* level, void* pool, const char* text, uint32_
             } else if (c == '$') {
                 uint32_t k = i + 1;
                 while (k < length && IsNameByte(text[k])) k++;
-                candidate = KnownVariable(level, text + i + 1, k - i - 1, length - i - 1) &&
-                            MayContinue(text + k, length - k);
+                candidate = MayContinue(text + k, length - k) &&
+                            KnownVariable(level, text + i + 1, k - i - 1, length - i - 1);
             } else {
                 candidate = true;
             }

@@ -54,6 +54,10 @@ TEST_F(DeepDriverTest, PayloadsReadFromTheStatementsBytes) {
         {"StringAcrossLinesInBody", "if ($a) {\n iex ('write-host f\n# g' + \"`nwrite-host h\")\n}\n",
          "if($a)\n{\n    iex {\n        write-host f \n        # g \n        write-host h \n    }\n\n}\n\n"},
         {"TolerantStatement", "iex ('write-host \"it''s\"\n# i')\n", "iex {\n    write-host \"it's\" \n    # i \n}\n\n"},
+        // Long words in mixed case before the string: each matched against its lower-cased
+        // token, eight bytes at a time.
+        {"MixedCaseWordsBefore", "Invoke-Expression ([System.String]::Concat('write-host j', \"`n# k\"))\n",
+         "iex {\n    write-host j \n    # k \n}\n\n"},
         {"ConstructThenStatement", "iex 'try {a} catch {b} (''text'') | write-host'\n",
          "iex {\n    try{\n        a \n    }\n    catch {\n        b \n    }\n\n    ('text') | write-host \n}\n\n"},
         {"ConstructThenFinally", "iex 'try { a } catch { b } finally { c }'\n",
