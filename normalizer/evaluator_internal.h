@@ -171,6 +171,15 @@ inline bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
     b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
     return b->chars != nullptr;
 }
+// A buffer for a string whose length is known (at most capacity units): no room beyond it but
+// the pool's alignment, since nothing is added after it.
+inline bool BuilderInitExact(Builder* b, Eval* e, uint64_t capacity) {
+    b->e = e;
+    b->length = 0;
+    b->capacity = capacity < 4 ? 4 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
+    b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
+    return b->chars != nullptr;
+}
 bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n);
 // One unit, the common case: stored directly while the buffer has room, with the same step
 // BuilderAdd takes for it.
@@ -236,6 +245,18 @@ EvalValue* ParsePipeline(Eval* e, bool outermost);
 
 enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
 
+// A left-to-right chain of "+" (a + b + c ...) builds one string: the string the chain's last
+// concatenation made is extended in its own buffer (which doubles as it fills) by the next one,
+// instead of being copied into a new value at every step. The chain's string is referenced by
+// nothing but the chain until the chain ends, so extending it in place changes no other value.
+// Each extension takes the steps the copy of the string so far took, so that the step budget
+// runs out where it always did.
+struct ConcatChain {
+    Builder builder;
+    EvalValue* value;   // the string the chain built last (null: none yet)
+};
+// a op b, as Arithmetic; a concatenation onto chain->value extends it.
+EvalValue* ChainArithmetic(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b);
 EvalValue* Repeat(Eval* e, EvalValue* a, EvalValue* count);
 EvalValue* IntegerArithmetic(Eval* e, char op, int64_t x, uint32_t tx, int64_t y, uint32_t ty);
 EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b);

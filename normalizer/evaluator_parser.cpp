@@ -11,8 +11,15 @@ namespace {
 
 // A single-quoted string at pos ('' is one quote).
 EvalValue* ReadSingleQuoted(Eval* e) {
+    // The closing quote first: the string has at most as many units as bytes stand before it.
+    // Unterminated, it is read (and its steps taken) as far as it goes, then fails.
+    uint32_t close = e->pos + 1;
+    while (close < e->end && !(e->s[close] == '\'' && !(close + 1 < e->end && e->s[close + 1] == '\''))) {
+        close += e->s[close] == '\'' ? 2 : 1;
+    }
+    const uint64_t most = close - e->pos - 1;
     Builder b;
-    if (!BuilderInit(&b, e, 16)) return nullptr;
+    if (!(close < e->end && most * 2 <= DEEP_MAX_VALUE ? BuilderInitExact(&b, e, most) : BuilderInit(&b, e, 16))) return nullptr;
     e->pos++;
     for (;;) {
         if (e->pos >= e->end) return nullptr;
@@ -488,6 +495,7 @@ EvalValue* ParseMultiplicative(Eval* e) {
 
 EvalValue* ParseAdditive(Eval* e) {
     EvalValue* a = ParseMultiplicative(e);
+    ConcatChain chain{};
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
@@ -501,7 +509,7 @@ EvalValue* ParseAdditive(Eval* e) {
         }
         EvalValue* b = ParseMultiplicative(e);
         if (b == nullptr || !Operation(e)) return nullptr;
-        a = Arithmetic(e, op, a, b);
+        a = ChainArithmetic(e, &chain, op, a, b);
     }
 }
 
@@ -710,6 +718,7 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
     // Arguments are separated by commas; each is an expression above the comma level.
     EvalValue* a = ParseUnary(e);
     if (a == nullptr) return nullptr;
+    ConcatChain chain{};
     // Allow the binary operators on an argument: re-enter the levels above the comma.
     for (;;) {
         SkipBlanks(e);
@@ -720,7 +729,7 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
             const char c = e->s[e->pos++];
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = Arithmetic(e, c, a, b);
+            a = ChainArithmetic(e, &chain, c, a, b);
         } else if ((op = OperatorAt(e, OPL_ARGUMENT, &n)) != nullptr) {
             e->pos += n;
             EvalValue* b = ParseUnary(e);
