@@ -53,6 +53,20 @@ struct OperatorSeen {
     const void* entry;
 };
 
+// The single-quoted literal read last, and the memory of one free for the next: a literal that
+// stood alone as an operand of a concatenation is referenced by nothing once its text is in
+// the concatenation's string, so its value and its buffer serve the literal read next instead
+// of new ones (a chain 'a'+'b'+... then holds one literal at a time).
+struct LiteralReuse {
+    EvalValue* last;          // the literal read last (null: none)
+    const char* lastText;     // the text it was read from, where its quote stands
+    uint32_t lastStart;
+    uint32_t lastEnd;         // after its closing quote
+    uint32_t lastCapacity;    // units its buffer holds
+    uint32_t spareCapacity;
+    EvalValue* spare;         // a literal's value and buffer free for reuse (null: none)
+};
+
 struct Eval {
     DeepRequest* request;
     const char* s;
@@ -66,7 +80,27 @@ struct Eval {
     uint32_t prefixNesting;  // the nesting of the outermost expression when a prefix of the text
                              // may be read (0: the whole text must be)
     OperatorSeen operatorSeen;
+    LiteralReuse* literals;  // shared by every part of one evaluation; null: none reused
 };
+
+// True when v is the single-quoted literal that alone stood from start up to pos (blanks after
+// it aside): read there and given back as it was, by nothing held.
+inline bool WholeLiteral(const Eval* e, uint32_t start, const EvalValue* v) {
+    const LiteralReuse* r = e->literals;
+    if (r == nullptr || r->last != v || r->lastText != e->s || r->lastStart != start) return false;
+    uint32_t p = r->lastEnd;
+    while (p < e->end && IsBlank(e->s[p])) p++;
+    return p == e->pos;
+}
+// The literal WholeLiteral found, whose text has been copied where it was needed: free for the
+// next literal.
+inline void ReleaseLiteral(Eval* e, EvalValue* v) {
+    LiteralReuse* r = e->literals;
+    if (r == nullptr || r->last != v) return;
+    r->last = nullptr;
+    r->spare = v;
+    r->spareCapacity = r->lastCapacity;
+}
 
 // ---- reading -----------------------------------------------------------------------------------
 

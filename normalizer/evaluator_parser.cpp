@@ -17,9 +17,22 @@ EvalValue* ReadSingleQuoted(Eval* e) {
     while (close < e->end && !(e->s[close] == '\'' && !(close + 1 < e->end && e->s[close + 1] == '\''))) {
         close += e->s[close] == '\'' ? 2 : 1;
     }
+    const uint32_t start = e->pos;
     const uint64_t most = close - e->pos - 1;
+    const bool closed = close < e->end && most * 2 <= DEEP_MAX_VALUE;
+    LiteralReuse* reuse = e->literals;
+    EvalValue* spare = nullptr;
     Builder b;
-    if (!(close < e->end && most * 2 <= DEEP_MAX_VALUE ? BuilderInitExact(&b, e, most) : BuilderInit(&b, e, 16))) return nullptr;
+    if (closed && reuse != nullptr && reuse->spare != nullptr && reuse->spareCapacity >= most) {
+        spare = reuse->spare;
+        reuse->spare = nullptr;
+        b.e = e;
+        b.chars = spare->chars;
+        b.length = 0;
+        b.capacity = reuse->spareCapacity;
+    } else if (!(closed ? BuilderInitExact(&b, e, most) : BuilderInit(&b, e, 16))) {
+        return nullptr;
+    }
     e->pos++;
     for (;;) {
         if (e->pos >= e->end) return nullptr;
@@ -30,7 +43,23 @@ EvalValue* ReadSingleQuoted(Eval* e) {
                 if (!BuilderAddUnit(&b, '\'')) return nullptr;
                 continue;
             }
-            return BuilderFinish(&b);
+            EvalValue* v = spare;
+            if (v != nullptr) {
+                MemSet(v, 0, sizeof(EvalValue));
+                v->kind = EVAL_STRING;
+                v->chars = b.chars;
+                v->length = static_cast<uint32_t>(b.length);
+            } else {
+                v = BuilderFinish(&b);
+            }
+            if (v != nullptr && closed && reuse != nullptr) {
+                reuse->last = v;
+                reuse->lastText = e->s;
+                reuse->lastStart = start;
+                reuse->lastEnd = e->pos;
+                reuse->lastCapacity = static_cast<uint32_t>(b.capacity);
+            }
+            return v;
         }
         if (!BuilderAddUnit(&b, static_cast<uint8_t>(c))) return nullptr;
     }
@@ -480,6 +509,22 @@ EvalValue* ParseFormat(Eval* e) {
     }
 }
 
+// Where the operand at pos begins, after blanks (pos stays where it is).
+uint32_t OperandStart(const Eval* e) {
+    uint32_t p = e->pos;
+    while (p < e->end && IsBlank(e->s[p])) p++;
+    return p;
+}
+
+// a op b in a chain of "+" (b read from start): a literal that stood alone as b is free for
+// the next literal once the chain has its text.
+EvalValue* ChainOperand(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b, uint32_t start) {
+    const bool copied = op == '+' && (a->kind == EVAL_STRING || a->kind == EVAL_CHAR) && WholeLiteral(e, start, b);
+    EvalValue* v = ChainArithmetic(e, chain, op, a, b);
+    if (copied && v != nullptr && v == chain->value) ReleaseLiteral(e, b);
+    return v;
+}
+
 EvalValue* ParseMultiplicative(Eval* e) {
     EvalValue* a = ParseFormat(e);
     for (;;) {
@@ -507,9 +552,10 @@ EvalValue* ParseAdditive(Eval* e) {
             e->pos--;
             return a;   // += and -= belong to an assignment
         }
+        const uint32_t start = OperandStart(e);
         EvalValue* b = ParseMultiplicative(e);
         if (b == nullptr || !Operation(e)) return nullptr;
-        a = ChainArithmetic(e, &chain, op, a, b);
+        a = ChainOperand(e, &chain, op, a, b, start);
     }
 }
 
@@ -727,9 +773,10 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
         if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !IsAsciiLetter(e->s[e->pos + 1])) || At(e, '*') || At(e, '%') ||
             At(e, '/')) {
             const char c = e->s[e->pos++];
+            const uint32_t start = OperandStart(e);
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = ChainArithmetic(e, &chain, c, a, b);
+            a = ChainOperand(e, &chain, c, a, b, start);
         } else if ((op = OperatorAt(e, OPL_ARGUMENT, &n)) != nullptr) {
             e->pos += n;
             EvalValue* b = ParseUnary(e);
@@ -906,6 +953,8 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     e.end = length;
     e.allowBinding = allowBinding;
     e.locals = &locals;
+    LiteralReuse literals{};
+    e.literals = &literals;
     e.nesting = DeepCallNesting(request);
     if (!wholeText) e.prefixNesting = e.nesting + 1;   // within the outermost pipeline
     EvalValue* v = ParsePipeline(&e, !wholeText);
