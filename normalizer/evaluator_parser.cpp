@@ -9,30 +9,11 @@ namespace evaluator {
 
 namespace {
 
-// A single-quoted string at pos ('' is one quote).
-EvalValue* ReadSingleQuoted(Eval* e) {
-    // The closing quote first: the string has at most as many units as bytes stand before it.
-    // Unterminated, it is read (and its steps taken) as far as it goes, then fails.
-    uint32_t close = e->pos + 1;
-    while (close < e->end && !(e->s[close] == '\'' && !(close + 1 < e->end && e->s[close + 1] == '\''))) {
-        close += e->s[close] == '\'' ? 2 : 1;
-    }
-    const uint32_t start = e->pos;
-    const uint64_t most = close - e->pos - 1;
-    const bool closed = close < e->end && most * 2 <= DEEP_MAX_VALUE;
-    LiteralReuse* reuse = e->literals;
-    EvalValue* spare = nullptr;
+// A single-quoted string at pos ('' is one quote) that does not close, or would pass the value
+// bound: read unit by unit, with a step for each, as far as it goes.
+EvalValue* ReadSingleQuotedUnits(Eval* e) {
     Builder b;
-    if (closed && reuse != nullptr && reuse->spare != nullptr && reuse->spareCapacity >= most) {
-        spare = reuse->spare;
-        reuse->spare = nullptr;
-        b.e = e;
-        b.chars = spare->chars;
-        b.length = 0;
-        b.capacity = reuse->spareCapacity;
-    } else if (!(closed ? BuilderInitExact(&b, e, most) : BuilderInit(&b, e, 16))) {
-        return nullptr;
-    }
+    if (!BuilderInit(&b, e, 16)) return nullptr;
     e->pos++;
     for (;;) {
         if (e->pos >= e->end) return nullptr;
@@ -43,26 +24,61 @@ EvalValue* ReadSingleQuoted(Eval* e) {
                 if (!BuilderAddUnit(&b, '\'')) return nullptr;
                 continue;
             }
-            EvalValue* v = spare;
-            if (v != nullptr) {
-                MemSet(v, 0, sizeof(EvalValue));
-                v->kind = EVAL_STRING;
-                v->chars = b.chars;
-                v->length = static_cast<uint32_t>(b.length);
-            } else {
-                v = BuilderFinish(&b);
-            }
-            if (v != nullptr && closed && reuse != nullptr) {
-                reuse->last = v;
-                reuse->lastText = e->s;
-                reuse->lastStart = start;
-                reuse->lastEnd = e->pos;
-                reuse->lastCapacity = static_cast<uint32_t>(b.capacity);
-            }
-            return v;
+            return BuilderFinish(&b);
         }
         if (!BuilderAddUnit(&b, static_cast<uint8_t>(c))) return nullptr;
     }
+}
+
+// A single-quoted string at pos ('' is one quote). The closing quote is found first: the string
+// has at most as many units as bytes stand before it, which its buffer is made for (or the
+// buffer of a literal free for reuse, when that is large enough). It takes a step for each unit,
+// as when they were added one by one: the budget runs out on the same string.
+EvalValue* ReadSingleQuoted(Eval* e) {
+    const char* s = e->s;
+    const uint32_t start = e->pos;
+    uint32_t close = start + 1;
+    while (close < e->end && !(s[close] == '\'' && !(close + 1 < e->end && s[close + 1] == '\''))) {
+        close += s[close] == '\'' ? 2 : 1;
+    }
+    const uint64_t most = close - start - 1;
+    if (close >= e->end || most * 2 > DEEP_MAX_VALUE) return ReadSingleQuotedUnits(e);
+    LiteralReuse* reuse = e->literals;
+    EvalValue* v = nullptr;
+    uint16_t* chars = nullptr;
+    uint32_t capacity = 0;
+    if (reuse != nullptr && reuse->spare != nullptr && reuse->spareCapacity >= most) {
+        v = reuse->spare;
+        reuse->spare = nullptr;
+        chars = v->chars;
+        capacity = reuse->spareCapacity;
+    } else {
+        Builder b;
+        if (!BuilderInitExact(&b, e, most)) return nullptr;
+        chars = b.chars;
+        capacity = static_cast<uint32_t>(b.capacity);
+    }
+    uint32_t n = 0;
+    for (uint32_t i = start + 1; i < close; i++) {
+        chars[n++] = static_cast<uint8_t>(s[i]);
+        if (s[i] == '\'') i++;
+    }
+    e->pos = close + 1;
+    if (!DeepStep(e->request, n)) return nullptr;
+    if (v == nullptr) v = NewValue(e, EVAL_STRING);
+    if (v == nullptr) return nullptr;
+    MemSet(v, 0, sizeof(EvalValue));
+    v->kind = EVAL_STRING;
+    v->chars = chars;
+    v->length = n;
+    if (reuse != nullptr) {
+        reuse->last = v;
+        reuse->lastText = s;
+        reuse->lastStart = start;
+        reuse->lastEnd = e->pos;
+        reuse->lastCapacity = capacity;
+    }
+    return v;
 }
 
 // $name, ${name} or $scope:name at pos; the name's bounds.
