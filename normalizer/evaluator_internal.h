@@ -81,6 +81,7 @@ struct Eval {
                              // may be read (0: the whole text must be)
     OperatorSeen operatorSeen;
     LiteralReuse* literals;  // shared by every part of one evaluation; null: none reused
+    struct ConcatChain* chain;   // the same; null: every concatenation makes a new string
 };
 
 // True when v is the single-quoted literal that alone stood from start up to pos (blanks after
@@ -283,12 +284,20 @@ enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
 // concatenation made is extended in its own buffer (which doubles as it fills) by the next one,
 // instead of being copied into a new value at every step. The chain's string is referenced by
 // nothing but the chain until the chain ends, so extending it in place changes no other value.
-// Each extension takes the steps the copy of the string so far took, so that the step budget
-// runs out where it always did.
+// One evaluation has one chain, not one per level of the grammar (whose recursion it would
+// deepen): a chain read within an operand of another takes it over, and the outer one then
+// starts again from a copy. A level that ends with the chain's string as its value gives the
+// chain up (ChainEnd), since what it hands the string to may keep it. Each extension takes the
+// steps the copy of the string so far took, so that the step budget runs out where it always did.
 struct ConcatChain {
-    Builder builder;
-    EvalValue* value;   // the string the chain built last (null: none yet)
+    EvalValue* value;    // the string the chain built last (null: none)
+    uint64_t capacity;   // units its buffer holds
 };
+// v, the value a level of the grammar ends with: no longer extended by the chain.
+inline EvalValue* ChainEnd(Eval* e, EvalValue* v) {
+    if (e->chain != nullptr && e->chain->value == v) e->chain->value = nullptr;
+    return v;
+}
 // a op b, as Arithmetic; a concatenation onto chain->value extends it.
 EvalValue* ChainArithmetic(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b);
 EvalValue* Repeat(Eval* e, EvalValue* a, EvalValue* count);

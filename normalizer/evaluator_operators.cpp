@@ -245,19 +245,24 @@ EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
 
 EvalValue* ChainArithmetic(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b) {
     if (op != '+' || !Concatenates(a, b)) return Arithmetic(e, op, a, b);
+    Builder builder;
     if (chain->value == nullptr || a != chain->value) {
         chain->value = nullptr;
-        if (!ConcatenateInto(&chain->builder, e, a, b)) return nullptr;
-        chain->value = BuilderFinish(&chain->builder);
-        return chain->value;
+        if (!ConcatenateInto(&builder, e, a, b)) return nullptr;
+    } else {
+        // The steps a copy of the string so far would take, then b added after it.
+        builder = Builder{e, a->chars, a->length, chain->capacity};
+        if (!DeepStep(e->request, 1 + builder.length / 64) || !AddValueText(&builder, b, 0)) {
+            chain->value = nullptr;
+            return nullptr;
+        }
+        a->chars = builder.chars;
+        a->length = static_cast<uint32_t>(builder.length);
+        chain->capacity = builder.capacity;
+        return a;
     }
-    // The steps a copy of the string so far would take, then b added after it.
-    if (!DeepStep(e->request, 1 + chain->builder.length / 64) || !AddValueText(&chain->builder, b, 0)) {
-        chain->value = nullptr;
-        return nullptr;
-    }
-    chain->value->chars = chain->builder.chars;
-    chain->value->length = static_cast<uint32_t>(chain->builder.length);
+    chain->value = BuilderFinish(&builder);
+    chain->capacity = builder.capacity;
     return chain->value;
 }
 

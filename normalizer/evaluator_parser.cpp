@@ -534,7 +534,9 @@ uint32_t OperandStart(const Eval* e) {
 
 // a op b in a chain of "+" (b read from start): a literal that stood alone as b is free for
 // the next literal once the chain has its text.
-EvalValue* ChainOperand(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b, uint32_t start) {
+EvalValue* ChainOperand(Eval* e, char op, EvalValue* a, EvalValue* b, uint32_t start) {
+    ConcatChain* chain = e->chain;
+    if (chain == nullptr) return Arithmetic(e, op, a, b);
     const bool copied = op == '+' && (a->kind == EVAL_STRING || a->kind == EVAL_CHAR) && WholeLiteral(e, start, b);
     EvalValue* v = ChainArithmetic(e, chain, op, a, b);
     if (copied && v != nullptr && v == chain->value) ReleaseLiteral(e, b);
@@ -556,22 +558,21 @@ EvalValue* ParseMultiplicative(Eval* e) {
 
 EvalValue* ParseAdditive(Eval* e) {
     EvalValue* a = ParseMultiplicative(e);
-    ConcatChain chain{};
     for (;;) {
         if (a == nullptr) return nullptr;
         SkipBlanks(e);
         if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1]))))) {
-            return a;
+            return ChainEnd(e, a);
         }
         const char op = e->s[e->pos++];
         if (At(e, '=')) {
             e->pos--;
-            return a;   // += and -= belong to an assignment
+            return ChainEnd(e, a);   // += and -= belong to an assignment
         }
         const uint32_t start = OperandStart(e);
         EvalValue* b = ParseMultiplicative(e);
         if (b == nullptr || !Operation(e)) return nullptr;
-        a = ChainOperand(e, &chain, op, a, b, start);
+        a = ChainOperand(e, op, a, b, start);
     }
 }
 
@@ -780,7 +781,6 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
     // Arguments are separated by commas; each is an expression above the comma level.
     EvalValue* a = ParseUnary(e);
     if (a == nullptr) return nullptr;
-    ConcatChain chain{};
     // Allow the binary operators on an argument: re-enter the levels above the comma.
     for (;;) {
         SkipBlanks(e);
@@ -792,14 +792,14 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
             const uint32_t start = OperandStart(e);
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = ChainOperand(e, &chain, c, a, b, start);
+            a = ChainOperand(e, c, a, b, start);
         } else if ((op = OperatorAt(e, OPL_ARGUMENT, &n)) != nullptr) {
             e->pos += n;
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
             a = op->action == OPA_FORMAT ? Format(e, a, b) : Arithmetic(e, static_cast<char>(op->code), a, b);
         } else {
-            return a;
+            return ChainEnd(e, a);
         }
         if (a == nullptr) return nullptr;
     }
@@ -971,6 +971,8 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     e.locals = &locals;
     LiteralReuse literals{};
     e.literals = &literals;
+    ConcatChain chain{};
+    e.chain = &chain;
     e.nesting = DeepCallNesting(request);
     if (!wholeText) e.prefixNesting = e.nesting + 1;   // within the outermost pipeline
     EvalValue* v = ParsePipeline(&e, !wholeText);
