@@ -556,14 +556,17 @@ EvalValue* ParseMultiplicative(Eval* e) {
     }
 }
 
+// At "+" or at a "-" that does not begin a "-word" operator.
+bool AtAdditive(Eval* e) {
+    return At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1])));
+}
+
 EvalValue* ParseAdditive(Eval* e) {
     EvalValue* a = ParseMultiplicative(e);
+    if (a == nullptr) return nullptr;
+    SkipBlanks(e);
+    if (!AtAdditive(e)) return a;   // no operator, so no chain of this level to give up
     for (;;) {
-        if (a == nullptr) return nullptr;
-        SkipBlanks(e);
-        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1]))))) {
-            return ChainEnd(e, a);
-        }
         const char op = e->s[e->pos++];
         if (At(e, '=')) {
             e->pos--;
@@ -573,6 +576,9 @@ EvalValue* ParseAdditive(Eval* e) {
         EvalValue* b = ParseMultiplicative(e);
         if (b == nullptr || !Operation(e)) return nullptr;
         a = ChainOperand(e, op, a, b, start);
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        if (!AtAdditive(e)) return ChainEnd(e, a);
     }
 }
 
