@@ -257,11 +257,12 @@ TEST_F(DeepTest, ConcatenationChainsHoldMemoryInProportionToTheirInput) {
         const char* label;
         const char* before;   // text of the statement before the pieces
         const char* after;    // and after them
-        const char* written;  // the evaluated statement starts with this, then the joined pieces
+        const char* written;  // the evaluated statement: this, the joined pieces, then tail
+        const char* tail;
     };
     const Chain chains[] = {
-        {"assignment", "$x = (", ")\n", "$x = "},
-        {"method argument", "$x = 'z'.Insert(0, ", ")\n", "$x = "},
+        {"assignment", "$x = (", ")\n", "$x = ", ""},
+        {"method argument", "$x = 'z'.Insert(0, ", ")\n", "$x = ", "z"},
     };
     for (const Chain& c : chains) {
         for (uint32_t pieces : {500u, 3000u}) {
@@ -273,7 +274,7 @@ TEST_F(DeepTest, ConcatenationChainsHoldMemoryInProportionToTheirInput) {
                 joined += piece;
             }
             script += c.after;
-            if (std::string(c.label) == "method argument") joined += "z";
+            joined += c.tail;
             const host::MemoryAccount before = host::Account();
             host::ResetPeak();
             std::string out;
