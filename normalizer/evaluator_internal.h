@@ -53,6 +53,20 @@ struct OperatorSeen {
     const void* entry;
 };
 
+// The single-quoted literal read last, and the memory of one free for the next: a literal that
+// stood alone as an operand of a concatenation is referenced by nothing once its text is in
+// the concatenation's string, so its value and its buffer serve the literal read next instead
+// of new ones (a chain 'a'+'b'+... then holds one literal at a time).
+struct LiteralReuse {
+    EvalValue* last;          // the literal read last (null: none)
+    const char* lastText;     // the text it was read from, where its quote stands
+    uint32_t lastStart;
+    uint32_t lastEnd;         // after its closing quote
+    uint32_t lastCapacity;    // units its buffer holds
+    uint32_t spareCapacity;
+    EvalValue* spare;         // a literal's value and buffer free for reuse (null: none)
+};
+
 struct Eval {
     DeepRequest* request;
     const char* s;
@@ -66,7 +80,28 @@ struct Eval {
     uint32_t prefixNesting;  // the nesting of the outermost expression when a prefix of the text
                              // may be read (0: the whole text must be)
     OperatorSeen operatorSeen;
+    LiteralReuse* literals;  // shared by every part of one evaluation; null: none reused
+    struct ConcatChain* chain;   // the same; null: every concatenation makes a new string
 };
+
+// True when v is the single-quoted literal that alone stood from start up to pos (blanks after
+// it aside): read there and given back as it was, by nothing held.
+inline bool WholeLiteral(const Eval* e, uint32_t start, const EvalValue* v) {
+    const LiteralReuse* r = e->literals;
+    if (r == nullptr || r->last != v || r->lastText != e->s || r->lastStart != start) return false;
+    uint32_t p = r->lastEnd;
+    while (p < e->end && IsBlank(e->s[p])) p++;
+    return p == e->pos;
+}
+// The literal WholeLiteral found, whose text has been copied where it was needed: free for the
+// next literal.
+inline void ReleaseLiteral(Eval* e, EvalValue* v) {
+    LiteralReuse* r = e->literals;
+    if (r == nullptr || r->last != v) return;
+    r->last = nullptr;
+    r->spare = v;
+    r->spareCapacity = r->lastCapacity;
+}
 
 // ---- reading -----------------------------------------------------------------------------------
 
@@ -171,6 +206,15 @@ inline bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
     b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
     return b->chars != nullptr;
 }
+// A buffer for a string whose length is known (at most capacity units): no room beyond it but
+// the pool's alignment, since nothing is added after it.
+inline bool BuilderInitExact(Builder* b, Eval* e, uint64_t capacity) {
+    b->e = e;
+    b->length = 0;
+    b->capacity = capacity < 4 ? 4 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
+    b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
+    return b->chars != nullptr;
+}
 bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n);
 // One unit, the common case: stored directly while the buffer has room, with the same step
 // BuilderAdd takes for it.
@@ -236,6 +280,26 @@ EvalValue* ParsePipeline(Eval* e, bool outermost);
 
 enum CompareOp : uint32_t { CMP_EQ, CMP_NE, CMP_GT, CMP_GE, CMP_LT, CMP_LE };
 
+// A left-to-right chain of "+" (a + b + c ...) builds one string: the string the chain's last
+// concatenation made is extended in its own buffer (which doubles as it fills) by the next one,
+// instead of being copied into a new value at every step. The chain's string is referenced by
+// nothing but the chain until the chain ends, so extending it in place changes no other value.
+// One evaluation has one chain, not one per level of the grammar (whose recursion it would
+// deepen): a chain read within an operand of another takes it over, and the outer one then
+// starts again from a copy. A level that ends with the chain's string as its value gives the
+// chain up (ChainEnd), since what it hands the string to may keep it. Each extension takes the
+// steps the copy of the string so far took, so that the step budget runs out where it always did.
+struct ConcatChain {
+    EvalValue* value;    // the string the chain built last (null: none)
+    uint64_t capacity;   // units its buffer holds
+};
+// v, the value a level of the grammar ends with: no longer extended by the chain.
+inline EvalValue* ChainEnd(Eval* e, EvalValue* v) {
+    if (e->chain != nullptr && e->chain->value == v) e->chain->value = nullptr;
+    return v;
+}
+// a op b, as Arithmetic; a concatenation onto chain->value extends it.
+EvalValue* ChainArithmetic(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b);
 EvalValue* Repeat(Eval* e, EvalValue* a, EvalValue* count);
 EvalValue* IntegerArithmetic(Eval* e, char op, int64_t x, uint32_t tx, int64_t y, uint32_t ty);
 EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b);

@@ -8,11 +8,29 @@ namespace {
 
 constexpr int64_t MAX_RANGE = 1 << 20;
 
+// The units a value's text has when that is known without building it (a string or a char),
+// else 0.
+uint64_t KnownTextLength(const EvalValue* v) {
+    return v->kind == EVAL_STRING ? v->length : v->kind == EVAL_CHAR ? 1 : 0;
+}
+
+// a + b into builder: a buffer as long as both when their lengths are known (and the sum
+// passes the value bound, which the adding then records), else a small one that grows.
+bool ConcatenateInto(Builder* builder, Eval* e, EvalValue* a, EvalValue* b) {
+    const bool exact = (a->kind == EVAL_STRING || a->kind == EVAL_CHAR) && (b->kind == EVAL_STRING || b->kind == EVAL_CHAR);
+    const uint64_t known = KnownTextLength(a) + KnownTextLength(b);
+    if (!(exact && known * 2 <= DEEP_MAX_VALUE ? BuilderInitExact(builder, e, known) : BuilderInit(builder, e, 16))) return false;
+    return AddValueText(builder, a, 0) && AddValueText(builder, b, 0);
+}
+
 EvalValue* Concatenate(Eval* e, EvalValue* a, EvalValue* b) {
     Builder builder;
-    if (!BuilderInit(&builder, e, 16)) return nullptr;
-    if (!AddValueText(&builder, a, 0) || !AddValueText(&builder, b, 0)) return nullptr;
+    if (!ConcatenateInto(&builder, e, a, b)) return nullptr;
     return BuilderFinish(&builder);
+}
+
+bool Concatenates(const EvalValue* a, const EvalValue* b) {
+    return a->kind == EVAL_STRING || (a->kind == EVAL_CHAR && (b->kind == EVAL_CHAR || b->kind == EVAL_STRING));
 }
 
 EvalValue* JoinArrays(Eval* e, EvalValue* a, EvalValue* b) {
@@ -225,12 +243,36 @@ EvalValue* Arithmetic(Eval* e, char op, EvalValue* a, EvalValue* b) {
     return IntegerArithmetic(e, op, x, tx, y, ty);
 }
 
+EvalValue* ChainArithmetic(Eval* e, ConcatChain* chain, char op, EvalValue* a, EvalValue* b) {
+    if (op != '+' || !Concatenates(a, b)) return Arithmetic(e, op, a, b);
+    Builder builder;
+    if (chain->value == nullptr || a != chain->value) {
+        chain->value = nullptr;
+        if (!ConcatenateInto(&builder, e, a, b)) return nullptr;
+    } else {
+        // The steps a copy of the string so far would take, then b added after it.
+        builder = Builder{e, a->chars, a->length, chain->capacity};
+        if (!DeepStep(e->request, 1 + builder.length / 64) || !AddValueText(&builder, b, 0)) {
+            chain->value = nullptr;
+            return nullptr;
+        }
+        a->chars = builder.chars;
+        a->length = static_cast<uint32_t>(builder.length);
+        chain->capacity = builder.capacity;
+        return a;
+    }
+    chain->value = BuilderFinish(&builder);
+    chain->capacity = builder.capacity;
+    return chain->value;
+}
+
 // Composite formatting: {n}, {n,w}, {{ and }}; a format part after ":" is not known.
 EvalValue* Format(Eval* e, EvalValue* formatValue, EvalValue* args) {
     EvalValue* format = ToStringValue(e, formatValue);
     if (format == nullptr) return nullptr;
     Builder b;
     if (!BuilderInit(&b, e, format->length + 16)) return nullptr;
+    Builder piece{};
     const uint16_t* f = format->chars;
     for (uint32_t i = 0; i < format->length; i++) {
         const uint16_t c = f[i];
@@ -268,15 +310,27 @@ EvalValue* Format(Eval* e, EvalValue* formatValue, EvalValue* args) {
         }
         if (digits == 0 || k >= format->length || f[k] != '}') return nullptr;
         if (index >= ItemCount(args)) return nullptr;
-        Builder piece;
-        if (!BuilderInit(&piece, e, 16) || !AddValueText(&piece, ItemAt(args, static_cast<uint32_t>(index)), 0)) {
-            return nullptr;
+        // The argument's text: a string's own units (with the steps its copy took), anything
+        // else built in one buffer all the placeholders of the format share.
+        const EvalValue* arg = ItemAt(args, static_cast<uint32_t>(index));
+        const uint16_t* text = nullptr;
+        uint64_t textLength = 0;
+        if (arg->kind == EVAL_STRING) {
+            if (!DeepStep(e->request, 1 + arg->length / 64)) return nullptr;
+            text = arg->chars;
+            textLength = arg->length;
+        } else {
+            if (piece.chars == nullptr && !BuilderInit(&piece, e, 16)) return nullptr;
+            piece.length = 0;
+            if (!AddValueText(&piece, arg, 0)) return nullptr;
+            text = piece.chars;
+            textLength = piece.length;
         }
-        for (int64_t pad = static_cast<int64_t>(piece.length); !left && pad < width; pad++) {
+        for (int64_t pad = static_cast<int64_t>(textLength); !left && pad < width; pad++) {
             if (!BuilderAddUnit(&b, ' ')) return nullptr;
         }
-        if (!BuilderAdd(&b, piece.chars, piece.length)) return nullptr;
-        for (int64_t pad = static_cast<int64_t>(piece.length); left && pad < width; pad++) {
+        if (!BuilderAdd(&b, text, textLength)) return nullptr;
+        for (int64_t pad = static_cast<int64_t>(textLength); left && pad < width; pad++) {
             if (!BuilderAddUnit(&b, ' ')) return nullptr;
         }
         i = k;
@@ -305,8 +359,16 @@ EvalValue* Range(Eval* e, EvalValue* a, EvalValue* b) {
 EvalValue* JoinItems(Eval* e, EvalValue* list, EvalValue* separator) {
     EvalValue* sep = separator != nullptr ? ToStringValue(e, separator) : nullptr;
     if (separator != nullptr && sep == nullptr) return nullptr;
+    // A first guess of the joined length from the strings and chars among the items, so that
+    // the buffer seldom grows; past the value bound the adding records it, as it always did.
+    uint64_t known = 0;
+    if (list->kind != EVAL_BYTES) {
+        const uint64_t gaps = ItemCount(list) > 1 ? ItemCount(list) - 1 : 0;
+        if (sep != nullptr && !CheckedMul<uint64_t>(sep->length, gaps, &known)) known = DEEP_MAX_VALUE;
+        for (uint32_t i = 0; i < ItemCount(list) && known * 2 <= DEEP_MAX_VALUE; i++) known += KnownTextLength(ItemAt(list, i));
+    }
     Builder b;
-    if (!BuilderInit(&b, e, 16)) return nullptr;
+    if (!BuilderInit(&b, e, known * 2 <= DEEP_MAX_VALUE ? known : 16)) return nullptr;
     if (list->kind == EVAL_BYTES) {
         for (uint32_t i = 0; i < list->length; i++) {
             if (i > 0 && sep != nullptr && !BuilderAdd(&b, sep->chars, sep->length)) return nullptr;

@@ -9,8 +9,9 @@ namespace evaluator {
 
 namespace {
 
-// A single-quoted string at pos ('' is one quote).
-EvalValue* ReadSingleQuoted(Eval* e) {
+// A single-quoted string at pos ('' is one quote) that does not close, or would pass the value
+// bound: read unit by unit, with a step for each, as far as it goes.
+EvalValue* ReadSingleQuotedUnits(Eval* e) {
     Builder b;
     if (!BuilderInit(&b, e, 16)) return nullptr;
     e->pos++;
@@ -27,6 +28,57 @@ EvalValue* ReadSingleQuoted(Eval* e) {
         }
         if (!BuilderAddUnit(&b, static_cast<uint8_t>(c))) return nullptr;
     }
+}
+
+// A single-quoted string at pos ('' is one quote). The closing quote is found first: the string
+// has at most as many units as bytes stand before it, which its buffer is made for (or the
+// buffer of a literal free for reuse, when that is large enough). It takes a step for each unit,
+// as when they were added one by one: the budget runs out on the same string.
+EvalValue* ReadSingleQuoted(Eval* e) {
+    const char* s = e->s;
+    const uint32_t start = e->pos;
+    uint32_t close = start + 1;
+    while (close < e->end && !(s[close] == '\'' && !(close + 1 < e->end && s[close + 1] == '\''))) {
+        close += s[close] == '\'' ? 2 : 1;
+    }
+    const uint64_t most = close - start - 1;
+    if (close >= e->end || most * 2 > DEEP_MAX_VALUE) return ReadSingleQuotedUnits(e);
+    LiteralReuse* reuse = e->literals;
+    EvalValue* v = nullptr;
+    uint16_t* chars = nullptr;
+    uint32_t capacity = 0;
+    if (reuse != nullptr && reuse->spare != nullptr && reuse->spareCapacity >= most) {
+        v = reuse->spare;
+        reuse->spare = nullptr;
+        chars = v->chars;
+        capacity = reuse->spareCapacity;
+    } else {
+        Builder b;
+        if (!BuilderInitExact(&b, e, most)) return nullptr;
+        chars = b.chars;
+        capacity = static_cast<uint32_t>(b.capacity);
+    }
+    uint32_t n = 0;
+    for (uint32_t i = start + 1; i < close; i++) {
+        chars[n++] = static_cast<uint8_t>(s[i]);
+        if (s[i] == '\'') i++;
+    }
+    e->pos = close + 1;
+    if (!DeepStep(e->request, n)) return nullptr;
+    if (v == nullptr) v = NewValue(e, EVAL_STRING);
+    if (v == nullptr) return nullptr;
+    MemSet(v, 0, sizeof(EvalValue));
+    v->kind = EVAL_STRING;
+    v->chars = chars;
+    v->length = n;
+    if (reuse != nullptr) {
+        reuse->last = v;
+        reuse->lastText = s;
+        reuse->lastStart = start;
+        reuse->lastEnd = e->pos;
+        reuse->lastCapacity = capacity;
+    }
+    return v;
 }
 
 // $name, ${name} or $scope:name at pos; the name's bounds.
@@ -473,6 +525,24 @@ EvalValue* ParseFormat(Eval* e) {
     }
 }
 
+// Where the operand at pos begins, after blanks (pos stays where it is).
+uint32_t OperandStart(const Eval* e) {
+    uint32_t p = e->pos;
+    while (p < e->end && IsBlank(e->s[p])) p++;
+    return p;
+}
+
+// a op b in a chain of "+" (b read from start): a literal that stood alone as b is free for
+// the next literal once the chain has its text.
+EvalValue* ChainOperand(Eval* e, char op, EvalValue* a, EvalValue* b, uint32_t start) {
+    ConcatChain* chain = e->chain;
+    if (chain == nullptr) return Arithmetic(e, op, a, b);
+    const bool copied = op == '+' && (a->kind == EVAL_STRING || a->kind == EVAL_CHAR) && WholeLiteral(e, start, b);
+    EvalValue* v = ChainArithmetic(e, chain, op, a, b);
+    if (copied && v != nullptr && v == chain->value) ReleaseLiteral(e, b);
+    return v;
+}
+
 EvalValue* ParseMultiplicative(Eval* e) {
     EvalValue* a = ParseFormat(e);
     for (;;) {
@@ -486,22 +556,29 @@ EvalValue* ParseMultiplicative(Eval* e) {
     }
 }
 
+// At "+" or at a "-" that does not begin a "-word" operator.
+bool AtAdditive(Eval* e) {
+    return At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1])));
+}
+
 EvalValue* ParseAdditive(Eval* e) {
     EvalValue* a = ParseMultiplicative(e);
+    if (a == nullptr) return nullptr;
+    SkipBlanks(e);
+    if (!AtAdditive(e)) return a;   // no operator, so no chain of this level to give up
     for (;;) {
-        if (a == nullptr) return nullptr;
-        SkipBlanks(e);
-        if (!(At(e, '+') || (At(e, '-') && !(e->pos + 1 < e->end && IsAsciiLetter(e->s[e->pos + 1]))))) {
-            return a;
-        }
         const char op = e->s[e->pos++];
         if (At(e, '=')) {
             e->pos--;
-            return a;   // += and -= belong to an assignment
+            return ChainEnd(e, a);   // += and -= belong to an assignment
         }
+        const uint32_t start = OperandStart(e);
         EvalValue* b = ParseMultiplicative(e);
         if (b == nullptr || !Operation(e)) return nullptr;
-        a = Arithmetic(e, op, a, b);
+        a = ChainOperand(e, op, a, b, start);
+        if (a == nullptr) return nullptr;
+        SkipBlanks(e);
+        if (!AtAdditive(e)) return ChainEnd(e, a);
     }
 }
 
@@ -718,16 +795,17 @@ EvalValue* ParseExpressionNoComma(Eval* e) {
         if (At(e, '+') || (At(e, '-') && e->pos + 1 < e->end && !IsAsciiLetter(e->s[e->pos + 1])) || At(e, '*') || At(e, '%') ||
             At(e, '/')) {
             const char c = e->s[e->pos++];
+            const uint32_t start = OperandStart(e);
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
-            a = Arithmetic(e, c, a, b);
+            a = ChainOperand(e, c, a, b, start);
         } else if ((op = OperatorAt(e, OPL_ARGUMENT, &n)) != nullptr) {
             e->pos += n;
             EvalValue* b = ParseUnary(e);
             if (b == nullptr || !Operation(e)) return nullptr;
             a = op->action == OPA_FORMAT ? Format(e, a, b) : Arithmetic(e, static_cast<char>(op->code), a, b);
         } else {
-            return a;
+            return ChainEnd(e, a);
         }
         if (a == nullptr) return nullptr;
     }
@@ -897,6 +975,10 @@ bool EvaluateText(DeepRequest* request, const char* text, uint32_t length, bool 
     e.end = length;
     e.allowBinding = allowBinding;
     e.locals = &locals;
+    LiteralReuse literals{};
+    e.literals = &literals;
+    ConcatChain chain{};
+    e.chain = &chain;
     e.nesting = DeepCallNesting(request);
     if (!wholeText) e.prefixNesting = e.nesting + 1;   // within the outermost pipeline
     EvalValue* v = ParsePipeline(&e, !wholeText);

@@ -15,6 +15,7 @@
 #include "normalizer/deep_codec.h"
 #include "normalizer/deep.h"
 #include "normalizer/output.h"
+#include "host/account.h"
 #include "normalizer/reader.h"
 #include "tests/deep/deep_fixture.h"
 
@@ -245,6 +246,49 @@ TEST_F(DeepTest, HostileInputStaysUnevaluatedWithinBounds) {
         EXPECT_LE(out.size(), 2 * c.script.size() + 4096) << c.label;
         if (c.flags & (DEEP_FLAG_STEP_BUDGET | DEEP_FLAG_VALUE_BOUND) && !(AMSIMOD_HAVE_PCRE2 && AMSIMOD_HAVE_ZLIB)) continue;
         EXPECT_NE(stats.flags & c.flags, 0u) << c.label << ": flags " << stats.flags;
+    }
+}
+
+// A long left-to-right concatenation builds one string: the memory deep normalization holds at
+// its peak stays proportional to the script, however many pieces the chain has (a new copy of
+// the string at every "+" would hold memory growing with the square of their number).
+TEST_F(DeepTest, ConcatenationChainsHoldMemoryInProportionToTheirInput) {
+    struct Chain {
+        const char* label;
+        const char* before;   // text of the statement before the pieces
+        const char* after;    // and after them
+        const char* written;  // the evaluated statement: this, the joined pieces, then tail
+        const char* tail;
+    };
+    const Chain chains[] = {
+        {"assignment", "$x = (", ")\n", "$x = ", ""},
+        {"method argument", "$x = 'z'.Insert(0, ", ")\n", "$x = ", "z"},
+    };
+    for (const Chain& c : chains) {
+        for (uint32_t pieces : {500u, 3000u}) {
+            SCOPED_TRACE(std::string(c.label) + " " + std::to_string(pieces));
+            std::string script = c.before, joined;
+            for (uint32_t i = 0; i < pieces; i++) {
+                const std::string piece = "p" + std::to_string(i % 10) + "q";
+                script += (i > 0 ? "+'" : "'") + piece + "'";
+                joined += piece;
+            }
+            script += c.after;
+            joined += c.tail;
+            const host::MemoryAccount before = host::Account();
+            host::ResetPeak();
+            std::string out;
+            DeepStats stats{};
+            ASSERT_EQ(Deep(script, &out, &stats), RES_OK);
+            const uint64_t peak = host::Account().peakBytes - (before.liveBytes + before.poolBytes);
+            EXPECT_EQ(out.rfind(std::string(c.written) + joined, 0), 0u) << out.substr(0, 200);
+            EXPECT_EQ(stats.flags, 0u);
+            // The script's tokens and the chain's pieces take about 24 bytes per UTF-16 byte
+            // (the 3000 pieces 0.9 MB); with a copy of the string at every "+" the 500 pieces
+            // took 2.5 MB and the 3000 pieces ran into the request's byte bound. Room is left
+            // for the fixed cost of a request (its first pool blocks).
+            EXPECT_LE(peak, 32 * 2 * script.size() + (256u << 10)) << "peak " << peak << " for " << script.size();
+        }
     }
 }
 

@@ -54,6 +54,25 @@ TEST_F(EvaluatorFormsTest, ConcatTakesOneValueOrOneArrayOrMany) {
     Check(cases, std::size(cases));
 }
 
+// A chain of "+" extends the string it built in place: a string it reads (a variable's, one a
+// subexpression gives back, a literal it reused the memory of) keeps its own text, and so does
+// a chain's string once something else holds it.
+TEST_F(EvaluatorFormsTest, ConcatenationChainsLeaveTheStringsTheyReadAlone) {
+    const Case cases[] = {
+        {"$v = 'a' + 'b'\n$x = $v + 'c' + 'e'\n$y = $v + 'd'\n", "$v = ab \n$x = abce \n$y = abd \n"},
+        {"$p = \"$( $q = 'm' + 'n'; $q + 'o'; $q )\"\n", "$p = mno mn \n"},
+        {"$r = 'k' + $( $s = 'g' + 'h'; $s ) + 'i' + $s\n", "$r = kghigh \n"},
+        {"$r = $( $s = 'g' + 'h'; $s ) + 'i' + $s + 'j'\n", "$r = ghighj \n"},
+        {"$f = '{0}{1}' -f ('t' + 'u'), ('t' + 'u' + 'w')\n", "$f = tutuw \n"},
+        {"$j = ('a1' + 'b1'), ('a1' + 'b1' + 'c1') -join '-'\n", "$j = a1b1-a1b1c1 \n"},
+        {"$k = 'xy'.Insert(1, 'p' + 'q' + 'r') + 'long literal' + 's'\n", "$k = xpqrylong literals \n"},
+        {"$m = 'a' + 'bcdefgh' + 'c' + 'de' + 'ijklmnopq' + 'f'\n", "$m = abcdefghcdeijklmnopqf \n"},
+        // the literal read last, as a variable's value
+        {"$o = \"$( $a = 'lit'; \"s\" + $a + 'qq'; $a )\"\n", "$o = slitqq lit \n"},
+    };
+    Check(cases, std::size(cases));
+}
+
 // An evaluation that begins with a variable, a string's first variable or a command word, alone
 // or under casts and parentheses, is given up at once when it is unknown; every near miss of
 // that still evaluates: $null, a constant of the environment, a binding named with its scope,
