@@ -599,10 +599,12 @@ res WriteBlockNode(DeepLevel* level, ScriptNode* node, const Block* block) {
     } else {
         DeepLevel child = *level;
         MemSet(&child.source, 0, sizeof child.source);
+        child.literalSpan = nullptr;
         child.level = level->level + 1;
         child.tolerant = 0;
         child.blocks = level->blocks + DEEP_PAYLOAD_BLOCKS;
         r = DeepRunLevel(&child, payload, payloadLength + 1, &inner, &innerLength);
+        DeepForgetLiteralSpan(&child);
         DeepNoteFailure(level->request, r);
         if (r != RES_OK) inner = nullptr;
     }
@@ -749,6 +751,7 @@ res DeepNormalizeRequest(const char* text, uint32_t count, void* strictNodes, ch
     char* out = nullptr;
     uint32_t length = 0;
     r = DeepRunLevel(&level, text, count, &out, &length, strictNodes);
+    DeepForgetLiteralSpan(&level);
     PoolDestroy(request.pool);
     if (r == RES_OK && request.failed != RES_OK) {
         MemFree(out);

@@ -9,9 +9,28 @@
 #include "normalizer/growing_text.h"
 #include "normalizer/text.h"
 
+// What a text of literals only gave rule B's evaluation; its text follows the record.
+struct DeepLiteralSpan {
+    uint64_t steps;      // taken from the request's budgets
+    uint64_t bytes;
+    EvalValue* value;
+    uint32_t length;     // of the text
+    uint32_t consumed;
+    uint32_t ops;
+    uint32_t reserved;
+};
+static_assert(sizeof(DeepLiteralSpan) == 40);
+
+void DeepForgetLiteralSpan(DeepLevel* level) {
+    MemFree(level->literalSpan);
+    level->literalSpan = nullptr;
+}
+
 namespace {
 
 constexpr uint32_t FORM_EVAL = 3;
+// Texts shorter than this are evaluated again: what their values hold is small next to the copy.
+constexpr uint32_t DEEP_LITERAL_SPAN_LEAST = 256;
 
 // After "=", "+=", "-=", "|", ";", "{", "}", "return" or "throw" (told by the first byte, as this
 // runs for every token).
@@ -283,6 +302,64 @@ res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed, ui
 
 namespace {
 
+// True when text[0..length) is made of single-quoted strings of printable ASCII (no ` or $ in
+// them), digits, commas, blanks, "@", "(" and ")" only: its value reads no variable, no type and
+// no command, so that it is the same in any state, for the same steps and bytes.
+bool LiteralsOnly(const char* text, uint32_t length) {
+    for (uint32_t i = 0; i < length; i++) {
+        const char c = text[i];
+        if (c == '\'') {
+            // To the closing quote ('' within stands for one).
+            for (i++;; i++) {
+                if (i >= length) return false;
+                const char d = text[i];
+                if (d == '\'') {
+                    if (i + 1 >= length || text[i + 1] != '\'') break;
+                    i++;
+                } else if (d < ' ' || d > '~' || d == '`' || d == '$') {
+                    return false;
+                }
+            }
+        } else if (!(c == ',' || c == '@' || c == '(' || c == ')' || IsBlank(c) || c == '\r' || c == '\n' ||
+                     (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The prefix evaluation of rule B (wholeText false) of joined[0..n): the level's remembered one
+// when it is of the same text of literals only and the budgets hold what it took (they are
+// charged as the evaluation would have charged them); else evaluated, and remembered when its
+// text is of literals only.
+bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, EvalValue** value, uint32_t* consumed,
+                    uint32_t* ops) {
+    DeepRequest* request = level->request;
+    const DeepLiteralSpan* known = level->literalSpan;
+    if (known != nullptr && known->length == n && !request->exhausted && known->steps < request->stepsLeft &&
+        known->bytes <= request->bytesLeft && SameBytes(reinterpret_cast<const char*>(known + 1), joined, n)) {
+        request->stepsLeft -= known->steps;
+        request->bytesLeft -= known->bytes;
+        *value = known->value;
+        *consumed = known->consumed;
+        *ops = known->ops;
+        return true;
+    }
+    const uint64_t steps = request->stepsLeft;
+    const uint64_t bytes = request->bytesLeft;
+    if (!EvaluateText(request, joined, n, false, false, value, consumed, ops)) return false;
+    if (n >= DEEP_LITERAL_SPAN_LEAST && LiteralsOnly(joined, n)) {
+        DeepForgetLiteralSpan(level);
+        auto* span = static_cast<DeepLiteralSpan*>(MemAlloc(sizeof(DeepLiteralSpan) + static_cast<uint64_t>(n)));
+        if (span != nullptr) {
+            *span = DeepLiteralSpan{steps - request->stepsLeft, bytes - request->bytesLeft, *value, n, *consumed, *ops, 0};
+            MemCopy(span + 1, joined, n);
+            level->literalSpan = span;
+        }
+    }
+    return true;
+}
+
 // The span of rule B at an expression position: the longest prefix of the tokens from i that
 // parses, ends at a token boundary and covers at least two tokens. *covered is 0 when none.
 res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** value, uint32_t* ops, uint32_t* covered) {
@@ -310,7 +387,7 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
         return view.begins[i + k] + length - base;
     };
     uint32_t consumed = 0;
-    if (!EvaluateText(level->request, joined, n, false, false, value, &consumed, ops)) return RES_OK;
+    if (!EvaluatePrefix(level, joined, n, value, &consumed, ops)) return RES_OK;
     while (consumed > 0 && IsBlank(joined[consumed - 1])) consumed--;
     // The token ends rise with k: walk them up to what was consumed.
     uint32_t below = UINT32_MAX;   // the last token ending before it
