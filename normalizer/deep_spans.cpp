@@ -331,12 +331,12 @@ bool LiteralsOnly(const char* text, uint32_t length) {
 // The prefix evaluation of rule B (wholeText false) of joined[0..n): the level's remembered one
 // when it is of the same text of literals only and the budgets hold what it took (they are
 // charged as the evaluation would have charged them); else evaluated, and remembered when its
-// text is of literals only.
+// text is an array of literals only (@( ... ), the one such text long enough to matter).
 bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, EvalValue** value, uint32_t* consumed,
                     uint32_t* ops) {
     DeepRequest* request = level->request;
     const DeepLiteralSpan* known = level->literalSpan;
-    if (known != nullptr && known->length == n && !request->exhausted && known->steps < request->stepsLeft &&
+    if (known != nullptr && known->length == n && joined[0] == '@' && !request->exhausted && known->steps < request->stepsLeft &&
         known->bytes <= request->bytesLeft && SameBytes(reinterpret_cast<const char*>(known + 1), joined, n)) {
         request->stepsLeft -= known->steps;
         request->bytesLeft -= known->bytes;
@@ -348,7 +348,7 @@ bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, EvalValue*
     const uint64_t steps = request->stepsLeft;
     const uint64_t bytes = request->bytesLeft;
     if (!EvaluateText(request, joined, n, false, false, value, consumed, ops)) return false;
-    if (n >= DEEP_LITERAL_SPAN_LEAST && LiteralsOnly(joined, n)) {
+    if (n >= DEEP_LITERAL_SPAN_LEAST && joined[0] == '@' && LiteralsOnly(joined, n)) {
         DeepForgetLiteralSpan(level);
         auto* span = static_cast<DeepLiteralSpan*>(MemAlloc(sizeof(DeepLiteralSpan) + static_cast<uint64_t>(n)));
         if (span != nullptr) {
