@@ -331,9 +331,11 @@ bool LiteralsOnly(const char* text, uint32_t length) {
 // The prefix evaluation of rule B (wholeText false) of joined[0..n): the level's remembered one
 // when it is of the same text of literals only and the budgets hold what it took (they are
 // charged as the evaluation would have charged them); else evaluated, and remembered when its
-// text is an array of literals only (@( ... ), the one such text long enough to matter).
-bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, EvalValue** value, uint32_t* consumed,
-                    uint32_t* ops) {
+// text is an array of literals only (@( ... ), the one such text long enough to matter) and
+// remember is set (the walks over a statement's token list, which the emitter's expressions,
+// walked next, write as they were; the expressions of a strict line are written otherwise).
+bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, bool remember, EvalValue** value,
+                    uint32_t* consumed, uint32_t* ops) {
     DeepRequest* request = level->request;
     const DeepLiteralSpan* known = level->literalSpan;
     if (known != nullptr && known->length == n && joined[0] == '@' && !request->exhausted && known->steps < request->stepsLeft &&
@@ -348,7 +350,7 @@ bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, EvalValue*
     const uint64_t steps = request->stepsLeft;
     const uint64_t bytes = request->bytesLeft;
     if (!EvaluateText(request, joined, n, false, false, value, consumed, ops)) return false;
-    if (n >= DEEP_LITERAL_SPAN_LEAST && joined[0] == '@' && LiteralsOnly(joined, n)) {
+    if (remember && n >= DEEP_LITERAL_SPAN_LEAST && joined[0] == '@' && LiteralsOnly(joined, n)) {
         DeepForgetLiteralSpan(level);
         auto* span = static_cast<DeepLiteralSpan*>(MemAlloc(sizeof(DeepLiteralSpan) + static_cast<uint64_t>(n)));
         if (span != nullptr) {
@@ -362,7 +364,8 @@ bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, EvalValue*
 
 // The span of rule B at an expression position: the longest prefix of the tokens from i that
 // parses, ends at a token boundary and covers at least two tokens. *covered is 0 when none.
-res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** value, uint32_t* ops, uint32_t* covered) {
+res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, bool remember, EvalValue** value, uint32_t* ops,
+                   uint32_t* covered) {
     *covered = 0;
     const ScriptToken* first = view.tokens[i];
     const ScriptToken* following = view.tokens[i + 1];
@@ -387,7 +390,7 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
         return view.begins[i + k] + length - base;
     };
     uint32_t consumed = 0;
-    if (!EvaluatePrefix(level, joined, n, value, &consumed, ops)) return RES_OK;
+    if (!EvaluatePrefix(level, joined, n, remember, value, &consumed, ops)) return RES_OK;
     while (consumed > 0 && IsBlank(joined[consumed - 1])) consumed--;
     // The token ends rise with k: walk them up to what was consumed.
     uint32_t below = UINT32_MAX;   // the last token ending before it
@@ -487,7 +490,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
             const char c = first->text[0];
             command = IsAsciiLetter(c) || c == '&' || (c == '.' && first->text[1] == '\0');
-            if (tried) r = ExpressionSpan(level, view, i, &value, &ops, &covered);
+            if (tried) r = ExpressionSpan(level, view, i, expressions != nullptr, &value, &ops, &covered);
         } else if (command && tried) {
             // A command's arguments (an expression's operands are rule B's).
             r = ArgumentSpan(level, view, i, &value, &ops, &covered);
