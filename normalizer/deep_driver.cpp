@@ -700,6 +700,8 @@ res DeepPlainBefore(DeepLevel* level, ScriptNode* node, TokenView* view, void* l
 
 void DeepPlainAfter(DeepLevel* level, const DeepPlainStart* start, res r) {
     // A statement that fails here is read again (or left raw): until then the variable is unknown.
+    // The statement's walks are done: what the first kept for the second is of no more use.
+    DeepForgetLiteralSpan(level);
     const DeepPendingBinding& binding = start->binding;
     if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
 }

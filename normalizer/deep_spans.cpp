@@ -22,6 +22,7 @@ struct DeepLiteralSpan {
 static_assert(sizeof(DeepLiteralSpan) == 40);
 
 void DeepForgetLiteralSpan(DeepLevel* level) {
+    if (level->literalSpan == nullptr) return;
     MemFree(level->literalSpan);
     level->literalSpan = nullptr;
 }
