@@ -38,10 +38,11 @@ struct DeepLevel {
     // walking the same list again can only find more at or before it.
     const StatementText* walked;
     uint32_t walkedUpTo;
-    // The last array of literals that rule B evaluated at an expression position, as a MemAlloc
-    // copy, and what its evaluation gave and took of the budgets: a text of literals only (nothing
-    // read, nothing run) gives the same in any state, so that a statement's second walk (over the
-    // emitter's expressions) takes it in place of building the same values again. Null: none.
+    // The last array of literals only (nothing read, nothing run) that rule B evaluated at an
+    // expression position in this statement, as a MemAlloc copy, and what its evaluation gave and
+    // took of the budgets: the same text gives the same in any state, so that the statement's
+    // second walk (over the emitter's expressions) takes it in place of building the same values
+    // again. Null: none.
     DeepLiteralSpan* literalSpan;
 };
 // Frees the level's remembered literal span.

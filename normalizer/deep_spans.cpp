@@ -330,8 +330,7 @@ bool LiteralsOnly(const char* text, uint32_t length) {
 }
 
 // True when the text begins as an array of literals does, "@" and "(" before a quote (blanks
-// between them): the one text worth keeping a copy of, whose whole is looked at when it is met
-// again.
+// between them): told before the whole text is read.
 bool LooksLikeLiteralArray(const char* text, uint32_t length) {
     uint32_t i = 0;
     if (text[i++] != '@') return false;
@@ -344,7 +343,7 @@ bool LooksLikeLiteralArray(const char* text, uint32_t length) {
 // The prefix evaluation of rule B (wholeText false) of joined[0..n): the level's remembered one
 // when it is of the same text of literals only and the budgets hold what it took (they are
 // charged as the evaluation would have charged them); else evaluated, and remembered when its
-// text looks like an array of literals (@( ... ), the one such text long enough to matter) and
+// text is an array of literals only (@( ... ), the one such text long enough to matter) and
 // remember is set (the walks over a statement's token list, which the emitter's expressions,
 // walked next, write as they were; the expressions of a strict line are written otherwise).
 bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, bool remember, EvalValue** value,
@@ -352,8 +351,7 @@ bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, bool remem
     DeepRequest* request = level->request;
     const DeepLiteralSpan* known = level->literalSpan;
     if (known != nullptr && known->length == n && !request->exhausted && known->steps < request->stepsLeft &&
-        known->bytes <= request->bytesLeft && SameBytes(reinterpret_cast<const char*>(known + 1), joined, n) &&
-        LiteralsOnly(joined, n)) {
+        known->bytes <= request->bytesLeft && SameBytes(reinterpret_cast<const char*>(known + 1), joined, n)) {
         request->stepsLeft -= known->steps;
         request->bytesLeft -= known->bytes;
         *value = known->value;
@@ -364,7 +362,7 @@ bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, bool remem
     const uint64_t steps = request->stepsLeft;
     const uint64_t bytes = request->bytesLeft;
     if (!EvaluateText(request, joined, n, false, false, value, consumed, ops)) return false;
-    if (remember && n >= DEEP_LITERAL_SPAN_LEAST && LooksLikeLiteralArray(joined, n)) {
+    if (remember && n >= DEEP_LITERAL_SPAN_LEAST && LooksLikeLiteralArray(joined, n) && LiteralsOnly(joined, n)) {
         DeepForgetLiteralSpan(level);
         auto* span = static_cast<DeepLiteralSpan*>(MemAlloc(sizeof(DeepLiteralSpan) + static_cast<uint64_t>(n)));
         if (span != nullptr) {
