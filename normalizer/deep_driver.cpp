@@ -599,10 +599,12 @@ res WriteBlockNode(DeepLevel* level, ScriptNode* node, const Block* block) {
     } else {
         DeepLevel child = *level;
         MemSet(&child.source, 0, sizeof child.source);
+        child.literalSpan = nullptr;
         child.level = level->level + 1;
         child.tolerant = 0;
         child.blocks = level->blocks + DEEP_PAYLOAD_BLOCKS;
         r = DeepRunLevel(&child, payload, payloadLength + 1, &inner, &innerLength);
+        DeepForgetLiteralSpan(&child);
         DeepNoteFailure(level->request, r);
         if (r != RES_OK) inner = nullptr;
     }
@@ -698,6 +700,8 @@ res DeepPlainBefore(DeepLevel* level, ScriptNode* node, TokenView* view, void* l
 
 void DeepPlainAfter(DeepLevel* level, const DeepPlainStart* start, res r) {
     // A statement that fails here is read again (or left raw): until then the variable is unknown.
+    // The statement's walks are done: what the first kept for the second is of no more use.
+    DeepForgetLiteralSpan(level);
     const DeepPendingBinding& binding = start->binding;
     if (binding.name != nullptr) BindVariable(level->request, binding.name, binding.length, r == RES_OK ? binding.value : nullptr);
 }
@@ -749,6 +753,7 @@ res DeepNormalizeRequest(const char* text, uint32_t count, void* strictNodes, ch
     char* out = nullptr;
     uint32_t length = 0;
     r = DeepRunLevel(&level, text, count, &out, &length, strictNodes);
+    DeepForgetLiteralSpan(&level);
     PoolDestroy(request.pool);
     if (r == RES_OK && request.failed != RES_OK) {
         MemFree(out);

@@ -24,6 +24,7 @@ struct DeepSource {
 };
 
 // One payload level of a request: its hooks on the shared emitters.
+struct DeepLiteralSpan;
 struct DeepLevel {
     DeepRequest* request;
     uint32_t level;       // 0: the script itself
@@ -37,7 +38,15 @@ struct DeepLevel {
     // walking the same list again can only find more at or before it.
     const StatementText* walked;
     uint32_t walkedUpTo;
+    // The last array of literals only (nothing read, nothing run) that rule B evaluated at an
+    // expression position in this statement, as a MemAlloc copy, and what its evaluation gave and
+    // took of the budgets: the same text gives the same in any state, so that the statement's
+    // second walk (over the emitter's expressions) takes it in place of building the same values
+    // again. Null: none.
+    DeepLiteralSpan* literalSpan;
 };
+// Frees the level's remembered literal span.
+void DeepForgetLiteralSpan(DeepLevel* level);
 
 // Deep-normalizes 8-bit text at this level into a MemAlloc text. strictNodes: null, or the
 // top-level nodes the strict normalizer read from this same text (ParseScript, with their

@@ -9,9 +9,29 @@
 #include "normalizer/growing_text.h"
 #include "normalizer/text.h"
 
+// What a text of literals only gave rule B's evaluation; its text follows the record.
+struct DeepLiteralSpan {
+    uint64_t steps;      // taken from the request's budgets
+    uint64_t bytes;
+    EvalValue* value;
+    uint32_t length;     // of the text
+    uint32_t consumed;
+    uint32_t ops;
+    uint32_t reserved;
+};
+static_assert(sizeof(DeepLiteralSpan) == 40);
+
+void DeepForgetLiteralSpan(DeepLevel* level) {
+    if (level->literalSpan == nullptr) return;
+    MemFree(level->literalSpan);
+    level->literalSpan = nullptr;
+}
+
 namespace {
 
 constexpr uint32_t FORM_EVAL = 3;
+// Texts shorter than this are evaluated again: what their values hold is small next to the copy.
+constexpr uint32_t DEEP_LITERAL_SPAN_LEAST = 256;
 
 // After "=", "+=", "-=", "|", ";", "{", "}", "return" or "throw" (told by the first byte, as this
 // runs for every token).
@@ -283,9 +303,81 @@ res DeepEvaluateSpans(DeepLevel* level, void* expressions, uint32_t* removed, ui
 
 namespace {
 
+// True when text[0..length) is made of single-quoted strings of printable ASCII (no ` or $ in
+// them), digits, commas, blanks, "@", "(" and ")" only: its value reads no variable, no type and
+// no command, so that it is the same in any state, for the same steps and bytes.
+bool LiteralsOnly(const char* text, uint32_t length) {
+    for (uint32_t i = 0; i < length; i++) {
+        const char c = text[i];
+        if (c == '\'') {
+            // To the closing quote ('' within stands for one).
+            for (i++;; i++) {
+                if (i >= length) return false;
+                const char d = text[i];
+                if (d == '\'') {
+                    if (i + 1 >= length || text[i + 1] != '\'') break;
+                    i++;
+                } else if (d < ' ' || d > '~' || d == '`' || d == '$') {
+                    return false;
+                }
+            }
+        } else if (!(c == ',' || c == '@' || c == '(' || c == ')' || IsBlank(c) || c == '\r' || c == '\n' ||
+                     (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when the text begins as an array of literals does, "@" and "(" before a quote (blanks
+// between them): told before the whole text is read.
+bool LooksLikeLiteralArray(const char* text, uint32_t length) {
+    uint32_t i = 0;
+    if (text[i++] != '@') return false;
+    while (i < length && IsBlank(text[i])) i++;
+    if (i >= length || text[i++] != '(') return false;
+    while (i < length && IsBlank(text[i])) i++;
+    return i < length && text[i] == '\'';
+}
+
+// The prefix evaluation of rule B (wholeText false) of joined[0..n): the level's remembered one
+// when it is of the same text of literals only and the budgets hold what it took (they are
+// charged as the evaluation would have charged them); else evaluated, and remembered when its
+// text is an array of literals only (@( ... ), the one such text long enough to matter) and
+// remember is set (the walks over a statement's token list, which the emitter's expressions,
+// walked next, write as they were; the expressions of a strict line are written otherwise).
+bool EvaluatePrefix(DeepLevel* level, const char* joined, uint32_t n, bool remember, EvalValue** value,
+                    uint32_t* consumed, uint32_t* ops) {
+    DeepRequest* request = level->request;
+    const DeepLiteralSpan* known = level->literalSpan;
+    if (known != nullptr && known->length == n && !request->exhausted && known->steps < request->stepsLeft &&
+        known->bytes <= request->bytesLeft && SameBytes(reinterpret_cast<const char*>(known + 1), joined, n)) {
+        request->stepsLeft -= known->steps;
+        request->bytesLeft -= known->bytes;
+        *value = known->value;
+        *consumed = known->consumed;
+        *ops = known->ops;
+        return true;
+    }
+    const uint64_t steps = request->stepsLeft;
+    const uint64_t bytes = request->bytesLeft;
+    if (!EvaluateText(request, joined, n, false, false, value, consumed, ops)) return false;
+    if (remember && n >= DEEP_LITERAL_SPAN_LEAST && LooksLikeLiteralArray(joined, n) && LiteralsOnly(joined, n)) {
+        DeepForgetLiteralSpan(level);
+        auto* span = static_cast<DeepLiteralSpan*>(MemAlloc(sizeof(DeepLiteralSpan) + static_cast<uint64_t>(n)));
+        if (span != nullptr) {
+            *span = DeepLiteralSpan{steps - request->stepsLeft, bytes - request->bytesLeft, *value, n, *consumed, *ops, 0};
+            MemCopy(span + 1, joined, n);
+            level->literalSpan = span;
+        }
+    }
+    return true;
+}
+
 // The span of rule B at an expression position: the longest prefix of the tokens from i that
 // parses, ends at a token boundary and covers at least two tokens. *covered is 0 when none.
-res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** value, uint32_t* ops, uint32_t* covered) {
+res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, bool remember, EvalValue** value, uint32_t* ops,
+                   uint32_t* covered) {
     *covered = 0;
     const ScriptToken* first = view.tokens[i];
     const ScriptToken* following = view.tokens[i + 1];
@@ -310,7 +402,7 @@ res ExpressionSpan(DeepLevel* level, TokenView& view, uint32_t i, EvalValue** va
         return view.begins[i + k] + length - base;
     };
     uint32_t consumed = 0;
-    if (!EvaluateText(level->request, joined, n, false, false, value, &consumed, ops)) return RES_OK;
+    if (!EvaluatePrefix(level, joined, n, remember, value, &consumed, ops)) return RES_OK;
     while (consumed > 0 && IsBlank(joined[consumed - 1])) consumed--;
     // The token ends rise with k: walk them up to what was consumed.
     uint32_t below = UINT32_MAX;   // the last token ending before it
@@ -410,7 +502,7 @@ res DeepEvaluateSpansOver(DeepLevel* level, void* expressions, TokenView* viewIn
         if (i == 0 || IsExpressionPosition(view.tokens[i - 1]->text)) {
             const char c = first->text[0];
             command = IsAsciiLetter(c) || c == '&' || (c == '.' && first->text[1] == '\0');
-            if (tried) r = ExpressionSpan(level, view, i, &value, &ops, &covered);
+            if (tried) r = ExpressionSpan(level, view, i, expressions != nullptr, &value, &ops, &covered);
         } else if (command && tried) {
             // A command's arguments (an expression's operands are rule B's).
             r = ArgumentSpan(level, view, i, &value, &ops, &covered);

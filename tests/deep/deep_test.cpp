@@ -292,6 +292,42 @@ TEST_F(DeepTest, ConcatenationChainsHoldMemoryInProportionToTheirInput) {
     }
 }
 
+// A statement's expressions are walked twice by rule B (its own tokens, then the emitter's
+// expressions): an array of literals is built once, so that the peak of a script of such
+// assignments stays within 12 bytes per UTF-16 byte, with the arrays, their bindings and what
+// reads them written as before.
+TEST_F(DeepTest, LiteralArraysAreBuiltOnceAcrossRuleBWalks) {
+    const std::string words[] = {"tango", "cobalt", "delta", "gamma", "nova", "ember", "bravo", "polar"};
+    for (uint32_t arrays : {60u, 240u}) {
+        SCOPED_TRACE(std::to_string(arrays) + " arrays");
+        std::string script;
+        for (uint32_t a = 0; a < arrays; a++) {
+            script += "$list" + std::to_string(a) + " = @(";
+            for (uint32_t i = 0; i < 140; i++) script += (i > 0 ? ",'" : "'") + words[(a + i) % 8] + std::to_string(i * 7 % 1000) + "'";
+            script += ")\nWrite-Host ($list" + std::to_string(a) + " -join '')\n";
+        }
+        const host::MemoryAccount before = host::Account();
+        host::ResetPeak();
+        std::string out;
+        DeepStats stats{};
+        ASSERT_EQ(Deep(script, &out, &stats), RES_OK);
+        const uint64_t peak = host::Account().peakBytes - (before.liveBytes + before.poolBytes);
+        EXPECT_EQ(stats.flags, 0u);
+        EXPECT_EQ(stats.evaluated, arrays);   // each -join of a bound array
+        const std::vector<std::string> lines = Lines(out);
+        ASSERT_EQ(lines.size(), 2u * arrays);
+        EXPECT_EQ(lines[0].rfind("$list0 = @ ('tango0','cobalt7','delta14',", 0), 0u) << lines[0].substr(0, 80);
+        EXPECT_NE(lines[0].find(",'cobalt959','delta966','gamma973')"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1].rfind("write-host tango0cobalt7delta14gamma21nova28ember35bravo42polar49", 0), 0u) << lines[1].substr(0, 80);
+        const std::string& last = lines[2 * arrays - 1];
+        EXPECT_EQ(last.rfind("write-host " + words[(arrays - 1) % 8] + "0" + words[arrays % 8] + "7", 0), 0u) << last.substr(0, 80);
+        // Built once, about 10.4 bytes per UTF-16 byte of the script; built for each walk, 14.4
+        // (2.75 MB for the 60 arrays, 10.8 MB for the 240). Room is left for the fixed cost of a
+        // request (its first pool blocks).
+        EXPECT_LE(peak, 12 * 2 * script.size() + (64u << 10)) << "peak " << peak << " for " << script.size();
+    }
+}
+
 TEST_F(DeepTest, FaultSweepLeavesNothingBehind) {
     const std::string script =
         "function f\n{\n $a = [char[]](105,101,120) -join ''\n}\niex ('write-' + 'host x')\n$y = 'a' -replace 'a','b'\n";
