@@ -321,8 +321,7 @@ bool LiteralsOnly(const char* text, uint32_t length) {
                     return false;
                 }
             }
-        } else if (!(c == ',' || c == '@' || c == '(' || c == ')' || IsBlank(c) || c == '\r' || c == '\n' ||
-                     (c >= '0' && c <= '9'))) {
+        } else if (!(c == ',' || c == '@' || c == '(' || c == ')' || IsBlank(c) || IsDigit(c))) {
             return false;
         }
     }

@@ -198,23 +198,19 @@ struct Builder {
     uint64_t capacity;
 };
 
-// The capacity is only a first guess: it never exceeds the value bound, whatever is asked.
-inline bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) {
+// A buffer of at least `least` units and at most the value bound's, whatever is asked.
+inline bool BuilderInitWithin(Builder* b, Eval* e, uint64_t capacity, uint64_t least) {
     b->e = e;
     b->length = 0;
-    b->capacity = capacity < 16 ? 16 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
+    b->capacity = capacity < least ? least : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
     b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
     return b->chars != nullptr;
 }
+// The capacity is only a first guess: it never exceeds the value bound, whatever is asked.
+inline bool BuilderInit(Builder* b, Eval* e, uint64_t capacity) { return BuilderInitWithin(b, e, capacity, 16); }
 // A buffer for a string whose length is known (at most capacity units): no room beyond it but
 // the pool's alignment, since nothing is added after it.
-inline bool BuilderInitExact(Builder* b, Eval* e, uint64_t capacity) {
-    b->e = e;
-    b->length = 0;
-    b->capacity = capacity < 4 ? 4 : capacity > DEEP_MAX_VALUE / 2 ? DEEP_MAX_VALUE / 2 : capacity;
-    b->chars = static_cast<uint16_t*>(DeepAlloc(e->request, b->capacity * 2));
-    return b->chars != nullptr;
-}
+inline bool BuilderInitExact(Builder* b, Eval* e, uint64_t capacity) { return BuilderInitWithin(b, e, capacity, 4); }
 bool BuilderAdd(Builder* b, const uint16_t* chars, uint64_t n);
 // One unit, the common case: stored directly while the buffer has room, with the same step
 // BuilderAdd takes for it.
