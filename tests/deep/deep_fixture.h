@@ -9,6 +9,7 @@
 #include <zlib.h>
 #endif
 
+#include "host/account.h"
 #include "normalizer/context.h"
 #include "normalizer/deep.h"
 #include "normalizer/output.h"
@@ -85,6 +86,14 @@ protected:
         MemFree(text);
         if (stats != nullptr) *stats = s;
         return RES_OK;
+    }
+    // Deep, and the most host memory it held at once above what was held before it.
+    res DeepPeak(const std::string& script, std::string* out, DeepStats* stats, uint64_t* peak) {
+        const host::MemoryAccount before = host::Account();
+        host::ResetPeak();
+        const res r = Deep(script, out, stats);
+        *peak = host::Account().peakBytes - (before.liveBytes + before.poolBytes);
+        return r;
     }
     // The strict normalizer's text of the same script.
     res Strict(const std::string& script, std::string* out) {

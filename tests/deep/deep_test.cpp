@@ -275,12 +275,10 @@ TEST_F(DeepTest, ConcatenationChainsHoldMemoryInProportionToTheirInput) {
             }
             script += c.after;
             joined += c.tail;
-            const host::MemoryAccount before = host::Account();
-            host::ResetPeak();
             std::string out;
             DeepStats stats{};
-            ASSERT_EQ(Deep(script, &out, &stats), RES_OK);
-            const uint64_t peak = host::Account().peakBytes - (before.liveBytes + before.poolBytes);
+            uint64_t peak = 0;
+            ASSERT_EQ(DeepPeak(script, &out, &stats, &peak), RES_OK);
             EXPECT_EQ(out.rfind(std::string(c.written) + joined, 0), 0u) << out.substr(0, 200);
             EXPECT_EQ(stats.flags, 0u);
             // The script's tokens and the chain's pieces take about 24 bytes per UTF-16 byte
@@ -306,12 +304,10 @@ TEST_F(DeepTest, LiteralArraysAreBuiltOnceAcrossRuleBWalks) {
             for (uint32_t i = 0; i < 140; i++) script += (i > 0 ? ",'" : "'") + words[(a + i) % 8] + std::to_string(i * 7 % 1000) + "'";
             script += ")\nWrite-Host ($list" + std::to_string(a) + " -join '')\n";
         }
-        const host::MemoryAccount before = host::Account();
-        host::ResetPeak();
         std::string out;
         DeepStats stats{};
-        ASSERT_EQ(Deep(script, &out, &stats), RES_OK);
-        const uint64_t peak = host::Account().peakBytes - (before.liveBytes + before.poolBytes);
+        uint64_t peak = 0;
+        ASSERT_EQ(DeepPeak(script, &out, &stats, &peak), RES_OK);
         EXPECT_EQ(stats.flags, 0u);
         EXPECT_EQ(stats.evaluated, arrays);   // each -join of a bound array
         const std::vector<std::string> lines = Lines(out);
